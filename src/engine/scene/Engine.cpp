@@ -1,0 +1,34 @@
+#include "engine/scene/Engine.h"
+
+#include "engine/scene/Scene.h"
+
+namespace gridhold::engine {
+
+Engine::Engine(std::uint64_t seed) : _random(seed), _routines(_time), _scenes(*this) {}
+
+Engine::~Engine()
+{
+    _routines.StopAll();
+}
+
+void Engine::Tick(double unscaledSeconds)
+{
+    const int fixedSteps = _time.BeginFrame(unscaledSeconds);
+    _scenes.ForEachScene([](Scene& scene) { scene.RunStarts(); });
+    for (int step = 0; step < fixedSteps; ++step) {
+        _time.BeginFixedStep();
+        _scenes.ForEachScene([](Scene& scene) { scene.RunFixedUpdate(); });
+        _time.CompleteFixedStep();
+    }
+    _scenes.ForEachScene([](Scene& scene) { scene.RunUpdate(); });
+    _routines.ResumeFrame();
+    for (std::size_t i = 0; i < _frameServices.size(); ++i) {
+        _frameServices[i](*this);
+    }
+    _scenes.ForEachScene([](Scene& scene) { scene.RunLateUpdate(); });
+    _scenes.AdvanceLoads();
+    _routines.ResumeEndOfFrame();
+    _scenes.DestroyPending();
+}
+
+} // namespace gridhold::engine

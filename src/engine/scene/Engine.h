@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace gridhold::engine {
+
+// The running game: time, scenes, routines and the per-frame services, advanced one frame at a
+// time by a platform (the SDL window, or the headless platform in tests and the simulator).
+//
+// One frame, in order: pending starts; the fixed steps the frame owes (each calls
+// OnFixedUpdate on every active component); OnUpdate; routines waiting on time, frames or
+// conditions; frame services (tweens and the like); OnLateUpdate; scene loading; routines waiting
+// for the end of the frame; destruction of the objects destroyed during the frame.
+class Engine {
+public:
+    using FrameService = std::function<void(Engine&)>;
+
+    explicit Engine(std::uint64_t seed = 0);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    SceneManager& GetScenes() { return _scenes; }
+    RoutineScheduler& GetRoutines() { return _routines; }
+    Random& GetRandom() { return _random; }
+
+    // Runs after the frame's updates and routines, before late updates (tween managers, timers).
+    void AddFrameService(FrameService service) { _frameServices.push_back(std::move(service)); }
+
+    void Tick(double unscaledSeconds);
+
+    // Finds the first active component of a type in any loaded scene.
+    template <typename T>
+    T* FindComponent()
+    {
+        T* found = nullptr;
+        _scenes.ForEachScene([&found](Scene& scene) {
+            if (found == nullptr) {
+                found = scene.template FindComponent<T>();
+            }
+        });
+        return found;
+    }
+
+private:
+    Time _time;
+    Random _random;
+    RoutineScheduler _routines;
+    SceneManager _scenes;
+    std::vector<FrameService> _frameServices;
+};
+
+} // namespace gridhold::engine

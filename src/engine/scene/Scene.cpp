@@ -1,0 +1,222 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/scene/Template.h"
+
+#include <algorithm>
+
+namespace gridhold::engine {
+
+Scene::Scene(Engine& engine, std::string name) : _engine(&engine), _name(std::move(name)) {}
+
+Scene::~Scene()
+{
+    DestroyAll();
+}
+
+SceneObject& Scene::CreateObject(std::string name)
+{
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& created = *object;
+    _roots.push_back(std::move(object));
+    return created;
+}
+
+SceneObject& Scene::Instantiate(const Template& recipe, Vector3 position, float rotation, SceneObject* parent, bool active)
+{
+    ConstructionScope scope(*this);
+    SceneObject& instance = parent != nullptr ? parent->CreateChild(recipe.GetName()) : CreateObject(recipe.GetName());
+    instance.SetActive(active);
+    instance.GetNode().SetPosition(position);
+    instance.GetNode().SetRotation(rotation);
+    recipe.Build(instance);
+    return instance;
+}
+
+SceneObject* Scene::FindObject(std::string_view name) const
+{
+    struct Search {
+        static SceneObject* In(SceneObject& object, std::string_view wanted)
+        {
+            if (object.GetName() == wanted) {
+                return &object;
+            }
+            for (int i = 0; i < object.GetChildCount(); ++i) {
+                if (SceneObject* found = In(object.GetChild(i), wanted)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        }
+    };
+    for (const auto& root : _roots) {
+        if (SceneObject* found = Search::In(*root, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+Scene::ConstructionScope::ConstructionScope(Scene& scene) : _scene(scene)
+{
+    ++_scene._constructionDepth;
+}
+
+Scene::ConstructionScope::~ConstructionScope()
+{
+    if (--_scene._constructionDepth == 0) {
+        _scene.FlushCreates();
+    }
+}
+
+void Scene::Register(Component& component)
+{
+    component._sceneIndex = _components.size();
+    _components.push_back(&component);
+}
+
+void Scene::Unregister(Component& component)
+{
+    const std::size_t index = component._sceneIndex;
+    if (index < _components.size() && _components[index] == &component) {
+        _components[index] = nullptr;
+        _hasDeadComponents = true;
+    }
+    std::replace(_pendingCreates.begin(), _pendingCreates.end(), &component, static_cast<Component*>(nullptr));
+}
+
+void Scene::QueueCreate(Component& component)
+{
+    _pendingCreates.push_back(&component);
+    if (_constructionDepth == 0) {
+        FlushCreates();
+    }
+}
+
+void Scene::FlushCreates()
+{
+    // Hooks may create further components; those join the queue and run in this same flush.
+    for (std::size_t i = 0; i < _pendingCreates.size(); ++i) {
+        Component* component = _pendingCreates[i];
+        if (component == nullptr || component->_created || component->_destroyed) {
+            continue;
+        }
+        component->_created = true;
+        component->OnCreate();
+        component->RefreshEnabledState();
+    }
+    _pendingCreates.clear();
+}
+
+void Scene::RequestDestroy(SceneObject& object)
+{
+    _pendingDestroys.push_back(&object);
+}
+
+void Scene::AdoptRoot(std::unique_ptr<SceneObject> object)
+{
+    object->_scene = this;
+    object->_parent = nullptr;
+    _roots.push_back(std::move(object));
+}
+
+std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& object)
+{
+    auto it = std::find_if(_roots.begin(), _roots.end(), [&object](const auto& root) { return root.get() == &object; });
+    if (it == _roots.end()) {
+        return nullptr;
+    }
+    std::unique_ptr<SceneObject> released = std::move(*it);
+    _roots.erase(it);
+    return released;
+}
+
+void Scene::RunStarts()
+{
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* component = _components[i]) {
+            component->RunStartIfNeeded();
+        }
+    }
+}
+
+void Scene::RunFixedUpdate()
+{
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->_enabledNotified) {
+            component->RunStartIfNeeded();
+            component->OnFixedUpdate();
+        }
+    }
+}
+
+void Scene::RunUpdate()
+{
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->_enabledNotified) {
+            component->RunStartIfNeeded();
+            component->OnUpdate();
+        }
+    }
+}
+
+void Scene::RunLateUpdate()
+{
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = _components[i];
+        if (component != nullptr && component->_enabledNotified && component->_started) {
+            component->OnLateUpdate();
+        }
+    }
+}
+
+void Scene::DestroyPending()
+{
+    // Destroy hooks may ask for more destruction; keep going until the queue is empty.
+    while (!_pendingDestroys.empty()) {
+        std::vector<SceneObject*> batch;
+        batch.swap(_pendingDestroys);
+        // A child whose ancestor is also going is destroyed with the ancestor: drop it first,
+        // before any memory is released.
+        std::erase_if(batch, [&batch](const SceneObject* object) {
+            for (const SceneObject* up = object->GetParent(); up != nullptr; up = up->GetParent()) {
+                if (std::find(batch.begin(), batch.end(), up) != batch.end()) {
+                    return true;
+                }
+            }
+            return false;
+        });
+        for (SceneObject* object : batch) {
+            object->RunDestroyHooks();
+            std::unique_ptr<SceneObject> released = object->DetachFromOwner();
+        }
+    }
+    if (_hasDeadComponents) {
+        std::erase(_components, nullptr);
+        for (std::size_t i = 0; i < _components.size(); ++i) {
+            _components[i]->_sceneIndex = i;
+        }
+        _hasDeadComponents = false;
+    }
+}
+
+void Scene::DestroyAll()
+{
+    // Runs every destroy hook now; the objects themselves are freed with the scene, which the
+    // scene manager keeps until the end of the frame (the unload may come from inside it).
+    for (auto& root : _roots) {
+        root->MarkDestroyed();
+    }
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        _roots[i]->RunDestroyHooks();
+    }
+    _pendingDestroys.clear();
+    _pendingCreates.clear();
+}
+
+} // namespace gridhold::engine
