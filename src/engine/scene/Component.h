@@ -67,6 +67,8 @@ private:
     bool _started = false;
     bool _enabledNotified = false;
     bool _destroyed = false;
+    // Destruction requested: no further updates, hooks run at the end of the frame.
+    bool _destroyPending = false;
 };
 
 } // namespace gridhold::engine

@@ -134,7 +134,8 @@ void Scene::RunStarts()
 {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = _components[i]) {
+        Component* component = _components[i];
+        if (component != nullptr && !component->_destroyPending) {
             component->RunStartIfNeeded();
         }
     }
@@ -145,7 +146,7 @@ void Scene::RunFixedUpdate()
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
-        if (component != nullptr && component->_enabledNotified) {
+        if (component != nullptr && component->_enabledNotified && !component->_destroyPending) {
             component->RunStartIfNeeded();
             component->OnFixedUpdate();
         }
@@ -157,7 +158,7 @@ void Scene::RunUpdate()
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
-        if (component != nullptr && component->_enabledNotified) {
+        if (component != nullptr && component->_enabledNotified && !component->_destroyPending) {
             component->RunStartIfNeeded();
             component->OnUpdate();
         }
@@ -169,7 +170,7 @@ void Scene::RunLateUpdate()
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _components[i];
-        if (component != nullptr && component->_enabledNotified && component->_started) {
+        if (component != nullptr && component->_enabledNotified && component->_started && !component->_destroyPending) {
             component->OnLateUpdate();
         }
     }

@@ -133,6 +133,10 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component)
 void SceneObject::MarkDestroyed()
 {
     _destroyRequested = true;
+    StopAllRoutines();
+    for (auto& component : _components) {
+        component->_destroyPending = true;
+    }
     for (auto& child : _children) {
         child->MarkDestroyed();
     }
