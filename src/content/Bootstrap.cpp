@@ -1,0 +1,16 @@
+#include "content/Bootstrap.h"
+
+#include "content/GameSettingsBase.h"
+#include "engine/core/Log.h"
+
+namespace gridhold {
+
+void Bootstrap::InitGameSettings()
+{
+    engine::Log::Info("StartInitGame");
+    for (GameSettingsBase* settings : _gameSettingsItem) {
+        settings->Init();
+    }
+}
+
+} // namespace gridhold

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/TeslaTowerLevel.h"
+#include "content/TeslaTowerUpgrade.h"
+#include "content/TowerUnit.h"
+
+namespace gridhold {
+
+class TeslaTowerUnit final : public TowerUnit<TeslaTowerLevel, TeslaTowerUpgrade> {};
+
+} // namespace gridhold
