@@ -10,6 +10,14 @@ T Get(const NamedValueStore::Values<T>& values, std::string_view key, Default de
     return found != values.end() ? found->second : T(defaultValue);
 }
 
+template <typename T>
+void EraseKey(NamedValueStore::Values<T>& values, std::string_view key)
+{
+    if (const auto found = values.find(key); found != values.end()) {
+        values.erase(found);
+    }
+}
+
 template <typename T, typename Value>
 void Set(NamedValueStore::Values<T>& values, std::string_view key, Value value)
 {
@@ -51,6 +59,15 @@ void NamedValueStore::SetInt(std::string_view key, int value)
 void NamedValueStore::SetString(std::string_view key, std::string_view value)
 {
     Set(StringPrefs, key, value);
+}
+
+void NamedValueStore::Erase(std::string_view key, bool includingFlags)
+{
+    if (includingFlags) {
+        EraseKey(BoolPrefs, key);
+    }
+    EraseKey(IntPrefs, key);
+    EraseKey(StringPrefs, key);
 }
 
 } // namespace gridhold

@@ -26,6 +26,7 @@ public:
 
 protected:
     ~NamedValueStore() = default;
+    void Erase(std::string_view key, bool includingFlags);
 };
 
 } // namespace gridhold

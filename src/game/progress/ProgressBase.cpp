@@ -1,15 +1,23 @@
 #include "game/progress/ProgressBase.h"
 
+#include "game/progress/PlayerProgress.h"
+
+#include "engine/core/Log.h"
+
 namespace gridhold {
 
 void ProgressBase::DeleteKey(std::string_view key)
 {
-    if (const auto found = IntPrefs.find(key); found != IntPrefs.end()) {
-        IntPrefs.erase(found);
+    Erase(key, false);
+}
+
+void ProgressBase::Sync()
+{
+    if (_playerProgress == nullptr) {
+        engine::Log::Error("Progress {} belongs to no save; nothing saved.", Id);
+        return;
     }
-    if (const auto found = StringPrefs.find(key); found != StringPrefs.end()) {
-        StringPrefs.erase(found);
-    }
+    _playerProgress->Sync();
 }
 
 } // namespace gridhold

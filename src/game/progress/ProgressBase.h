@@ -23,6 +23,8 @@ public:
     // Removes the key from the integers and strings; flags are kept.
     void DeleteKey(std::string_view key);
 
+    // Saves the whole save record this progress belongs to.
+    void Sync();
     void SetPlayerProgress(PlayerProgress* playerProgress) { _playerProgress = playerProgress; }
     PlayerProgress* GetPlayerProgress() const { return _playerProgress; }
 

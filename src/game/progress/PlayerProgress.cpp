@@ -1,0 +1,264 @@
+#include "game/progress/PlayerProgress.h"
+
+#include "game/progress/ProgressSerializer.h"
+
+#include "content/CampaignInfo.h"
+#include "content/CampaignLevel.h"
+#include "content/LevelSettings.h"
+#include "content/Booster.h"
+#include "content/Side.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+
+namespace gridhold {
+
+using engine::Log;
+
+namespace {
+
+constexpr const char* NewSlotId = "Slot_1";
+
+const std::vector<const CampaignInfo*>& ConfiguredCampaigns()
+{
+    static const std::vector<const CampaignInfo*> none;
+    const LevelSettings* settings = LevelSettings::Instance();
+    return settings != nullptr ? settings->Campaigns() : none;
+}
+
+bool IsBlank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::filesystem::path PersistentDataFolder()
+{
+    const char* overridden = std::getenv("GRIDHOLD_DATA_DIR");
+    return overridden != nullptr ? std::filesystem::path(overridden) : std::filesystem::current_path();
+}
+
+bool IsAccessDenied(const std::error_code& error)
+{
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+           error == std::errc::read_only_file_system;
+}
+
+std::filesystem::path Sibling(const std::filesystem::path& path, std::string_view suffix)
+{
+    std::filesystem::path sibling = path;
+    sibling += suffix;
+    return sibling;
+}
+
+// Moves the temporary file over a valid main file and keeps the old main as the backup. Between
+// the two renames the main file is missing, but the backup holds the old main and the temporary
+// file the new state, both valid, so loading still finds one. A failed second rename puts the old
+// main back.
+std::error_code ReplaceKeepingBackup(SaveFileSystem& files, const std::filesystem::path& temporary,
+                                     const std::filesystem::path& main, const std::filesystem::path& backup)
+{
+    if (const std::error_code error = files.RenameDurably(main, backup)) {
+        return error;
+    }
+    if (const std::error_code error = files.RenameDurably(temporary, main)) {
+        files.RenameDurably(backup, main);
+        return error;
+    }
+    return {};
+}
+
+} // namespace
+
+PlayerProgress::PlayerProgress() : SurvivalModeProgress(std::make_unique<SurvivalProgress>("Survival", "Survival")) {}
+
+PlayerProgress::PlayerProgress(std::string id) : Id(std::move(id))
+{
+    RecreateProgress();
+    Init();
+}
+
+std::filesystem::path PlayerProgress::ResolvePath(std::string_view path)
+{
+    return IsBlank(path) ? PersistentDataFolder() / FileName : std::filesystem::path(path);
+}
+
+std::unique_ptr<PlayerProgress> PlayerProgress::Load(std::string_view path, SaveFileSystem& files)
+{
+    const std::filesystem::path main = ResolvePath(path);
+    std::unique_ptr<PlayerProgress> progress;
+    if (TryReadAndValidate(main, progress, "Loading main progress at start", files)) {
+        Log::Info("Main save loaded.");
+    } else if (TryReadAndValidate(Sibling(main, ".bak"), progress, "Loading backup progress at start", files)) {
+        Log::Warning("Backup save loaded.");
+    } else if (TryReadAndValidate(Sibling(main, ".tmp"), progress, "Loading temp progress at start", files)) {
+        Log::Warning("Temporary save loaded.");
+    } else {
+        Log::Warning("No valid save found. Create new progress!");
+        progress = std::make_unique<PlayerProgress>(NewSlotId);
+        // Saved to the file it was looked for in, so that file becomes valid again.
+        SaveAtomic(progress.get(), main.string(), files);
+    }
+    progress->Init();
+    return progress;
+}
+
+bool PlayerProgress::TryReadAndValidate(const std::filesystem::path& path, std::unique_ptr<PlayerProgress>& progress,
+                                        std::string_view tag, SaveFileSystem& files)
+{
+    progress.reset();
+    if (!files.Exists(path)) {
+        Log::Warning("Progress file not found. Reading tag = {}", tag);
+        return false;
+    }
+    std::string text;
+    if (const std::error_code error = files.ReadAll(path, text)) {
+        if (IsAccessDenied(error)) {
+            Log::Error("Progress file reading UnauthorizedAccess error. Reading tag = {}: {}", tag, error.message());
+        } else {
+            Log::Error("Progress file reading IO error. Reading tag = {}: {}", tag, error.message());
+        }
+        return false;
+    }
+    if (IsBlank(text)) {
+        Log::Warning("Progress file is empty. Reading tag = {}", tag);
+        return false;
+    }
+    ProgressSerializer::ReadResult document = ProgressSerializer::Read(text);
+    if (!document.Error.empty()) {
+        Log::Error("Progress file reading JSON error. Reading tag = {}: {}", tag, document.Error);
+        return false;
+    }
+    progress = std::move(document.Progress);
+    if (progress == nullptr) {
+        Log::Warning("Progress is null. Reading tag = {}", tag);
+        return false;
+    }
+    if (progress->Id.empty()) {
+        Log::Warning("Progress ID is empty. Reading tag = {}", tag);
+        return false;
+    }
+    return true;
+}
+
+bool PlayerProgress::SaveAtomic(const PlayerProgress* progress, std::string_view path, SaveFileSystem& files)
+{
+    if (progress == nullptr) {
+        Log::Error("Save skipped: PlayerProgress is null.");
+        return false;
+    }
+    const std::filesystem::path main = ResolvePath(path);
+    const std::filesystem::path temporary = Sibling(main, ".tmp");
+    const std::filesystem::path backup = Sibling(main, ".bak");
+    const auto fail = [](std::string_view details) {
+        Log::Error("Error during file save operation. {}", details);
+        return false;
+    };
+
+    if (const std::error_code error = files.WriteDurably(temporary, ProgressSerializer::Write(*progress))) {
+        return fail(error.message());
+    }
+    std::unique_ptr<PlayerProgress> readBack;
+    if (!TryReadAndValidate(temporary, readBack, "Validating temp progress before saving.", files)) {
+        return fail("Temporary save validation failed.");
+    }
+    Log::Info("Temp progress file validated successfully.");
+
+    std::error_code error;
+    if (!files.Exists(main)) {
+        Log::Info("Main progress doesn't exist. Saving temp progress to main file.");
+        error = files.RenameDurably(temporary, main);
+    } else if (TryReadAndValidate(main, readBack, "Validating main progress before saving.", files)) {
+        Log::Info("Main progress is valid. Saving temp progress to main file. Old progress goes to backup.");
+        error = ReplaceKeepingBackup(files, temporary, main, backup);
+    } else {
+        // The backup is only ever refreshed from a valid main file.
+        Log::Warning("Main progress is invalid. Saving temp progress to main file.");
+        error = files.RenameDurably(temporary, main);
+    }
+    return error ? fail(error.message()) : true;
+}
+
+bool PlayerProgress::Sync() const
+{
+    return SaveAtomic(this, "");
+}
+
+void PlayerProgress::Init()
+{
+    for (const CampaignInfo* campaign : ConfiguredCampaigns()) {
+        if (!CampaignProgresses.contains(campaign->Id())) {
+            CampaignProgresses.emplace(campaign->Id(), SideProgress(campaign->Id(), campaign->Id()));
+        }
+    }
+    for (auto& [campaignId, side] : CampaignProgresses) {
+        side.normalCampaignModeProgress->SetPlayerProgress(this);
+        side.hardcoreCampaignModeProgress->SetPlayerProgress(this);
+    }
+    SurvivalModeProgress->SetPlayerProgress(this);
+}
+
+void PlayerProgress::RecreateProgress()
+{
+    CampaignProgresses.clear();
+    for (const CampaignInfo* campaign : ConfiguredCampaigns()) {
+        CampaignProgresses.insert_or_assign(campaign->Id(), SideProgress(campaign->Id(), campaign->Id()));
+    }
+    SurvivalModeProgress = std::make_unique<SurvivalProgress>("Survival", "Survival");
+}
+
+void PlayerProgress::Reset()
+{
+    RecreateProgress();
+    Init();
+}
+
+void PlayerProgress::StartNewCampaign(const CampaignInfo& campaign, CampaignMode campaignMode)
+{
+    const std::string prefix = campaignMode == CampaignMode::Hardcore ? "HardcoreCampaign" : "NormalCampaign";
+    auto fresh = std::make_unique<CampaignProgress>(prefix + campaign.Id(), campaign.Id(), prefix + campaign.Id());
+    fresh->SetPlayerProgress(this);
+    SideProgress& side = CampaignProgresses.try_emplace(campaign.Id(), campaign.Id(), campaign.Id()).first->second;
+    (campaignMode == CampaignMode::Hardcore ? side.hardcoreCampaignModeProgress : side.normalCampaignModeProgress) =
+        std::move(fresh);
+}
+
+void PlayerProgress::Validate()
+{
+    Log::Info("Validate progress");
+    for (auto& [campaignId, side] : CampaignProgresses) {
+        ValidateCampaign(*side.normalCampaignModeProgress);
+        ValidateCampaign(*side.hardcoreCampaignModeProgress);
+    }
+}
+
+void PlayerProgress::ValidateCampaign(CampaignProgress& campaignProgress)
+{
+    const CampaignInfo* campaign = campaignProgress.GetCampaign();
+    if (campaign == nullptr) {
+        // A campaign dropped from the configuration keeps its record untouched.
+        return;
+    }
+    for (const CampaignLevel* level : campaign->Levels()) {
+        CampaignLevelConfig& config = campaignProgress.TryAddNewLevelConfig(*level);
+        if (config.State == LevelState::Closed && level->IsLevelOpenedAtStart()) {
+            config.State = LevelState::Opened;
+        }
+    }
+    if (const Side* side = campaign->TargetSide()) {
+        campaignProgress.TryAddNewItemConfigs(*side);
+        for (const Booster* booster : side->Boosters()) {
+            campaignProgress.TryAddNewIngameGoodConfig(*booster);
+        }
+    }
+}
+
+void PlayerProgress::DeleteKey(std::string_view key)
+{
+    Erase(key, true);
+}
+
+} // namespace gridhold

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/progress/NamedValueStore.h"
+#include "game/progress/ProgressEnums.h"
+#include "game/progress/SaveFileSystem.h"
+#include "game/progress/SideProgress.h"
+#include "game/progress/SurvivalProgress.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace gridhold {
+
+class CampaignInfo;
+
+// The whole saved state of the player: global named values, the two records of every campaign
+// and the survival record, kept in one JSON file "save.dat" that is written atomically through a
+// temporary file ".tmp" and guarded by a backup ".bak".
+//
+// Saving writes and flushes the temporary file, reads it back and validates it, and only then
+// moves it over the main file (the old main becomes the backup when it was valid). Loading tries
+// main, backup, then temporary file. Together these leave a valid file at every moment: a crash
+// or a failed write at any step costs at most the save in progress.
+class PlayerProgress : public NamedValueStore {
+public:
+    // No campaign records and an empty survival record, for the save file reader.
+    PlayerProgress();
+    // A fresh progress: a record for every configured campaign and the survival record.
+    explicit PlayerProgress(std::string id);
+    PlayerProgress(const PlayerProgress&) = delete;
+    PlayerProgress& operator=(const PlayerProgress&) = delete;
+
+    static constexpr const char* FileName = "save.dat";
+    // The main file: `path`, or "save.dat" in the persistent data folder when `path` is blank.
+    static std::filesystem::path ResolvePath(std::string_view path);
+
+    // The progress of the first valid file among main, backup and temporary file; a new one,
+    // saved at once, when none is valid.
+    static std::unique_ptr<PlayerProgress> Load(std::string_view path, SaveFileSystem& files = SaveFileSystem::Native());
+    // True when the file holds a valid progress. A parsed progress without id is still handed out.
+    static bool TryReadAndValidate(const std::filesystem::path& path, std::unique_ptr<PlayerProgress>& progress,
+                                   std::string_view tag, SaveFileSystem& files = SaveFileSystem::Native());
+    // True when the progress reached the main file. A failure is logged and leaves the last valid
+    // main file (or, when the main file was broken, the backup) untouched.
+    static bool SaveAtomic(const PlayerProgress* progress, std::string_view path,
+                           SaveFileSystem& files = SaveFileSystem::Native());
+    bool Sync() const;
+
+    // Adds a record for every configured campaign the progress lacks and sets back references.
+    void Init();
+    // Replaces every campaign record and the survival record with fresh ones; global values stay.
+    void RecreateProgress();
+    void Reset();
+    void StartNewCampaign(const CampaignInfo& campaign, CampaignMode campaignMode);
+    void Validate();
+    // Adds the level, item and booster records the configuration has and the record lacks, and
+    // opens the levels marked as opened at start. Never removes anything.
+    static void ValidateCampaign(CampaignProgress& campaignProgress);
+
+    // Removes the key from all three global maps.
+    void DeleteKey(std::string_view key);
+
+    std::string Id;
+    std::map<std::string, SideProgress, std::less<>> CampaignProgresses;
+    std::unique_ptr<SurvivalProgress> SurvivalModeProgress;
+};
+
+} // namespace gridhold

@@ -1,0 +1,144 @@
+#include "TemporaryDataFolder.h"
+
+#include "game/progress/PlayerProgress.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace gridhold;
+using engine::LogCapture;
+using engine::LogLevel;
+
+namespace {
+
+enum class Step { Write, Rename };
+
+// The device's file system, except that one chosen call of one operation fails.
+class FailingFileSystem final : public SaveFileSystem {
+public:
+    FailingFileSystem(Step step, int failingCall, std::errc error) : _step(step), _failingCall(failingCall), _error(error) {}
+
+    bool Exists(const std::filesystem::path& path) const override { return Native().Exists(path); }
+    std::error_code ReadAll(const std::filesystem::path& path, std::string& text) const override
+    {
+        return Native().ReadAll(path, text);
+    }
+    std::error_code WriteDurably(const std::filesystem::path& path, std::string_view text) override
+    {
+        return Fails(Step::Write) ? std::make_error_code(_error) : Native().WriteDurably(path, text);
+    }
+    std::error_code RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to) override
+    {
+        return Fails(Step::Rename) ? std::make_error_code(_error) : Native().RenameDurably(from, to);
+    }
+
+private:
+    bool Fails(Step step) { return step == _step && ++_calls[static_cast<int>(step)] == _failingCall; }
+
+    Step _step;
+    int _failingCall;
+    std::errc _error;
+    int _calls[2] = {};
+};
+
+std::unique_ptr<PlayerProgress> ProgressNumbered(int number)
+{
+    auto progress = std::make_unique<PlayerProgress>("Slot_1");
+    progress->SetInt("Number", number);
+    return progress;
+}
+
+int LoadedNumber()
+{
+    return PlayerProgress::Load("")->GetInt("Number", -1);
+}
+
+bool LoggedSaveError(const LogCapture& log)
+{
+    for (const auto& entry : log.Entries()) {
+        if (entry.Level == LogLevel::Error && entry.Message.starts_with("Error during file save operation.")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class SaveFaults : public ::testing::Test {
+protected:
+    test::TemporaryDataFolder folder;
+};
+
+} // namespace
+
+// Every step of a save that can fail, failing in turn: the save reports the error, the previous
+// state still loads, the progress in memory is untouched and the next save works.
+TEST_F(SaveFaults, AFailedStepNeverLosesTheLastValidSave)
+{
+    struct Case {
+        const char* Name;
+        Step FailingStep;
+        int FailingCall;
+        std::errc Error;
+    };
+    const Case cases[] {
+        {"disk full while writing the temporary file", Step::Write, 1, std::errc::no_space_on_device},
+        {"permission denied on the temporary file", Step::Write, 1, std::errc::permission_denied},
+        {"main cannot become the backup", Step::Rename, 1, std::errc::permission_denied},
+        {"temporary file cannot become the main", Step::Rename, 2, std::errc::io_error},
+    };
+    for (const Case& fault : cases) {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
+        ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+        const auto next = ProgressNumbered(3);
+        FailingFileSystem files(fault.FailingStep, fault.FailingCall, fault.Error);
+        LogCapture log;
+
+        EXPECT_FALSE(PlayerProgress::SaveAtomic(next.get(), "", files)) << fault.Name;
+
+        EXPECT_TRUE(LoggedSaveError(log)) << fault.Name;
+        EXPECT_EQ(LoadedNumber(), 2) << fault.Name;
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "Main save loaded.")) << fault.Name;
+        EXPECT_EQ(next->GetInt("Number", -1), 3) << fault.Name;
+        EXPECT_TRUE(PlayerProgress::SaveAtomic(next.get(), "")) << fault.Name;
+        EXPECT_EQ(LoadedNumber(), 3) << fault.Name;
+    }
+}
+
+TEST_F(SaveFaults, AFullDiskKeepsTheMainFile)
+{
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
+    // Every write through the temporary file's name lands on a device that is always full.
+    std::filesystem::create_symlink("/dev/full", folder.Temporary());
+    LogCapture log;
+
+    EXPECT_FALSE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+
+    EXPECT_TRUE(LoggedSaveError(log));
+    EXPECT_EQ(LoadedNumber(), 1);
+}
+
+TEST_F(SaveFaults, AMainFileThatIsAFolderLeavesTheBackupAndTheGameRunning)
+{
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+    std::filesystem::remove(folder.Main());
+    std::filesystem::create_directories(folder.Main() / "inside");
+    LogCapture log;
+
+    const auto progress = PlayerProgress::Load("");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Backup save loaded."));
+    EXPECT_EQ(progress->GetInt("Number", -1), 1);
+    progress->SetInt("Number", 3);
+    EXPECT_FALSE(progress->Sync());
+
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Main progress is invalid. Saving temp progress to main file."));
+    EXPECT_TRUE(LoggedSaveError(log));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Main()));
+    EXPECT_EQ(progress->GetInt("Number", -1), 3);
+    EXPECT_EQ(LoadedNumber(), 1);
+}
