@@ -4,8 +4,7 @@
 
 namespace gridhold {
 
-// POSIX files: every write is flushed with fsync, and every rename is followed by a flush of the
-// folder, which is what makes a rename survive a power cut.
+// The device's files, through the engine's durable writes and renames.
 class NativeSaveFileSystem final : public SaveFileSystem {
 public:
     bool Exists(const std::filesystem::path& path) const override;

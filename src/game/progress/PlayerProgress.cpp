@@ -2,18 +2,17 @@
 
 #include "game/progress/ProgressSerializer.h"
 
+#include "content/Booster.h"
 #include "content/CampaignInfo.h"
 #include "content/CampaignLevel.h"
 #include "content/LevelSettings.h"
-#include "content/Booster.h"
 #include "content/Side.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/PersistentFolder.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
 
 namespace gridhold {
 
@@ -33,12 +32,6 @@ const std::vector<const CampaignInfo*>& ConfiguredCampaigns()
 bool IsBlank(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-std::filesystem::path PersistentDataFolder()
-{
-    const char* overridden = std::getenv("GRIDHOLD_DATA_DIR");
-    return overridden != nullptr ? std::filesystem::path(overridden) : std::filesystem::current_path();
 }
 
 bool IsAccessDenied(const std::error_code& error)
@@ -83,7 +76,12 @@ PlayerProgress::PlayerProgress(std::string id) : Id(std::move(id))
 
 std::filesystem::path PlayerProgress::ResolvePath(std::string_view path)
 {
-    return IsBlank(path) ? PersistentDataFolder() / FileName : std::filesystem::path(path);
+    if (!IsBlank(path)) {
+        return std::filesystem::path(path);
+    }
+    // Without a data folder (already reported) the game still keeps its progress, in the working
+    // folder.
+    return engine::PersistentFolder::Get() / FileName;
 }
 
 std::unique_ptr<PlayerProgress> PlayerProgress::Load(std::string_view path, SaveFileSystem& files)
