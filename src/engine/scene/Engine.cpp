@@ -1,18 +1,29 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/scene/Scene.h"
 
 namespace gridhold::engine {
 
-Engine::Engine(std::uint64_t seed) : _random(seed), _routines(_time), _scenes(*this) {}
+Engine::Engine(std::uint64_t seed)
+    : _random(seed), _silentAudio(std::make_unique<SilentAudioDevice>(_time)), _audio(_silentAudio.get()),
+      _routines(_time), _scenes(*this)
+{
+}
 
 Engine::~Engine()
 {
     _routines.StopAll();
 }
 
+void Engine::SetAudioDevice(AudioDevice* device)
+{
+    _audio = device != nullptr ? device : _silentAudio.get();
+}
+
 void Engine::Tick(double unscaledSeconds)
 {
+    _input.BeginFrame();
     const int fixedSteps = _time.BeginFrame(unscaledSeconds);
     _scenes.ForEachScene([](Scene& scene) { scene.RunStarts(); });
     for (int step = 0; step < fixedSteps; ++step) {

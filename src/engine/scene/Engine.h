@@ -2,20 +2,25 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace gridhold::engine {
 
+class AudioDevice;
+class SilentAudioDevice;
+
 // The running game: time, scenes, routines and the per-frame services, advanced one frame at a
 // time by a platform (the SDL window, or the headless platform in tests and the simulator).
 //
-// One frame, in order: pending starts; the fixed steps the frame owes (each calls
+// One frame, in order: input is read; pending starts; the fixed steps the frame owes (each calls
 // OnFixedUpdate on every active component); OnUpdate; routines waiting on time, frames or
 // conditions; frame services (tweens and the like); OnLateUpdate; scene loading; routines waiting
 // for the end of the frame; destruction of the objects destroyed during the frame.
@@ -33,6 +38,14 @@ public:
     SceneManager& GetScenes() { return _scenes; }
     RoutineScheduler& GetRoutines() { return _routines; }
     Random& GetRandom() { return _random; }
+    // The frame's input, read from the platform's input source at the start of every frame.
+    Input& GetInput() { return _input; }
+    const Input& GetInput() const { return _input; }
+    // The platform's audio device; a silent one until the platform sets its own. Set it before
+    // any scene is built; it must outlive the engine.
+    AudioDevice& GetAudio() { return *_audio; }
+    // nullptr goes back to the silent device.
+    void SetAudioDevice(AudioDevice* device);
 
     // Runs after the frame's updates and routines, before late updates (tween managers, timers).
     void AddFrameService(FrameService service) { _frameServices.push_back(std::move(service)); }
@@ -55,6 +68,10 @@ public:
 private:
     Time _time;
     Random _random;
+    Input _input;
+    // Declared before the scenes: audio sources give their voices back when the scenes go.
+    std::unique_ptr<SilentAudioDevice> _silentAudio;
+    AudioDevice* _audio;
     RoutineScheduler _routines;
     SceneManager _scenes;
     std::vector<FrameService> _frameServices;
