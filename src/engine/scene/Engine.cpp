@@ -6,9 +6,10 @@
 namespace gridhold::engine {
 
 Engine::Engine(std::uint64_t seed)
-    : _random(seed), _silentAudio(std::make_unique<SilentAudioDevice>(_time)), _audio(_silentAudio.get()),
-      _routines(_time), _scenes(*this)
+    : _tweens(_time), _random(seed), _silentAudio(std::make_unique<SilentAudioDevice>(_time)),
+      _audio(_silentAudio.get()), _routines(_time), _scenes(*this)
 {
+    AddFrameService([this](Engine&) { _tweens.Update(); });
 }
 
 Engine::~Engine()

@@ -6,6 +6,7 @@
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/TweenManager.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,8 @@ public:
     AudioDevice& GetAudio() { return *_audio; }
     // nullptr goes back to the silent device.
     void SetAudioDevice(AudioDevice* device);
+    // Updated as the first frame service.
+    TweenManager& GetTweens() { return _tweens; }
 
     // Runs after the frame's updates and routines, before late updates (tween managers, timers).
     void AddFrameService(FrameService service) { _frameServices.push_back(std::move(service)); }
@@ -67,6 +70,8 @@ public:
 
 private:
     Time _time;
+    // Before the scenes, so that components can still cancel their tweens while they are destroyed.
+    TweenManager _tweens;
     Random _random;
     Input _input;
     // Declared before the scenes: audio sources give their voices back when the scenes go.
