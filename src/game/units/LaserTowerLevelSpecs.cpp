@@ -1,0 +1,29 @@
+#include "game/units/LaserTowerLevelSpecs.h"
+
+#include "content/LaserTowerLevel.h"
+#include "content/LaserTowerUpgrade.h"
+
+namespace gridhold {
+
+LaserTowerLevelSpecs::LaserTowerLevelSpecs(const LaserTowerLevel& level)
+    : TowerLevelSpecs(level),
+      Health(level.Health()),
+      Damage(level.Damage()),
+      Range(level.Range()),
+      DamageModifier(level.DamageModifier()),
+      DamageModifierDuration(level.DamageModifierDuration()),
+      TargetsCount(level.TargetsCount()),
+      HighTileRangeMultiplier(level.HighTileRangeMultiplier())
+{
+}
+
+void LaserTowerLevelSpecs::ApplyUpgrade(const LaserTowerUpgrade& upgrade)
+{
+    Apply(upgrade.Health(), Health);
+    Apply(upgrade.Damage(), Damage);
+    Apply(upgrade.Range(), Range);
+    Apply(upgrade.DamageModifier(), DamageModifier);
+    Apply(upgrade.DamageModifierDuration(), DamageModifierDuration);
+}
+
+} // namespace gridhold
