@@ -1,0 +1,147 @@
+#include "engine/input/HeadlessInputSource.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "game/input/CameraStartPosition.h"
+#include "game/input/FollowCameraController.h"
+#include "game/input/GameplayCamera.h"
+#include "game/input/InputHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace gridhold;
+using engine::Vector2;
+
+namespace {
+
+// Pans and zooms on request, as a finger would.
+struct ScriptedInput : InputHandler {
+    using InputHandler::ProcessDrag;
+    using InputHandler::ProcessZoom;
+};
+
+// A 20 x 12 map from the origin on a 16:9 screen.
+class GameplayCameraTest : public ::testing::Test {
+protected:
+    GameplayCameraTest()
+    {
+        engine.GetInput().SetSource(&source);
+        engine.GetScenes().RegisterBuilder("Level_01_Alliance", [this](engine::Scene& scene) {
+            if (startPosition) {
+                scene.CreateObject("CameraStart").AddComponent<CameraStartPosition>();
+                scene.FindObject("CameraStart")->GetNode().SetPosition({startPosition->x, startPosition->y, 0.0f});
+            }
+            scene.CreateObject("Background").AddComponent<FollowCameraController>();
+        });
+        engine.GetScenes().RegisterBuilder("Gameplay", [](engine::Scene&) {});
+    }
+
+    GameplayCamera& Start(float minSize, float maxSize, bool automaticMaxSize)
+    {
+        engine.GetScenes().LoadScene("Level_01_Alliance");
+        engine::Scene& gameplay = *engine.GetScenes().LoadScene("Gameplay", engine::LoadSceneMode::Additive);
+        engine::SceneObject& object = gameplay.CreateObject("Camera");
+        object.GetNode().SetPosition({0.0f, 0.0f, -10.0f});
+        GameplayCamera& camera = object.AddComponent<GameplayCamera>(minSize, maxSize, automaticMaxSize);
+        input = &gameplay.CreateObject("HUD").AddComponent<ScriptedInput>();
+        camera.SetInputHandler(*input);
+        engine.Tick(0.0);
+        camera.Init(engine::Rect {0.0f, 0.0f, 20.0f, 12.0f});
+        return camera;
+    }
+
+    float Size(GameplayCamera& camera) { return camera.GetTargetCamera()->GetOrthographicSize(); }
+
+    engine::HeadlessInputSource source;
+    engine::Engine engine;
+    ScriptedInput* input = nullptr;
+    std::optional<Vector2> startPosition;
+};
+
+} // namespace
+
+TEST_F(GameplayCameraTest, WithoutAutomaticMaximumTheViewNeverExceedsTheMap)
+{
+    GameplayCamera& camera = Start(1.0f, 10.0f, false);
+    EXPECT_FLOAT_EQ(camera.GetMaxSize(), 5.625f);
+    EXPECT_FLOAT_EQ(Size(camera), 5.625f) << "opens fully zoomed out";
+    EXPECT_FLOAT_EQ(camera.GetVector2Position().x, 10.0f) << "the view spans the whole map width";
+    EXPECT_EQ(GameplayCamera::GetCamera(), &camera);
+}
+
+TEST_F(GameplayCameraTest, AMinimumAboveTheMaximumIsLoweredSoZoomingDoesNothing)
+{
+    GameplayCamera& camera = Start(7.0f, 10.0f, false);
+    EXPECT_FLOAT_EQ(camera.GetMinSize(), 5.625f);
+    input->ProcessZoom(-1.0f);
+    EXPECT_FLOAT_EQ(Size(camera), 5.625f);
+}
+
+TEST_F(GameplayCameraTest, ZoomStaysBetweenMinimumAndMaximumAndPushesTheViewInwards)
+{
+    GameplayCamera& camera = Start(2.0f, 4.0f, true);
+    input->ProcessZoom(-1.5f);
+    EXPECT_FLOAT_EQ(Size(camera), 2.5f);
+    input->ProcessZoom(-1.5f);
+    EXPECT_FLOAT_EQ(Size(camera), 2.0f);
+    input->ProcessZoom(3.0f);
+    EXPECT_FLOAT_EQ(Size(camera), 4.0f) << "a step past the maximum lands exactly on it";
+    const Vector2 position = camera.GetVector2Position();
+    EXPECT_FLOAT_EQ(position.x, 4.0f * 16.0f / 9.0f);
+    EXPECT_FLOAT_EQ(position.y, 4.0f);
+}
+
+TEST_F(GameplayCameraTest, DraggingPastAnEdgeStopsWithTheViewOnThatEdge)
+{
+    GameplayCamera& camera = Start(2.0f, 4.0f, true);
+    const float halfWidth = 4.0f * 16.0f / 9.0f;
+    input->ProcessDrag({5.0f, 3.0f});
+    input->ProcessDrag({-100.0f, 0.0f});
+    EXPECT_FLOAT_EQ(camera.GetVector2Position().x, halfWidth);
+    input->ProcessDrag({100.0f, 100.0f});
+    EXPECT_FLOAT_EQ(camera.GetVector2Position().x, 20.0f - halfWidth);
+    EXPECT_FLOAT_EQ(camera.GetVector2Position().y, 12.0f - 4.0f);
+}
+
+TEST_F(GameplayCameraTest, AViewWiderThanTheMapStaysOnItsRightEdgeWhilePanned)
+{
+    GameplayCamera& camera = Start(2.0f, 8.0f, true);
+    const float halfWidth = 8.0f * 16.0f / 9.0f;
+    for (int pan = 0; pan < 3; ++pan) {
+        EXPECT_FLOAT_EQ(camera.GetVector2Position().x, 20.0f - halfWidth);
+        EXPECT_FLOAT_EQ(camera.GetVector2Position().y, 8.0f) << "and on the bottom edge when taller";
+        input->ProcessDrag({0.1f, 0.1f});
+    }
+}
+
+TEST_F(GameplayCameraTest, TheLevelsStartMarkerCentresTheOpeningView)
+{
+    startPosition = Vector2 {12.0f, 6.0f};
+    GameplayCamera& camera = Start(2.0f, 4.0f, true);
+    EXPECT_EQ(camera.GetVector2Position(), (Vector2 {12.0f, 6.0f}));
+    EXPECT_FLOAT_EQ(camera.GetTargetCamera()->GetNode().GetPosition().z, -10.0f) << "depth unchanged";
+}
+
+TEST_F(GameplayCameraTest, AnimatedMovesGlideAtMostDeltaPerCall)
+{
+    startPosition = Vector2 {8.0f, 4.0f};
+    GameplayCamera& camera = Start(2.0f, 4.0f, true);
+    camera.SetCameraPositionAnimated({11.0f, 8.0f}, 2.5f);
+    EXPECT_NEAR(camera.GetVector2Position().x, 9.5f, 1e-5f);
+    EXPECT_NEAR(camera.GetVector2Position().y, 6.0f, 1e-5f);
+    camera.SetCameraPositionAnimated({11.0f, 8.0f}, 2.5f);
+    EXPECT_EQ(camera.GetVector2Position(), (Vector2 {11.0f, 8.0f}));
+}
+
+TEST_F(GameplayCameraTest, TheBackgroundFollowsTheCameraAndScalesWithTheZoom)
+{
+    startPosition = Vector2 {10.0f, 6.0f};
+    GameplayCamera& camera = Start(2.0f, 4.0f, true);
+    input->ProcessZoom(-2.0f);
+    engine.Tick(0.02);
+    const engine::Node& background = engine.GetScenes().GetSceneByName("Level_01_Alliance")->FindObject("Background")->GetNode();
+    EXPECT_EQ(background.GetPosition(), (engine::Vector3 {10.0f, 6.0f, 0.0f}));
+    EXPECT_EQ(background.GetLocalScale(), (engine::Vector3 {0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(camera.GetCurrentScale(), (engine::Vector3 {0.5f, 0.5f, 0.5f}));
+}
