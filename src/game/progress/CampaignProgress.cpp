@@ -443,10 +443,7 @@ void CampaignProgress::SpendBooster(const IngameGoodInfo& good, int count)
 
 void CampaignProgress::BuyIngameGood(const IngameGoodInfo& good)
 {
-    if (good.Currency() == nullptr) {
-        Log::Error("No currency configured for {}!", good.Id());
-        return;
-    }
+    // The content loader refuses a good without a price currency.
     if (TryTakeCurrency(*good.Currency(), good.Price())) {
         AddBooster(good, 1);
     }
