@@ -64,6 +64,27 @@ std::error_code ReplaceKeepingBackup(SaveFileSystem& files, const std::filesyste
     return {};
 }
 
+bool HoldsValidProgress(SaveFileSystem& files, const std::filesystem::path& path, std::string_view tag)
+{
+    std::unique_ptr<PlayerProgress> unused;
+    return files.Exists(path) && PlayerProgress::TryReadAndValidate(path, unused, tag, files);
+}
+
+// A crash between writing the temporary file and publishing it can leave that file as the only
+// valid copy of the progress. Writing the next temporary file would destroy it, so it becomes the
+// main file first.
+std::error_code RescueLeftoverTemporary(SaveFileSystem& files, const std::filesystem::path& temporary,
+                                        const std::filesystem::path& main, const std::filesystem::path& backup)
+{
+    constexpr std::string_view tag = "Checking leftover temp progress before saving.";
+    if (!files.Exists(temporary) || HoldsValidProgress(files, main, tag) || HoldsValidProgress(files, backup, tag) ||
+        !HoldsValidProgress(files, temporary, tag)) {
+        return {};
+    }
+    Log::Warning("Only the temp progress is valid. Moving it to the main file before saving.");
+    return files.RenameDurably(temporary, main);
+}
+
 } // namespace
 
 PlayerProgress::PlayerProgress() : SurvivalModeProgress(std::make_unique<SurvivalProgress>("Survival", "Survival")) {}
@@ -156,6 +177,9 @@ bool PlayerProgress::SaveAtomic(const PlayerProgress* progress, std::string_view
         return false;
     };
 
+    if (const std::error_code error = RescueLeftoverTemporary(files, temporary, main, backup)) {
+        return fail(error.message());
+    }
     if (const std::error_code error = files.WriteDurably(temporary, ProgressSerializer::Write(*progress))) {
         return fail(error.message());
     }

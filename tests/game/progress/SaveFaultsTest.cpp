@@ -109,6 +109,23 @@ TEST_F(SaveFaults, AFailedStepNeverLosesTheLastValidSave)
     }
 }
 
+// A crash before the first publish can leave the temporary file as the only valid copy; the next
+// save must not destroy it by writing its own temporary file first.
+TEST_F(SaveFaults, ALeftoverTemporaryFileThatIsTheOnlyCopySurvivesAFailedSave)
+{
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
+    std::filesystem::rename(folder.Main(), folder.Temporary());
+    FailingFileSystem files(Step::Write, 1, std::errc::no_space_on_device);
+    LogCapture log;
+
+    EXPECT_FALSE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), "", files));
+
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Only the temp progress is valid. Moving it to the main file before saving."));
+    EXPECT_EQ(LoadedNumber(), 1);
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+    EXPECT_EQ(LoadedNumber(), 2);
+}
+
 TEST_F(SaveFaults, AFullDiskKeepsTheMainFile)
 {
     ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
