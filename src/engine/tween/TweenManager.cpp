@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace gridhold::engine {
 namespace {
@@ -19,32 +21,13 @@ float Mix(float from, float to, float share)
     return from * (1.0f - share) + to * share;
 }
 
-Vector2 Mix(Vector2 from, Vector2 to, float share)
-{
-    return {Mix(from.x, to.x, share), Mix(from.y, to.y, share)};
-}
-
-Vector3 Mix(const Vector3& from, const Vector3& to, float share)
-{
-    return {Mix(from.x, to.x, share), Mix(from.y, to.y, share), Mix(from.z, to.z, share)};
-}
-
-Color Mix(const Color& from, const Color& to, float share)
-{
-    return {Mix(from.r, to.r, share), Mix(from.g, to.g, share), Mix(from.b, to.b, share), Mix(from.a, to.a, share)};
-}
-
-// Tweens a share from 0 to 1 and blends the two values by it.
+// The type a tween's callback takes.
+template <typename Function>
+struct AppliedValue;
 template <typename Value>
-TweenHandle Blend(TweenManager& manager, const void* target, Value from, Value to, float duration,
-                  std::function<void(Value)> apply)
-{
-    std::function<void(float)> applyShare;
-    if (apply) {
-        applyShare = [from, to, apply = std::move(apply)](float share) { apply(Mix(from, to, share)); };
-    }
-    return manager.To(target, 0.0f, 1.0f, duration, std::move(applyShare));
-}
+struct AppliedValue<std::function<void(Value)>> {
+    using Type = Value;
+};
 
 } // namespace
 
@@ -55,47 +38,27 @@ TweenManager::TweenManager(const Time& time)
 
 TweenHandle TweenManager::To(const void* target, float from, float to, float duration, std::function<void(float)> apply)
 {
-    std::uint32_t slot = 0;
-    if (_freeSlots.empty()) {
-        slot = static_cast<std::uint32_t>(_tweens.size());
-        _tweens.emplace_back();
-    } else {
-        slot = _freeSlots.back();
-        _freeSlots.pop_back();
-    }
-    if (++_serial == 0) {
-        ++_serial;
-    }
-    Tween& tween = _tweens[slot];
-    tween = Tween {};
-    tween.Id = (static_cast<TweenId>(_serial) << 32) | slot;
-    tween.Target = target;
-    tween.Apply = std::move(apply);
-    tween.From = from;
-    tween.To = to;
-    tween.Duration = std::max(0.0f, duration);
-    tween.StartFrame = _time->FrameCount();
-    return TweenHandle(*this, tween.Id);
+    return Start(target, {from}, {to}, duration, std::move(apply));
 }
 
 TweenHandle TweenManager::To(const void* target, Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> apply)
 {
-    return Blend(*this, target, from, to, duration, std::move(apply));
+    return Start(target, {from.x, from.y}, {to.x, to.y}, duration, std::move(apply));
 }
 
 TweenHandle TweenManager::To(const void* target, Vector3 from, Vector3 to, float duration, std::function<void(Vector3)> apply)
 {
-    return Blend(*this, target, from, to, duration, std::move(apply));
+    return Start(target, {from.x, from.y, from.z}, {to.x, to.y, to.z}, duration, std::move(apply));
 }
 
 TweenHandle TweenManager::To(const void* target, Color from, Color to, float duration, std::function<void(Color)> apply)
 {
-    return Blend(*this, target, from, to, duration, std::move(apply));
+    return Start(target, {from.r, from.g, from.b, from.a}, {to.r, to.g, to.b, to.a}, duration, std::move(apply));
 }
 
 TweenHandle TweenManager::DelayedCall(const void* target, float seconds, std::function<void()> callback)
 {
-    return To(target, 0.0f, 0.0f, seconds, {}).OnComplete(std::move(callback));
+    return Start(target, {}, {}, seconds, {}).OnComplete(std::move(callback));
 }
 
 void TweenManager::Cancel(const void* target)
@@ -150,6 +113,32 @@ void TweenManager::Update()
     _updating = false;
 }
 
+TweenHandle TweenManager::Start(const void* target, const Components& from, const Components& to, float duration,
+                                Applier apply)
+{
+    std::uint32_t slot = 0;
+    if (_freeSlots.empty()) {
+        slot = static_cast<std::uint32_t>(_tweens.size());
+        _tweens.emplace_back();
+    } else {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    }
+    if (++_serial == 0) {
+        ++_serial;
+    }
+    Tween& tween = _tweens[slot];
+    tween = Tween {};
+    tween.Id = (static_cast<TweenId>(_serial) << 32) | slot;
+    tween.Target = target;
+    tween.Apply = std::move(apply);
+    tween.From = from;
+    tween.To = to;
+    tween.Duration = std::max(0.0f, duration);
+    tween.StartFrame = _time->FrameCount();
+    return TweenHandle(*this, tween.Id);
+}
+
 TweenManager::Tween* TweenManager::Find(TweenId id)
 {
     return const_cast<Tween*>(std::as_const(*this).Find(id));
@@ -200,9 +189,7 @@ void TweenManager::Advance(Tween& tween, double seconds)
             return;
         }
     }
-    if (tween.Apply) {
-        tween.Apply(ValueAt(tween, tween.Elapsed / tween.Duration));
-    }
+    ApplyAt(tween, tween.Elapsed / tween.Duration);
 }
 
 bool TweenManager::StartNextLeg(Tween& tween)
@@ -219,24 +206,40 @@ bool TweenManager::StartNextLeg(Tween& tween)
     return true;
 }
 
-float TweenManager::ValueAt(const Tween& tween, double legProgress)
+void TweenManager::ApplyAt(Tween& tween, double legProgress)
 {
     float progress = static_cast<float>(std::clamp(legProgress, 0.0, 1.0));
     if (tween.Returning) {
         progress = 1.0f - progress;
     }
-    return Mix(tween.From, tween.To, ApplyEase(tween.Curve, progress));
+    const float share = ApplyEase(tween.Curve, progress);
+    const auto value = [&tween, share](std::size_t component) {
+        return Mix(tween.From[component], tween.To[component], share);
+    };
+    std::visit([&value](const auto& apply) {
+        using Value = typename AppliedValue<std::decay_t<decltype(apply)>>::Type;
+        if (!apply) {
+            return;
+        }
+        if constexpr (std::is_same_v<Value, float>) {
+            apply(value(0));
+        } else if constexpr (std::is_same_v<Value, Vector2>) {
+            apply(Vector2 {value(0), value(1)});
+        } else if constexpr (std::is_same_v<Value, Vector3>) {
+            apply(Vector3 {value(0), value(1), value(2)});
+        } else {
+            apply(Color {value(0), value(1), value(2), value(3)});
+        }
+    }, tween.Apply);
 }
 
 void TweenManager::Finish(Tween& tween)
 {
     // The last leg of a ping-pong ends back at the start; any other tween ends on its target.
     tween.Returning = tween.Loop == LoopType::PingPong;
-    if (tween.Apply) {
-        tween.Apply(ValueAt(tween, 1.0));
-        if (tween.Cancelled) {
-            return;
-        }
+    ApplyAt(tween, 1.0);
+    if (tween.Cancelled) {
+        return;
     }
     std::function<void()> completed = std::move(tween.Completed);
     Recycle(tween);
@@ -250,7 +253,7 @@ void TweenManager::Recycle(Tween& tween)
     _freeSlots.push_back(static_cast<std::uint32_t>(tween.Id & SlotMask));
     tween.Id = 0;
     tween.Cancelled = false;
-    tween.Apply = nullptr;
+    tween.Apply = Applier {};
     tween.Completed = nullptr;
 }
 

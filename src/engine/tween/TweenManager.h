@@ -5,9 +5,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <variant>
 #include <vector>
 
 namespace gridhold::engine {
@@ -21,7 +23,9 @@ class Time;
 // together (a null target is no key). The engine updates its manager as a frame service.
 //
 // Callbacks may start and cancel tweens, their own included. Finished tweens leave slots that
-// later tweens reuse, so a game that has warmed up allocates nothing per frame.
+// later tweens reuse, and callbacks are kept as given, so once warmed up neither updating nor
+// starting a tween allocates (as long as a callback's captures fit in a std::function, such as
+// a pointer or two).
 class TweenManager {
 public:
     explicit TweenManager(const Time& time);
@@ -46,14 +50,19 @@ public:
 private:
     friend class TweenHandle;
 
+    using Applier = std::variant<std::function<void(float)>, std::function<void(Vector2)>,
+                                 std::function<void(Vector3)>, std::function<void(Color)>>;
+    // The components of a float, a vector or a colour, blended one by one.
+    using Components = std::array<float, 4>;
+
     struct Tween {
         // 0 while the slot is free.
         TweenId Id = 0;
         const void* Target = nullptr;
-        std::function<void(float)> Apply;
+        Applier Apply;
         std::function<void()> Completed;
-        float From = 0.0f;
-        float To = 0.0f;
+        Components From {};
+        Components To {};
         double Duration = 0.0;
         double Delay = 0.0;
         // Time into the current leg (one way of a ping-pong cycle, or one restart cycle).
@@ -69,13 +78,15 @@ private:
         bool Cancelled = false;
     };
 
+    TweenHandle Start(const void* target, const Components& from, const Components& to, float duration, Applier apply);
     Tween* Find(TweenId id);
     const Tween* Find(TweenId id) const;
     void CancelTween(Tween& tween);
     void Advance(Tween& tween, double seconds);
     // Starts the next leg; false when the tween has played its last one.
     static bool StartNextLeg(Tween& tween);
-    static float ValueAt(const Tween& tween, double legProgress);
+    // Hands the tween's value at this point of the current leg to its callback.
+    static void ApplyAt(Tween& tween, double legProgress);
     void Finish(Tween& tween);
     void Recycle(Tween& tween);
 
