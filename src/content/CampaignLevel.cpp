@@ -7,8 +7,8 @@ namespace gridhold {
 const std::string& CampaignLevel::GetSceneName(LevelMode levelMode) const
 {
     switch (levelMode) {
-    case LevelMode::Iron: return _ironModeSceneName;
-    case LevelMode::Heroic: return _heroicModeSceneName;
+    case LevelMode::Iron: return _iron.SceneName;
+    case LevelMode::Heroic: return _heroic.SceneName;
     case LevelMode::Normal: break;
     }
     return SceneName();
@@ -17,8 +17,8 @@ const std::string& CampaignLevel::GetSceneName(LevelMode levelMode) const
 int CampaignLevel::GetStartFunds(LevelMode levelMode) const
 {
     switch (levelMode) {
-    case LevelMode::Iron: return _ironStartFunds;
-    case LevelMode::Heroic: return _heroicStartFunds;
+    case LevelMode::Iron: return _iron.StartFunds;
+    case LevelMode::Heroic: return _heroic.StartFunds;
     case LevelMode::Normal: break;
     }
     return StartFunds();
@@ -26,22 +26,22 @@ int CampaignLevel::GetStartFunds(LevelMode levelMode) const
 
 int CampaignLevel::GetLifesCount(LevelMode levelMode) const
 {
-    if (levelMode == LevelMode::Heroic && _heroicLifeRestriction) {
-        return _heroicLifesCount;
+    if (levelMode == LevelMode::Heroic && _heroic.LifeRestriction) {
+        return _heroic.LifesCount;
     }
-    if (levelMode == LevelMode::Iron && _ironLifeRestriction) {
-        return _ironLifesCount;
+    if (levelMode == LevelMode::Iron && _iron.LifeRestriction) {
+        return _iron.LifesCount;
     }
     return LifesCount();
 }
 
 int CampaignLevel::GetBaseReward(LevelMode levelMode) const
 {
-    if (levelMode == LevelMode::Iron && _ironCustomReward) {
-        return _ironCustomBaseReward;
+    if (levelMode == LevelMode::Iron && _iron.CustomReward) {
+        return _iron.CustomBaseReward;
     }
-    if (levelMode == LevelMode::Heroic && _heroicCustomReward) {
-        return _heroicCustomBaseReward;
+    if (levelMode == LevelMode::Heroic && _heroic.CustomReward) {
+        return _heroic.CustomBaseReward;
     }
     return _reward;
 }
@@ -68,8 +68,8 @@ int CampaignLevel::HealthBonus(int stars) const
 int CampaignLevel::GetModeBonus(LevelMode levelMode, int stars) const
 {
     switch (levelMode) {
-    case LevelMode::Iron: return _ironBonusReward;
-    case LevelMode::Heroic: return _heroicBonusReward;
+    case LevelMode::Iron: return _iron.BonusReward;
+    case LevelMode::Heroic: return _heroic.BonusReward;
     case LevelMode::Normal: return HealthBonus(stars);
     }
     return 0;
@@ -79,8 +79,8 @@ int CampaignLevel::GetResearchPointReward(LevelMode levelMode) const
 {
     switch (levelMode) {
     case LevelMode::Normal: return _normalReserchPointsReward;
-    case LevelMode::Heroic: return _heroicResearchPointsReward;
-    case LevelMode::Iron: return _ironResearchPointsReward;
+    case LevelMode::Heroic: return _heroic.ResearchPointsReward;
+    case LevelMode::Iron: return _iron.ResearchPointsReward;
     }
     return 0;
 }
@@ -97,30 +97,30 @@ int CampaignLevel::GetResearchPointReward(LevelMode levelMode, int scoreDelta) c
         }
         // A star is worth a third of the full reward, rounded down.
         return scoreDelta * (_normalReserchPointsReward / 3);
-    case LevelMode::Heroic: return scoreDelta >= 1 ? _heroicResearchPointsReward : 0;
-    case LevelMode::Iron: return scoreDelta >= 1 ? _ironResearchPointsReward : 0;
+    case LevelMode::Heroic: return scoreDelta >= 1 ? _heroic.ResearchPointsReward : 0;
+    case LevelMode::Iron: return scoreDelta >= 1 ? _iron.ResearchPointsReward : 0;
     }
     return 0;
 }
 
 std::string CampaignLevel::HeroicDescLocalized() const
 {
-    return engine::Localization::Instance().Translate(_heroicDescLocalizationKey);
+    return engine::Localization::Instance().Translate(_heroic.DescLocalizationKey);
 }
 
 std::string CampaignLevel::HeroicRulesLocalized() const
 {
-    return engine::Localization::Instance().Translate(_heroicRulesLocalizationKey);
+    return engine::Localization::Instance().Translate(_heroic.RulesLocalizationKey);
 }
 
 std::string CampaignLevel::IronDescLocalized() const
 {
-    return engine::Localization::Instance().Translate(_ironDescLocalizationKey);
+    return engine::Localization::Instance().Translate(_iron.DescLocalizationKey);
 }
 
 std::string CampaignLevel::IronRulesLocalized() const
 {
-    return engine::Localization::Instance().Translate(_ironRulesLocalizationKey);
+    return engine::Localization::Instance().Translate(_iron.RulesLocalizationKey);
 }
 
 } // namespace gridhold

@@ -25,38 +25,38 @@ public:
     int TwoStarsBonus() const { return _twoStarsBonus; }
     int ThreeStarsBonus() const { return _threeStarsBonus; }
 
-    const std::string& HeroicModeSceneName() const { return _heroicModeSceneName; }
-    int HeroicStartFunds() const { return _heroicStartFunds; }
-    int HeroicResearchPointsReward() const { return _heroicResearchPointsReward; }
-    int HeroicBonusReward() const { return _heroicBonusReward; }
-    bool HeroicCustomReward() const { return _heroicCustomReward; }
-    int HeroicCustomBaseReward() const { return _heroicCustomBaseReward; }
-    bool HeroicLifeRestriction() const { return _heroicLifeRestriction; }
-    int HeroicLifesCount() const { return _heroicLifesCount; }
-    bool HeroicTowerLevelRestriction() const { return _heroicTowerLevelRestriction; }
-    int HeroicMaxTowerLevel() const { return _heroicMaxTowerLevel; }
-    bool HeroicTowersRestriction() const { return _heroicTowersRestriction; }
-    const std::vector<const Unit*>& HeroicTowerRestrictions() const { return _heroicTowerRestrictions; }
-    const std::string& HeroicDescLocalizationKey() const { return _heroicDescLocalizationKey; }
-    const std::string& HeroicRulesLocalizationKey() const { return _heroicRulesLocalizationKey; }
+    const std::string& HeroicModeSceneName() const { return _heroic.SceneName; }
+    int HeroicStartFunds() const { return _heroic.StartFunds; }
+    int HeroicResearchPointsReward() const { return _heroic.ResearchPointsReward; }
+    int HeroicBonusReward() const { return _heroic.BonusReward; }
+    bool HeroicCustomReward() const { return _heroic.CustomReward; }
+    int HeroicCustomBaseReward() const { return _heroic.CustomBaseReward; }
+    bool HeroicLifeRestriction() const { return _heroic.LifeRestriction; }
+    int HeroicLifesCount() const { return _heroic.LifesCount; }
+    bool HeroicTowerLevelRestriction() const { return _heroic.TowerLevelRestriction; }
+    int HeroicMaxTowerLevel() const { return _heroic.MaxTowerLevel; }
+    bool HeroicTowersRestriction() const { return _heroic.TowersRestriction; }
+    const std::vector<const Unit*>& HeroicTowerRestrictions() const { return _heroic.TowerRestrictions; }
+    const std::string& HeroicDescLocalizationKey() const { return _heroic.DescLocalizationKey; }
+    const std::string& HeroicRulesLocalizationKey() const { return _heroic.RulesLocalizationKey; }
 
-    const std::string& IronModeSceneName() const { return _ironModeSceneName; }
-    int IronStartFunds() const { return _ironStartFunds; }
-    int IronResearchPointsReward() const { return _ironResearchPointsReward; }
-    int IronBonusReward() const { return _ironBonusReward; }
-    bool IronCustomReward() const { return _ironCustomReward; }
-    int IronCustomBaseReward() const { return _ironCustomBaseReward; }
-    bool IronLifeRestriction() const { return _ironLifeRestriction; }
-    int IronLifesCount() const { return _ironLifesCount; }
-    bool IronTowerLevelRestriction() const { return _ironTowerLevelRestriction; }
-    int IronMaxTowerLevel() const { return _ironMaxTowerLevel; }
-    bool IronTowersRestriction() const { return _ironTowersRestriction; }
-    const std::vector<const Unit*>& IronTowerRestrictions() const { return _ironTowerRestrictions; }
+    const std::string& IronModeSceneName() const { return _iron.SceneName; }
+    int IronStartFunds() const { return _iron.StartFunds; }
+    int IronResearchPointsReward() const { return _iron.ResearchPointsReward; }
+    int IronBonusReward() const { return _iron.BonusReward; }
+    bool IronCustomReward() const { return _iron.CustomReward; }
+    int IronCustomBaseReward() const { return _iron.CustomBaseReward; }
+    bool IronLifeRestriction() const { return _iron.LifeRestriction; }
+    int IronLifesCount() const { return _iron.LifesCount; }
+    bool IronTowerLevelRestriction() const { return _iron.TowerLevelRestriction; }
+    int IronMaxTowerLevel() const { return _iron.MaxTowerLevel; }
+    bool IronTowersRestriction() const { return _iron.TowersRestriction; }
+    const std::vector<const Unit*>& IronTowerRestrictions() const { return _iron.TowerRestrictions; }
     // Destroyed enemies pay no money in Iron mode.
     bool IronDisableIncomeFromDestroy() const { return _ironDisableIncomeFromDestroy; }
     bool IronDisableAbilities() const { return _ironDisableAbilities; }
-    const std::string& IronDescLocalizationKey() const { return _ironDescLocalizationKey; }
-    const std::string& IronRulesLocalizationKey() const { return _ironRulesLocalizationKey; }
+    const std::string& IronDescLocalizationKey() const { return _iron.DescLocalizationKey; }
+    const std::string& IronRulesLocalizationKey() const { return _iron.RulesLocalizationKey; }
 
     // Levels opened when this one is completed; also the links of the campaign map.
     const std::vector<const CampaignLevel*>& ChildLevels() const { return _childLevels; }
@@ -82,6 +82,24 @@ public:
 private:
     friend class LevelLoader;
 
+    // What a Heroic or an Iron replay of the level changes.
+    struct ModeRules {
+        std::string SceneName;
+        int StartFunds = 100;
+        int ResearchPointsReward = 20;
+        int BonusReward = 0;
+        bool CustomReward = false;
+        int CustomBaseReward = 10;
+        bool LifeRestriction = false;
+        int LifesCount = 0;
+        bool TowerLevelRestriction = false;
+        int MaxTowerLevel = 0;
+        bool TowersRestriction = false;
+        std::vector<const Unit*> TowerRestrictions;
+        std::string DescLocalizationKey;
+        std::string RulesLocalizationKey;
+    };
+
     const CurrencyInfo* _rewardCurrency = nullptr;
     int _normalReserchPointsReward = 30;
     int _reward = 0;
@@ -91,37 +109,10 @@ private:
     int _twoStarsBonus = 0;
     int _threeStarsBonus = 0;
 
-    std::string _heroicModeSceneName;
-    int _heroicStartFunds = 100;
-    int _heroicResearchPointsReward = 20;
-    int _heroicBonusReward = 10;
-    bool _heroicCustomReward = false;
-    int _heroicCustomBaseReward = 10;
-    bool _heroicLifeRestriction = false;
-    int _heroicLifesCount = 0;
-    bool _heroicTowerLevelRestriction = false;
-    int _heroicMaxTowerLevel = 0;
-    bool _heroicTowersRestriction = false;
-    std::vector<const Unit*> _heroicTowerRestrictions;
-    std::string _heroicDescLocalizationKey;
-    std::string _heroicRulesLocalizationKey;
-
-    std::string _ironModeSceneName;
-    int _ironStartFunds = 100;
-    int _ironResearchPointsReward = 20;
-    int _ironBonusReward = 20;
-    bool _ironCustomReward = false;
-    int _ironCustomBaseReward = 10;
-    bool _ironLifeRestriction = false;
-    int _ironLifesCount = 0;
-    bool _ironTowerLevelRestriction = false;
-    int _ironMaxTowerLevel = 0;
-    bool _ironTowersRestriction = false;
-    std::vector<const Unit*> _ironTowerRestrictions;
+    ModeRules _heroic {.BonusReward = 10};
+    ModeRules _iron {.BonusReward = 20};
     bool _ironDisableIncomeFromDestroy = false;
     bool _ironDisableAbilities = false;
-    std::string _ironDescLocalizationKey;
-    std::string _ironRulesLocalizationKey;
 
     std::vector<const CampaignLevel*> _childLevels;
 };

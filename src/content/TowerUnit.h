@@ -11,6 +11,9 @@ namespace gridhold {
 template <typename TLevel, typename TUpgrade>
 class TowerUnit : public Unit {
 public:
+    using LevelType = TLevel;
+    using UpgradeType = TUpgrade;
+
     const std::vector<TLevel>& Levels() const { return _levels; }
     const UpgradeList<TUpgrade>& CommonUpgrades() const { return _commonUpgrades; }
 

@@ -9,6 +9,8 @@ namespace gridhold {
 template <typename TUpgrade>
 class UpgradableAbility : public Ability {
 public:
+    using UpgradeType = TUpgrade;
+
     const UpgradeList<TUpgrade>& Upgrades() const { return _upgrades; }
 
     std::vector<const IUpgradeTreeElement*> GetTreeElements() const override

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+
+namespace gridhold {
+
+class Booster;
+class ContentDatabase;
+class ContentFile;
+class CurrencyInfo;
+class ReferenceResolver;
+
+// Reads the currencies and the goods bought with them.
+class BoosterLoader {
+public:
+    static std::unique_ptr<CurrencyInfo> LoadCurrency(const nlohmann::json& document, const std::string& id,
+                                                      const ContentFile& file);
+    static std::unique_ptr<Booster> LoadBooster(const nlohmann::json& document, const std::string& id,
+                                                const ContentFile& file, const ContentDatabase& content,
+                                                ReferenceResolver& references);
+};
+
+} // namespace gridhold

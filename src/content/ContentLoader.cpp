@@ -1,0 +1,229 @@
+#include "content/ContentLoader.h"
+
+#include "content/AbilityLoader.h"
+#include "content/BoosterLoader.h"
+#include "content/ContentDatabase.h"
+#include "content/EnemyLoader.h"
+#include "content/LevelLoader.h"
+#include "content/ReferenceResolver.h"
+#include "content/SettingsLoader.h"
+#include "content/SideLoader.h"
+#include "content/StringTableLoader.h"
+#include "content/TipsLoader.h"
+#include "content/UnitLoader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace gridhold {
+namespace {
+
+// Content files are small; anything larger is a mistake (a wrong file copied in), and reading
+// it whole would only waste memory.
+constexpr std::uintmax_t MaxFileSize = 8u * 1024u * 1024u;
+
+std::string LineAndColumn(const std::string& text, std::size_t byte)
+{
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < std::min(byte, text.size()) && i + 1 < byte; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path, const ContentFile& file)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        file.Report("", "expected a readable file, found none (" + error.message() + ")");
+        return std::nullopt;
+    }
+    if (size > MaxFileSize) {
+        file.Report("", "expected a file of at most 8 MiB, found " + std::to_string(size) + " bytes");
+        return std::nullopt;
+    }
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream buffer;
+    buffer << stream.rdbuf();
+    if (!stream && !stream.eof()) {
+        file.Report("", "expected a readable file, found a read error");
+        return std::nullopt;
+    }
+    const std::string text = buffer.str();
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& parseError) {
+        file.Report("", "expected valid JSON, found a syntax error at " + LineAndColumn(text, parseError.byte));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class ContentLoader::LoadRun {
+public:
+    explicit LoadRun(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {}
+
+    ContentLoadResult Run();
+
+private:
+    ContentFile File(std::string name) { return {std::move(name), _problems, _keyUses}; }
+
+    // Calls load for every JSON file of the folder, in file-name order, with the file's id.
+    template <typename TLoad>
+    void ForEachFile(const std::string& folder, TLoad load);
+    // Calls load with the document of a file the content cannot do without.
+    template <typename TLoad>
+    void WithRequiredFile(const std::string& name, TLoad load);
+
+    template <typename TAsset, typename TRead>
+    void LoadFolder(const std::string& folder, AssetCollection<TAsset>& assets, TRead read);
+
+    void LoadStringTables();
+
+    std::filesystem::path _dataFolder;
+    std::unique_ptr<ContentDatabase> _content = std::make_unique<ContentDatabase>();
+    ReferenceResolver _references;
+    std::vector<ContentProblem> _problems;
+    std::vector<LocalizationKeyUse> _keyUses;
+};
+
+template <typename TLoad>
+void ContentLoader::LoadRun::ForEachFile(const std::string& folder, TLoad load)
+{
+    std::error_code error;
+    const std::filesystem::path directory = _dataFolder / folder;
+    if (!std::filesystem::is_directory(directory, error)) {
+        return;
+    }
+    std::vector<std::filesystem::path> paths;
+    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() == ".json" && entry->is_regular_file(error)) {
+            paths.push_back(entry->path());
+        }
+    }
+    if (error) {
+        File(folder + "/").Report("", "expected a readable folder, found an error (" + error.message() + ")");
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const std::filesystem::path& path : paths) {
+        const ContentFile file = File(folder + "/" + path.filename().string());
+        if (std::optional<nlohmann::json> document = ReadDocument(path, file)) {
+            load(*document, path.stem().string(), file);
+        }
+    }
+}
+
+template <typename TLoad>
+void ContentLoader::LoadRun::WithRequiredFile(const std::string& name, TLoad load)
+{
+    const ContentFile file = File(name);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(_dataFolder / name, error)) {
+        file.Report("", "expected the file, found nothing");
+        return;
+    }
+    if (std::optional<nlohmann::json> document = ReadDocument(_dataFolder / name, file)) {
+        load(*document, file);
+    }
+}
+
+template <typename TAsset, typename TRead>
+void ContentLoader::LoadRun::LoadFolder(const std::string& folder, AssetCollection<TAsset>& assets, TRead read)
+{
+    ForEachFile(folder, [&](const nlohmann::json& document, const std::string& id, const ContentFile& file) {
+        if (auto asset = read(document, id, file)) {
+            assets.Add(id, std::move(asset));
+        }
+    });
+}
+
+void ContentLoader::LoadRun::LoadStringTables()
+{
+    std::vector<std::string> languages;
+    WithRequiredFile("i18n/languages.json", [&](const nlohmann::json& document, const ContentFile& file) {
+        languages = StringTableLoader::LoadLanguages(document, file);
+    });
+    for (const std::string& language : languages) {
+        WithRequiredFile(StringTableLoader::TableFile(language), [&](const nlohmann::json& document, const ContentFile& file) {
+            _content->_stringTables.emplace_back(language, StringTableLoader::LoadTable(document, file));
+        });
+    }
+}
+
+ContentLoadResult ContentLoader::LoadRun::Run()
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(_dataFolder, error)) {
+        _problems.push_back({_dataFolder.string(), "", "expected a data folder, found nothing"});
+        return {nullptr, std::move(_problems)};
+    }
+    ContentDatabase& content = *_content;
+    ReferenceResolver& references = _references;
+    const auto withReferences = [&](auto loader) {
+        return [&, loader](const nlohmann::json& document, const std::string& id, const ContentFile& file) {
+            return loader(document, id, file, content, references);
+        };
+    };
+
+    LoadFolder("currencies", content._currencies, &BoosterLoader::LoadCurrency);
+    LoadFolder("boosters", content._boosters, withReferences(&BoosterLoader::LoadBooster));
+    LoadFolder("enemies", content._enemies, withReferences(&EnemyLoader::LoadEnemy));
+    LoadFolder("enemysets", content._enemySets, withReferences(&EnemyLoader::LoadEnemySet));
+    LoadFolder("units", content._units, withReferences(&UnitLoader::Load));
+    LoadFolder("abilities", content._abilities, withReferences(&AbilityLoader::Load));
+    LoadFolder("sides", content._sides, withReferences(&SideLoader::Load));
+    LoadFolder("levels", content._campaignLevels, withReferences(&LevelLoader::LoadCampaignLevel));
+    LoadFolder("survival", content._survivalLevels, withReferences(&LevelLoader::LoadSurvivalLevel));
+    LoadFolder("campaigns", content._campaigns, withReferences(&LevelLoader::LoadCampaign));
+
+    WithRequiredFile("settings/LevelSettings.json", [&](const nlohmann::json& document, const ContentFile& file) {
+        SettingsLoader::LoadLevelSettings(document, file, content, references);
+    });
+    WithRequiredFile("settings/UnitSettings.json", [&](const nlohmann::json& document, const ContentFile& file) {
+        SettingsLoader::LoadUnitSettings(document, file, content, references);
+    });
+    WithRequiredFile("settings/EnemiesSettings.json", [&](const nlohmann::json& document, const ContentFile& file) {
+        SettingsLoader::LoadEnemiesSettings(document, file, content, references);
+    });
+    WithRequiredFile("settings/Bootstrap.json", [&](const nlohmann::json& document, const ContentFile& file) {
+        SettingsLoader::LoadBootstrap(document, file, content);
+    });
+    WithRequiredFile("tips/SimpleTipsSettings.json", [&](const nlohmann::json& document, const ContentFile& file) {
+        TipsLoader::LoadSimpleTips(document, file, content);
+    });
+    WithRequiredFile("tips/LevelTipsSettings.json", [&](const nlohmann::json& document, const ContentFile& file) {
+        TipsLoader::LoadLevelTips(document, file, content, references);
+    });
+    WithRequiredFile("tips/EncyclopediaTipsSettings.json", [&](const nlohmann::json& document, const ContentFile& file) {
+        TipsLoader::LoadEncyclopediaTips(document, file, content);
+    });
+    LoadStringTables();
+
+    references.Resolve(_problems);
+    StringTableLoader::CheckKeys(content._stringTables, _keyUses, _problems);
+
+    if (!_problems.empty()) {
+        _content.reset();
+    }
+    return {std::move(_content), std::move(_problems)};
+}
+
+ContentLoadResult ContentLoader::Load(const std::filesystem::path& dataFolder)
+{
+    return LoadRun(dataFolder).Run();
+}
+
+} // namespace gridhold

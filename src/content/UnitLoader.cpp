@@ -1,0 +1,221 @@
+#include "content/UnitLoader.h"
+
+#include "content/ContentDatabase.h"
+#include "content/FreezeTowerUnit.h"
+#include "content/GunTowerUnit.h"
+#include "content/JsonObjectReader.h"
+#include "content/KindField.h"
+#include "content/LaserTowerUnit.h"
+#include "content/RadarTowerUnit.h"
+#include "content/ReferenceResolver.h"
+#include "content/TeslaTowerUnit.h"
+#include "content/UpgradeLoader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace gridhold {
+
+std::unique_ptr<Unit> UnitLoader::Load(const nlohmann::json& document, const std::string& id, const ContentFile& file,
+                                       const ContentDatabase& content, ReferenceResolver& references)
+{
+    const std::string kindName = ReadKindField(document);
+    if (kindName == "Gun") {
+        return LoadTower<GunTowerUnit>(document, id, file, content, references);
+    }
+    if (kindName == "Laser") {
+        return LoadTower<LaserTowerUnit>(document, id, file, content, references);
+    }
+    if (kindName == "Tesla") {
+        return LoadTower<TeslaTowerUnit>(document, id, file, content, references);
+    }
+    if (kindName == "Freeze") {
+        return LoadTower<FreezeTowerUnit>(document, id, file, content, references);
+    }
+    if (kindName == "Radar") {
+        return LoadTower<RadarTowerUnit>(document, id, file, content, references);
+    }
+    ReportUnknownKind(document, file, "Gun, Laser, Tesla, Freeze, Radar");
+    return nullptr;
+}
+
+template <typename TUnit>
+std::unique_ptr<Unit> UnitLoader::LoadTower(const nlohmann::json& document, const std::string& id, const ContentFile& file,
+                                            const ContentDatabase& content, ReferenceResolver& references)
+{
+    using TLevel = typename TUnit::LevelType;
+    using TUpgrade = typename TUnit::UpgradeType;
+
+    auto unit = std::make_unique<TUnit>();
+    unit->_id = id;
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
+        reader.String("Kind");
+        ReadUnit(reader, *unit, content, references);
+        const std::size_t levelCount = reader.Objects("Levels", [&](JsonObjectReader& entry, std::size_t) {
+            TLevel level;
+            ReadLevel(entry, level);
+            std::vector<TUpgrade> upgrades;
+            entry.Object("Upgrades", [&](JsonObjectReader& list) {
+                list.Objects("Items", [&](JsonObjectReader& item, std::size_t) { upgrades.push_back(ReadUpgrade<TUpgrade>(item)); });
+            });
+            level._upgrades = UpgradeList<TUpgrade>(std::move(upgrades));
+            unit->_levels.push_back(std::move(level));
+        });
+        if (levelCount == 0) {
+            file.Report("/Levels", "expected at least one level, found none");
+        }
+        std::vector<TUpgrade> common;
+        reader.Objects("CommonUpgrades", [&](JsonObjectReader& item, std::size_t) { common.push_back(ReadUpgrade<TUpgrade>(item)); });
+        unit->_commonUpgrades = UpgradeList<TUpgrade>(std::move(common));
+    });
+    UpgradeLoader::CheckTree(*unit, file);
+    return unit;
+}
+
+void UnitLoader::ReadUnit(JsonObjectReader& reader, Unit& unit, const ContentDatabase& content, ReferenceResolver& references)
+{
+    unit._buildActionId = reader.String("BuildActionId");
+    unit._upgradeActionId = reader.String("UpgradeActionId");
+    unit._sellActionId = reader.String("SellActionId");
+    unit._tree = UpgradeLoader::ReadTree(reader, "Tree");
+    unit._hangarIcon = reader.String("HangarIcon");
+    unit._hangarLockedIcon = reader.String("HangarLockedIcon");
+    unit._previewImage = reader.String("PreviewImage");
+    unit._placeIcon = reader.String("PlaceIcon");
+    unit._template = reader.NonEmptyString("Template", true);
+    unit._towerType = reader.Enum("TowerType", TowerType::Active);
+    unit._targetEnemyType = reader.Enum("TargetEnemyType", EnemyType::Ground);
+    reader.Objects("InternalTemplateSpawnConfigs", [&](JsonObjectReader& entry, std::size_t) {
+        unit._internalTemplateSpawnConfigs.push_back({entry.NonEmptyString("Template", true), entry.Int("PreloadAmount", 0, 0)});
+    });
+    unit._nameLocalizationKey = reader.Key("NameLocalizationKey");
+    unit._descLocalizationKey = reader.Key("DescLocalizationKey");
+    unit._deployDescLocalizationKey = reader.Key("DeployDescLocalizationKey");
+    unit._encyclopediaNameLocalizationKey = reader.Key("EncyclopediaNameLocalizationKey");
+    unit._encyclopediaDescLocalizationKey = reader.Key("EncyclopediaDescLocalizationKey");
+    unit._encyclopediaIcon = reader.String("EncyclopediaIcon");
+    unit._unlockWithLevel = reader.Bool("UnlockWithLevel", false);
+    references.Require(content.CampaignLevels(), reader.File(), reader.Pointer("TargetLevel"), reader.Id("TargetLevel"),
+                       unit._targetLevel, unit._unlockWithLevel);
+}
+
+template <typename TLevel>
+void UnitLoader::ReadLevel(JsonObjectReader& reader, TLevel& level)
+{
+    UnitLevel& base = level;
+    base._id = reader.NonEmptyString("Id", true);
+    base._price = reader.Int("Price", 0, 0);
+    base._buildPrice = reader.Int("BuildPrice", 0, 0);
+    base._sellPrice = reader.Int("SellPrice", 0, 0);
+    base._icon = reader.String("Icon");
+    base._encyclopediaIcon = reader.String("EncyclopediaIcon");
+    base._nameLocalizationKey = reader.Key("NameLocalizationKey");
+    base._descLocalizationKey = reader.Key("DescLocalizationKey");
+    base._encyclopediaNameLocalizationKey = reader.Key("EncyclopediaNameLocalizationKey");
+    base._encyclopediaDescLocalizationKey = reader.Key("EncyclopediaDescLocalizationKey");
+    ReadStats(reader, level);
+}
+
+template <typename TUpgrade>
+TUpgrade UnitLoader::ReadUpgrade(JsonObjectReader& reader)
+{
+    TUpgrade upgrade;
+    UpgradeLoader::ReadUpgrade(reader, upgrade);
+    upgrade._health = UpgradeLoader::ReadIntModifier(reader, "Health");
+    upgrade._buildPrice = UpgradeLoader::ReadIntModifier(reader, "BuildPrice");
+    ReadModifiers(reader, upgrade);
+    return upgrade;
+}
+
+void UnitLoader::ReadStats(JsonObjectReader& reader, GunTowerLevel& level)
+{
+    level._health = reader.Int("Health", 0, 0);
+    level._damage = reader.Float("Damage", 0.0f, 0.0f);
+    level._customDamageSetings = reader.Bool("CustomDamageSetings", false);
+    level._damageModifierSettings = UpgradeLoader::ReadDamageModifierSettings(reader, "DamageModifierSettings");
+    // The shot period is 60 / Firerate seconds, so a gun needs a positive rate.
+    level._firerate = reader.Float("Firerate", 1.0f, 0.001f);
+    level._range = reader.Float("Range", 0.0f, 0.0f);
+    level._highTileRangeMultiplier = reader.Float("HighTileRangeMultiplier", 1.2f, 0.0f);
+    level._splashDamage = reader.Bool("SplashDamage", false);
+    level._splashDamageRange = reader.Float("SplashDamageRange", 0.0f, 0.0f);
+    level._penetration = reader.Bool("Penetration", false);
+    level._penetrationCount = reader.Int("PenetrationCount", 0, 0);
+}
+
+void UnitLoader::ReadStats(JsonObjectReader& reader, LaserTowerLevel& level)
+{
+    level._health = reader.Int("Health", 0, 0);
+    level._damage = reader.Float("Damage", 0.0f, 0.0f);
+    level._range = reader.Float("Range", 0.0f, 0.0f);
+    level._damageModifier = reader.Float("DamageModifier", 0.0f, 0.0f);
+    level._damageModifierDuration = reader.Float("DamageModifierDuration", 0.0f, 0.0f);
+    level._targetsCount = reader.Int("TargetsCount", 1, 1);
+    level._highTileRangeMultiplier = reader.Float("HighTileRangeMultiplier", 1.2f, 0.0f);
+}
+
+void UnitLoader::ReadStats(JsonObjectReader& reader, TeslaTowerLevel& level)
+{
+    level._health = reader.Int("Health", 0, 0);
+    level._damage = reader.Float("Damage", 0.0f, 0.0f);
+    level._range = reader.Float("Range", 0.0f, 0.0f);
+    level._speedModifier = reader.Float("SpeedModifier", 0.0f, 0.0f);
+    level._speedModifierDuration = reader.Float("SpeedModifierDuration", 0.0f, 0.0f);
+    level._targetsCount = reader.Int("TargetsCount", 1, 1);
+    level._highTileRangeMultiplier = reader.Float("HighTileRangeMultiplier", 1.2f, 0.0f);
+}
+
+void UnitLoader::ReadStats(JsonObjectReader& reader, FreezeTowerLevel& level)
+{
+    level._health = reader.Int("Health", 0, 0);
+    level._range = reader.Float("Range", 0.0f, 0.0f);
+    level._speedDecreaser = reader.Float("SpeedDecreaser", 0.0f, 0.0f);
+}
+
+void UnitLoader::ReadStats(JsonObjectReader& reader, RadarTowerLevel& level)
+{
+    level._health = reader.Int("Health", 0, 0);
+    level._range = reader.Float("Range", 0.0f, 0.0f);
+    level._rangeBooster = reader.Float("RangeBooster", 0.0f, 0.0f);
+}
+
+void UnitLoader::ReadModifiers(JsonObjectReader& reader, GunTowerUpgrade& upgrade)
+{
+    upgrade._damage = UpgradeLoader::ReadFloatModifier(reader, "Damage");
+    upgrade._customDamageSetings = reader.Bool("CustomDamageSetings", false);
+    upgrade._damageModifierSettings = UpgradeLoader::ReadDamageModifierSettings(reader, "DamageModifierSettings");
+    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
+    upgrade._firerate = UpgradeLoader::ReadFloatModifier(reader, "Firerate");
+    upgrade._splashRange = UpgradeLoader::ReadFloatModifier(reader, "SplashRange");
+    upgrade._penetration = UpgradeLoader::ReadIntModifier(reader, "Penetration");
+}
+
+void UnitLoader::ReadModifiers(JsonObjectReader& reader, LaserTowerUpgrade& upgrade)
+{
+    upgrade._damage = UpgradeLoader::ReadFloatModifier(reader, "Damage");
+    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
+    upgrade._damageModifier = UpgradeLoader::ReadFloatModifier(reader, "DamageModifier");
+    upgrade._damageModifierDuration = UpgradeLoader::ReadFloatModifier(reader, "DamageModifierDuration");
+}
+
+void UnitLoader::ReadModifiers(JsonObjectReader& reader, TeslaTowerUpgrade& upgrade)
+{
+    upgrade._damage = UpgradeLoader::ReadFloatModifier(reader, "Damage");
+    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
+    upgrade._speedModifier = UpgradeLoader::ReadFloatModifier(reader, "SpeedModifier");
+    upgrade._speedModifierDuration = UpgradeLoader::ReadFloatModifier(reader, "SpeedModifierDuration");
+    upgrade._targetCount = UpgradeLoader::ReadIntModifier(reader, "TargetCount");
+}
+
+void UnitLoader::ReadModifiers(JsonObjectReader& reader, FreezeTowerUpgrade& upgrade)
+{
+    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
+    upgrade._enemySpeedDecreaserMultiplier = UpgradeLoader::ReadFloatModifier(reader, "EnemySpeedDecreaserMultiplier");
+}
+
+void UnitLoader::ReadModifiers(JsonObjectReader& reader, RadarTowerUpgrade& upgrade)
+{
+    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
+    upgrade._rangeBooster = UpgradeLoader::ReadFloatModifier(reader, "RangeBooster");
+}
+
+} // namespace gridhold
