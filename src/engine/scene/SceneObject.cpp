@@ -134,8 +134,12 @@ void SceneObject::MarkDestroyed()
 {
     _destroyRequested = true;
     StopAllRoutines();
+    // Tweens keyed by this object or its components would otherwise write into freed memory.
+    TweenManager& tweens = GetEngine().GetTweens();
+    tweens.Cancel(this);
     for (auto& component : _components) {
         component->_destroyPending = true;
+        tweens.Cancel(component.get());
     }
     for (auto& child : _children) {
         child->MarkDestroyed();

@@ -181,3 +181,17 @@ TEST_F(SceneTest, SceneUnloadedFromInsideItsOwnUpdateIsSafe)
     engine.Tick(Time::FixedStep);
     EXPECT_EQ(engine.GetScenes().GetActiveScene()->GetName(), "B");
 }
+
+TEST_F(SceneTest, DestroyingAnObjectCancelsTheTweensKeyedByItOrItsComponents)
+{
+    Scene& scene = *engine.GetScenes().LoadScene("A");
+    SceneObject& object = scene.CreateObject("Animated");
+    Recorder& recorder = object.AddComponent<Recorder>(log, "animated");
+    int calls = 0;
+    engine.GetTweens().To(&object, 0.0f, 1.0f, 1.0f, [&calls](float) { ++calls; });
+    engine.GetTweens().To(&recorder, 0.0f, 1.0f, 1.0f, [&calls](float) { ++calls; });
+    object.Destroy();
+    platform.RunFrames(engine, 5);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(engine.GetTweens().ActiveCount(), 0);
+}
