@@ -2,6 +2,7 @@
 
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace gridhold::engine {
 
@@ -20,6 +21,19 @@ Engine::~Engine()
 void Engine::SetAudioDevice(AudioDevice* device)
 {
     _audio = device != nullptr ? device : _silentAudio.get();
+}
+
+PreferenceStore& Engine::GetPreferences()
+{
+    if (!_preferences) {
+        _preferences = std::make_unique<PreferenceStore>();
+    }
+    return *_preferences;
+}
+
+void Engine::SetPreferences(std::unique_ptr<PreferenceStore> preferences)
+{
+    _preferences = std::move(preferences);
 }
 
 void Engine::Tick(double unscaledSeconds)

@@ -16,6 +16,7 @@
 namespace gridhold::engine {
 
 class AudioDevice;
+class PreferenceStore;
 class SilentAudioDevice;
 
 // The running game: time, scenes, routines and the per-frame services, advanced one frame at a
@@ -47,6 +48,10 @@ public:
     AudioDevice& GetAudio() { return *_audio; }
     // nullptr goes back to the silent device.
     void SetAudioDevice(AudioDevice* device);
+    // The player's preferences, opened from the persistent folder on first use and kept for the run.
+    PreferenceStore& GetPreferences();
+    // Replaces the store (tools and tests that keep preferences elsewhere).
+    void SetPreferences(std::unique_ptr<PreferenceStore> preferences);
     // Updated as the first frame service.
     TweenManager& GetTweens() { return _tweens; }
 
@@ -77,6 +82,8 @@ private:
     // Declared before the scenes: audio sources give their voices back when the scenes go.
     std::unique_ptr<SilentAudioDevice> _silentAudio;
     AudioDevice* _audio;
+    // Before the scenes too: services may still write preferences while they are destroyed.
+    std::unique_ptr<PreferenceStore> _preferences;
     RoutineScheduler _routines;
     SceneManager _scenes;
     std::vector<FrameService> _frameServices;
