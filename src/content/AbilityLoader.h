@@ -13,7 +13,7 @@ class AirStrikeUpgrade;
 class Bomb;
 class BombUpgrade;
 class ContentDatabase;
-class ContentFile;
+struct ContentFile;
 class EMPBomb;
 class EMPBombUpgrade;
 class JsonObjectReader;

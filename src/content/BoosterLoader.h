@@ -9,7 +9,7 @@ namespace gridhold {
 
 class Booster;
 class ContentDatabase;
-class ContentFile;
+struct ContentFile;
 class CurrencyInfo;
 class ReferenceResolver;
 

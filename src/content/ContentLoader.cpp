@@ -66,6 +66,11 @@ std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path, co
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& parseError) {
         file.Report("", "expected valid JSON, found a syntax error at " + LineAndColumn(text, parseError.byte));
+    } catch (const nlohmann::json::exception& readError) {
+        // Well-formed text the reader still cannot hold, such as a number beyond double range.
+        const std::string_view reason = readError.what();
+        const std::size_t start = reason.find("] ");
+        file.Report("", "expected valid JSON, found " + std::string(start == std::string_view::npos ? reason : reason.substr(start + 2)));
     }
     return std::nullopt;
 }

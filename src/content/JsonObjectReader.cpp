@@ -137,9 +137,13 @@ int JsonObjectReader::Int(std::string_view field, int fallback, int min, int max
         return fallback;
     }
     // Compared as 64-bit so that values beyond int are reported rather than wrapped.
-    const bool isSigned = value->is_number_unsigned() == false;
-    const long long number = isSigned ? value->get<long long>() : static_cast<long long>(std::min<unsigned long long>(
-                                                                      value->get<unsigned long long>(), LLONG_MAX));
+    const long long number = value->is_number_unsigned()
+                                 ? static_cast<long long>(std::min<unsigned long long>(value->get<unsigned long long>(), LLONG_MAX))
+                                 : value->get<long long>();
+    if (number < INT_MIN || number > INT_MAX) {
+        ReportType(field, expected + " that fits in 32 bits", *value);
+        return fallback;
+    }
     if (number < min || number > max) {
         ReportType(field, expected, *value);
         return fallback;

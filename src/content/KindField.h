@@ -7,7 +7,7 @@
 
 namespace gridhold {
 
-class ContentFile;
+struct ContentFile;
 
 // The "Kind" field that picks the class of a polymorphic content file; empty when the
 // document is no object or has no such string.

@@ -10,7 +10,7 @@ namespace gridhold {
 class CampaignInfo;
 class CampaignLevel;
 class ContentDatabase;
-class ContentFile;
+struct ContentFile;
 class JsonObjectReader;
 class Level;
 class ReferenceResolver;

@@ -5,7 +5,7 @@
 namespace gridhold {
 
 class ContentDatabase;
-class ContentFile;
+struct ContentFile;
 class ReferenceResolver;
 
 // Reads the global settings files: level settings, unit and enemy settings, and the boot

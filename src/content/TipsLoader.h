@@ -5,7 +5,7 @@
 namespace gridhold {
 
 class ContentDatabase;
-class ContentFile;
+struct ContentFile;
 class ReferenceResolver;
 
 // Reads the three tips settings files.

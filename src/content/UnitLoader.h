@@ -8,7 +8,7 @@
 namespace gridhold {
 
 class ContentDatabase;
-class ContentFile;
+struct ContentFile;
 class FreezeTowerLevel;
 class FreezeTowerUpgrade;
 class GunTowerLevel;

@@ -10,7 +10,7 @@
 
 namespace gridhold {
 
-class ContentFile;
+struct ContentFile;
 class IUpgradable;
 class JsonObjectReader;
 class Upgrade;
