@@ -3,6 +3,7 @@
 #include "content/AbilityLoader.h"
 #include "content/BoosterLoader.h"
 #include "content/ContentDatabase.h"
+#include "content/JsonObjectReader.h"
 #include "content/EnemyLoader.h"
 #include "content/LevelLoader.h"
 #include "content/ReferenceResolver.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -42,6 +44,58 @@ std::string LineAndColumn(const std::string& text, std::size_t byte)
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// nlohmann keeps the last of two equal fields silently; a repeated field is nearly always a
+// copy-paste slip, so the parser's events are watched for them.
+class DuplicateFieldFinder {
+public:
+    explicit DuplicateFieldFinder(const ContentFile& file) : _file(file) {}
+
+    bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, const nlohmann::json& parsed)
+    {
+        using Event = nlohmann::json::parse_event_t;
+        if ((event == Event::value || event == Event::object_start || event == Event::array_start) && !_frames.empty()
+            && _frames.back().IsArray) {
+            ++_frames.back().Index;
+        }
+        switch (event) {
+        case Event::object_start: _frames.push_back({false}); break;
+        case Event::array_start: _frames.push_back({true}); break;
+        case Event::object_end:
+        case Event::array_end: _frames.pop_back(); break;
+        case Event::key: {
+            Frame& object = _frames.back();
+            object.Key = parsed.get<std::string>();
+            if (!object.Keys.insert(object.Key).second) {
+                _file.Report(Pointer(), "expected each field once, found \"" + object.Key + "\" again");
+            }
+            break;
+        }
+        case Event::value: break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool IsArray = false;
+        std::size_t Index = static_cast<std::size_t>(-1);
+        std::string Key;
+        std::set<std::string> Keys;
+    };
+
+    std::string Pointer() const
+    {
+        std::string pointer;
+        for (const Frame& frame : _frames) {
+            pointer += "/" + (frame.IsArray ? std::to_string(frame.Index) : EscapePointerToken(frame.Key));
+        }
+        return pointer;
+    }
+
+    const ContentFile& _file;
+    std::vector<Frame> _frames;
+};
+
 std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path, const ContentFile& file)
 {
     std::error_code error;
@@ -63,7 +117,7 @@ std::optional<nlohmann::json> ReadDocument(const std::filesystem::path& path, co
     }
     const std::string text = buffer.str();
     try {
-        return nlohmann::json::parse(text);
+        return nlohmann::json::parse(text, DuplicateFieldFinder(file));
     } catch (const nlohmann::json::parse_error& parseError) {
         file.Report("", "expected valid JSON, found a syntax error at " + LineAndColumn(text, parseError.byte));
     } catch (const nlohmann::json::exception& readError) {
