@@ -6,6 +6,7 @@
 #include "game/progress/ItemConfig.h"
 #include "game/progress/ProgressBase.h"
 #include "game/progress/ProgressEnums.h"
+#include "game/units/IUpgradeStates.h"
 
 #include "engine/core/Event.h"
 
@@ -27,8 +28,9 @@ class Side;
 // The player's record of one campaign in one campaign mode: level states and best scores,
 // research points, coins, booster stock and the bought research upgrades. Everything works on
 // memory; the record reaches the file through Sync, which the operations with an autoSync
-// argument call when it is true.
-class CampaignProgress final : public ProgressBase {
+// argument call when it is true. Tower and ability specifications read its research through
+// IUpgradeStates.
+class CampaignProgress final : public ProgressBase, public IUpgradeStates {
 public:
     CampaignProgress() = default;
     CampaignProgress(std::string id, std::string campaignId, std::string name);
@@ -60,6 +62,10 @@ public:
     ItemState GetItemState(const IUpgradable& item) const;
     UpgradeState GetUpgradeState(const IUpgradable& item, const IUpgradeTreeElement& upgrade) const;
     UpgradeState GetUpgradeState(const IUpgradable& item, std::string_view upgradeId) const;
+    bool IsUpgradeOpened(const IUpgradable& item, std::string_view elementId) const override
+    {
+        return GetUpgradeState(item, elementId) == UpgradeState::Opened;
+    }
     bool BuyUpgrade(const IUpgradable& item, const IUpgradeTreeElement& upgrade);
     // Refunds every research upgrade: the balance becomes what the campaign's results have
     // earned and every paid upgrade closes again.

@@ -241,11 +241,11 @@ void PlayerProgress::Reset()
 void PlayerProgress::StartNewCampaign(const CampaignInfo& campaign, CampaignMode campaignMode)
 {
     const std::string prefix = campaignMode == CampaignMode::Hardcore ? "HardcoreCampaign" : "NormalCampaign";
-    auto fresh = std::make_unique<CampaignProgress>(prefix + campaign.Id(), campaign.Id(), prefix + campaign.Id());
-    fresh->SetPlayerProgress(this);
     SideProgress& side = CampaignProgresses.try_emplace(campaign.Id(), campaign.Id(), campaign.Id()).first->second;
     (campaignMode == CampaignMode::Hardcore ? side.hardcoreCampaignModeProgress : side.normalCampaignModeProgress) =
-        std::move(fresh);
+        std::make_unique<CampaignProgress>(prefix + campaign.Id(), campaign.Id(), prefix + campaign.Id());
+    side.normalCampaignModeProgress->SetPlayerProgress(this);
+    side.hardcoreCampaignModeProgress->SetPlayerProgress(this);
 }
 
 void PlayerProgress::Validate()

@@ -181,10 +181,10 @@ TEST(ProgressSerializer, ReadsAHandWrittenDocumentWithNamesAndGaps)
 TEST(ProgressSerializer, RejectsValuesOfTheWrongKindWithTheirLocation)
 {
     const nlohmann::json level {{"Id", "L1"}, {"State", 2}};
-    const auto withLevel = [](nlohmann::json level) {
+    const auto withLevel = [](const nlohmann::json& record) {
         return nlohmann::json {
             {"Id", "Slot_1"},
-            {"CampaignProgresses", {{"Alliance", {{"normalCampaignModeProgress", {{"LevelConfigs", {level}}}}}}}},
+            {"CampaignProgresses", {{"Alliance", {{"normalCampaignModeProgress", {{"LevelConfigs", {record}}}}}}}},
         };
     };
     const std::string levelPath = "/CampaignProgresses/Alliance/normalCampaignModeProgress/LevelConfigs/0";
