@@ -172,3 +172,27 @@ TEST_F(SaveFile, AGivenPathIsUsedAsIsAndABlankOneMeansTheDataFolder)
     EXPECT_EQ(NumberIn(elsewhere), 6);
     EXPECT_FALSE(std::filesystem::exists(folder.Main()));
 }
+
+// The example of the save file's documentation is a file the game loads.
+TEST_F(SaveFile, TheDocumentedExampleLoads)
+{
+    const std::string documentation = ReadText(std::filesystem::path(GRIDHOLD_SOURCE_DIR) / "docs" / "save-file.md");
+    const std::size_t start = documentation.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = documentation.find("```", start + 8);
+    WriteText(folder.Main(), documentation.substr(start + 8, end - start - 8));
+    LogCapture log;
+
+    const auto progress = PlayerProgress::Load("");
+
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Main save loaded."));
+    EXPECT_TRUE(progress->GetBool("IsHardcoreUnlocked", false));
+    const CampaignProgress& alliance = *progress->CampaignProgresses.at("Alliance").normalCampaignModeProgress;
+    EXPECT_EQ(alliance.ResearchPoints, 20);
+    EXPECT_EQ(alliance.CurrencyBalances.front().Balance, 245);
+    EXPECT_EQ(alliance.LevelConfigs.front().State, LevelState::Completed);
+    EXPECT_EQ(alliance.LevelConfigs.front().GetBestLevelScore(LevelMode::Normal), 2);
+    EXPECT_EQ(alliance.GetCurrentDifficultyLevel(), DifficultyLevel::Normal);
+    EXPECT_EQ(progress->CampaignProgresses.at("Alliance").hardcoreCampaignModeProgress->Id, "HardcoreCampaignAlliance");
+    EXPECT_EQ(progress->SurvivalModeProgress->LevelConfigs.front().State, LevelState::Opened);
+}
