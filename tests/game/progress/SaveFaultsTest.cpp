@@ -14,7 +14,7 @@ using engine::LogLevel;
 
 namespace {
 
-enum class Step { Write, Rename };
+enum class Step { Read, Write, Rename };
 
 // The device's file system, except that one chosen call of one operation fails.
 class FailingFileSystem final : public SaveFileSystem {
@@ -24,7 +24,7 @@ public:
     bool Exists(const std::filesystem::path& path) const override { return Native().Exists(path); }
     std::error_code ReadAll(const std::filesystem::path& path, std::string& text) const override
     {
-        return Native().ReadAll(path, text);
+        return Fails(Step::Read) ? std::make_error_code(_error) : Native().ReadAll(path, text);
     }
     std::error_code WriteDurably(const std::filesystem::path& path, std::string_view text) override
     {
@@ -36,12 +36,12 @@ public:
     }
 
 private:
-    bool Fails(Step step) { return step == _step && ++_calls[static_cast<int>(step)] == _failingCall; }
+    bool Fails(Step step) const { return step == _step && ++_calls[static_cast<int>(step)] == _failingCall; }
 
     Step _step;
     int _failingCall;
     std::errc _error;
-    int _calls[2] = {};
+    mutable int _calls[3] = {};
 };
 
 std::unique_ptr<PlayerProgress> ProgressNumbered(int number)
@@ -124,6 +124,30 @@ TEST_F(SaveFaults, ALeftoverTemporaryFileThatIsTheOnlyCopySurvivesAFailedSave)
     EXPECT_EQ(LoadedNumber(), 1);
     ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
     EXPECT_EQ(LoadedNumber(), 2);
+}
+
+TEST_F(SaveFaults, AnUnreadableMainFileFallsBackToTheBackup)
+{
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+    const std::string tag = "Loading main progress at start";
+    const struct {
+        std::errc Error;
+        std::string Message;
+    } cases[] {
+        {std::errc::permission_denied, "Progress file reading UnauthorizedAccess error. Reading tag = " + tag},
+        {std::errc::io_error, "Progress file reading IO error. Reading tag = " + tag},
+    };
+    for (const auto& fault : cases) {
+        FailingFileSystem files(Step::Read, 1, fault.Error);
+        LogCapture log;
+
+        EXPECT_EQ(PlayerProgress::Load("", files)->GetInt("Number", -1), 1);
+
+        EXPECT_EQ(log.Entries().at(0).Level, LogLevel::Error);
+        EXPECT_TRUE(log.Entries().at(0).Message.starts_with(fault.Message)) << log.Entries().at(0).Message;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Backup save loaded."));
+    }
 }
 
 TEST_F(SaveFaults, AFullDiskKeepsTheMainFile)
