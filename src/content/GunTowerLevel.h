@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/DamageModifierSettings.h"
+#include "content/GunBarrelConfig.h"
 #include "content/GunTowerUpgrade.h"
 #include "content/TowerLevel.h"
 
@@ -20,6 +21,9 @@ public:
     float SplashDamageRange() const { return _splashDamageRange; }
     bool Penetration() const { return _penetration; }
     int PenetrationCount() const { return _penetrationCount; }
+    // The barrels fire in turn, one shot each.
+    const std::vector<GunBarrelConfig>& Barrels() const { return _barrels; }
+    const std::string& ShotSound() const { return _shotSound; }
 
 private:
     friend class UnitLoader;
@@ -35,6 +39,8 @@ private:
     float _splashDamageRange = 0.0f;
     bool _penetration = false;
     int _penetrationCount = 0;
+    std::vector<GunBarrelConfig> _barrels;
+    std::string _shotSound;
 };
 
 } // namespace gridhold

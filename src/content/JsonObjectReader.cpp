@@ -266,6 +266,28 @@ engine::Vector2 JsonObjectReader::Vector2(std::string_view field, engine::Vector
     return {(*value)[0].get<float>(), (*value)[1].get<float>()};
 }
 
+std::vector<engine::Vector2> JsonObjectReader::Vector2List(std::string_view field)
+{
+    std::vector<engine::Vector2> points;
+    const nlohmann::json* value = Field(field);
+    if (value == nullptr || value->is_null()) {
+        return points;
+    }
+    if (!value->is_array()) {
+        ReportType(field, "an array of points", *value);
+        return points;
+    }
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        const nlohmann::json& element = (*value)[i];
+        if (element.is_array() && element.size() == 2 && element[0].is_number() && element[1].is_number()) {
+            points.push_back({element[0].get<float>(), element[1].get<float>()});
+        } else {
+            _file.Report(Pointer(field, i), "expected an array of two numbers, found " + DescribeJson(element));
+        }
+    }
+    return points;
+}
+
 engine::Color JsonObjectReader::Color(std::string_view field, engine::Color fallback)
 {
     const nlohmann::json* value = Field(field);

@@ -47,6 +47,8 @@ public:
     // The id of another asset; nothing when absent or null.
     std::optional<std::string> Id(std::string_view field);
     engine::Vector2 Vector2(std::string_view field, engine::Vector2 fallback);
+    // An array of points, each an array of two numbers.
+    std::vector<engine::Vector2> Vector2List(std::string_view field);
     engine::Color Color(std::string_view field, engine::Color fallback);
 
     template <typename E>

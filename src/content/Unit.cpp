@@ -3,6 +3,8 @@
 #include "content/LocalizationIds.h"
 #include "engine/i18n/Localization.h"
 
+#include <algorithm>
+
 namespace gridhold {
 
 std::string Unit::LocalizedName() const
@@ -28,6 +30,13 @@ std::string Unit::LocalizedEncyclopediaName() const
 std::string Unit::LocalizedEncyclopediaDescription() const
 {
     return engine::Localization::Instance().Translate(_encyclopediaDescLocalizationKey);
+}
+
+const ProjectileConfig* Unit::FindProjectile(std::string_view projectileTemplate) const
+{
+    const auto found = std::find_if(_projectiles.begin(), _projectiles.end(),
+                                    [&](const ProjectileConfig& projectile) { return projectile.Template == projectileTemplate; });
+    return found != _projectiles.end() ? &*found : nullptr;
 }
 
 void Unit::GenerateLocalizationIds()

@@ -2,10 +2,12 @@
 
 #include "content/Enums.h"
 #include "content/IUpgradable.h"
+#include "content/ProjectileConfig.h"
 #include "content/TemplateSpawnConfig.h"
 #include "content/UpgradeTree.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gridhold {
@@ -28,6 +30,9 @@ public:
     TowerType GetTowerType() const { return _towerType; }
     EnemyType TargetEnemyType() const { return _targetEnemyType; }
     const std::vector<TemplateSpawnConfig>& GetInternalTemplateSpawnConfigs() const { return _internalTemplateSpawnConfigs; }
+    // The projectile templates the unit fires; each is preloaded by an internal spawn config.
+    const std::vector<ProjectileConfig>& Projectiles() const { return _projectiles; }
+    const ProjectileConfig* FindProjectile(std::string_view projectileTemplate) const;
     const std::string& NameLocalizationKey() const { return _nameLocalizationKey; }
     const std::string& DescLocalizationKey() const { return _descLocalizationKey; }
     const std::string& DeployDescLocalizationKey() const { return _deployDescLocalizationKey; }
@@ -70,6 +75,7 @@ private:
     TowerType _towerType = TowerType::Active;
     EnemyType _targetEnemyType = EnemyType::Ground;
     std::vector<TemplateSpawnConfig> _internalTemplateSpawnConfigs;
+    std::vector<ProjectileConfig> _projectiles;
     std::string _nameLocalizationKey;
     std::string _descLocalizationKey;
     std::string _deployDescLocalizationKey;

@@ -11,7 +11,10 @@
 #include "content/TeslaTowerUnit.h"
 #include "content/UpgradeLoader.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace gridhold {
 
@@ -20,7 +23,9 @@ std::unique_ptr<Unit> UnitLoader::Load(const nlohmann::json& document, const std
 {
     const std::string kindName = ReadKindField(document);
     if (kindName == "Gun") {
-        return LoadTower<GunTowerUnit>(document, id, file, content, references);
+        auto unit = LoadTower<GunTowerUnit>(document, id, file, content, references);
+        CheckBarrels(static_cast<const GunTowerUnit&>(*unit), file);
+        return unit;
     }
     if (kindName == "Laser") {
         return LoadTower<LaserTowerUnit>(document, id, file, content, references);
@@ -87,6 +92,7 @@ void UnitLoader::ReadUnit(JsonObjectReader& reader, Unit& unit, const ContentDat
     reader.Objects("InternalTemplateSpawnConfigs", [&](JsonObjectReader& entry, std::size_t) {
         unit._internalTemplateSpawnConfigs.push_back({entry.NonEmptyString("Template", true), entry.Int("PreloadAmount", 0, 0)});
     });
+    ReadProjectiles(reader, unit);
     unit._nameLocalizationKey = reader.Key("NameLocalizationKey");
     unit._descLocalizationKey = reader.Key("DescLocalizationKey");
     unit._deployDescLocalizationKey = reader.Key("DeployDescLocalizationKey");
@@ -96,6 +102,53 @@ void UnitLoader::ReadUnit(JsonObjectReader& reader, Unit& unit, const ContentDat
     unit._unlockWithLevel = reader.Bool("UnlockWithLevel", false);
     references.Require(content.CampaignLevels(), reader.File(), reader.Pointer("TargetLevel"), reader.Id("TargetLevel"),
                        unit._targetLevel, unit._unlockWithLevel);
+}
+
+void UnitLoader::ReadProjectiles(JsonObjectReader& reader, Unit& unit)
+{
+    reader.Objects("Projectiles", [&](JsonObjectReader& entry, std::size_t index) {
+        ProjectileConfig projectile;
+        projectile.Template = entry.NonEmptyString("Template", true);
+        projectile.Kind = entry.Enum("Kind", ProjectileKind::Simple);
+        projectile.Speed = entry.Float("Speed", projectile.Speed, 0.001f);
+        projectile.BulletRadius = entry.Float("BulletRadius", projectile.BulletRadius, 0.0f);
+        projectile.Sprite = entry.String("Sprite");
+        projectile.Trail = entry.Bool("Trail", projectile.Trail);
+        projectile.ExplosionEffectName = entry.String("ExplosionEffectName", projectile.ExplosionEffectName);
+        projectile.UseDamageAsCount = entry.Bool("UseDamageAsCount", projectile.UseDamageAsCount);
+        projectile.ExplosionParticlesCount = entry.Int("ExplosionParticlesCount", 0, 0);
+        const auto& spawnConfigs = unit._internalTemplateSpawnConfigs;
+        const bool preloaded = std::any_of(spawnConfigs.begin(), spawnConfigs.end(), [&](const TemplateSpawnConfig& config) {
+            return config.Template == projectile.Template;
+        });
+        if (!projectile.Template.empty() && !preloaded) {
+            reader.File().Report(reader.Pointer("Projectiles", index) + "/Template",
+                                 "expected a template listed in InternalTemplateSpawnConfigs, found \"" + projectile.Template + "\"");
+        }
+        if (!projectile.Template.empty() && unit.FindProjectile(projectile.Template) != nullptr) {
+            reader.File().Report(reader.Pointer("Projectiles", index) + "/Template",
+                                 "expected each projectile once, found \"" + projectile.Template + "\" again");
+        }
+        unit._projectiles.push_back(std::move(projectile));
+    });
+}
+
+void UnitLoader::CheckBarrels(const GunTowerUnit& unit, const ContentFile& file)
+{
+    for (std::size_t levelIndex = 0; levelIndex < unit.Levels().size(); ++levelIndex) {
+        const auto& barrels = unit.Levels()[levelIndex].Barrels();
+        for (std::size_t barrelIndex = 0; barrelIndex < barrels.size(); ++barrelIndex) {
+            const GunBarrelConfig& barrel = barrels[barrelIndex];
+            const std::string pointer = fmt::format("/Levels/{}/Barrels/{}/Projectile", levelIndex, barrelIndex);
+            const ProjectileConfig* projectile = unit.FindProjectile(barrel.Projectile);
+            if (projectile == nullptr) {
+                file.Report(pointer, "expected a template listed in Projectiles, found \"" + barrel.Projectile + "\"");
+            } else if (projectile->Kind != barrel.FiredKind()) {
+                file.Report(pointer, fmt::format("expected a {} projectile for a {} barrel, found a {} one",
+                                                 EnumName(barrel.FiredKind()), EnumName(barrel.Kind), EnumName(projectile->Kind)));
+            }
+        }
+    }
 }
 
 template <typename TLevel>
@@ -140,6 +193,18 @@ void UnitLoader::ReadStats(JsonObjectReader& reader, GunTowerLevel& level)
     level._splashDamageRange = reader.Float("SplashDamageRange", 0.0f, 0.0f);
     level._penetration = reader.Bool("Penetration", false);
     level._penetrationCount = reader.Int("PenetrationCount", 0, 0);
+    reader.Objects("Barrels", [&](JsonObjectReader& entry, std::size_t) {
+        GunBarrelConfig barrel;
+        barrel.Kind = entry.Enum("Kind", GunBarrelKind::Simple);
+        barrel.Projectile = entry.NonEmptyString("Projectile", true);
+        barrel.Position = entry.Vector2("Position", {});
+        barrel.EmitParticles = entry.Bool("EmitParticles", barrel.EmitParticles);
+        barrel.ParticlesCount = entry.Int("ParticlesCount", barrel.ParticlesCount, 0);
+        barrel.SparklePositions = entry.Vector2List("SparklePositions");
+        barrel.MultipleParticlesCount = entry.Int("MultipleParticlesCount", barrel.MultipleParticlesCount, 0);
+        level._barrels.push_back(std::move(barrel));
+    });
+    level._shotSound = reader.String("ShotSound");
 }
 
 void UnitLoader::ReadStats(JsonObjectReader& reader, LaserTowerLevel& level)

@@ -12,6 +12,7 @@ struct ContentFile;
 class FreezeTowerLevel;
 class FreezeTowerUpgrade;
 class GunTowerLevel;
+class GunTowerUnit;
 class GunTowerUpgrade;
 class JsonObjectReader;
 class LaserTowerLevel;
@@ -35,6 +36,9 @@ private:
     static std::unique_ptr<Unit> LoadTower(const nlohmann::json& document, const std::string& id, const ContentFile& file,
                                            const ContentDatabase& content, ReferenceResolver& references);
     static void ReadUnit(JsonObjectReader& reader, Unit& unit, const ContentDatabase& content, ReferenceResolver& references);
+    static void ReadProjectiles(JsonObjectReader& reader, Unit& unit);
+    // Every barrel fires a projectile the unit describes, of the barrel's kind.
+    static void CheckBarrels(const GunTowerUnit& unit, const ContentFile& file);
     template <typename TLevel>
     static void ReadLevel(JsonObjectReader& reader, TLevel& level);
     template <typename TUpgrade>

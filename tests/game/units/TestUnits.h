@@ -9,12 +9,16 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gridhold::testing {
 
 // A tower unit read from a unit file's JSON, as the content loader reads it; a load problem
 // fails the test.
 std::unique_ptr<Unit> LoadTestUnit(const std::string& id, const nlohmann::json& document);
+
+// The problems the loader finds in a unit file, as "file: /pointer: message" lines.
+std::vector<std::string> UnitProblems(const std::string& id, const nlohmann::json& document);
 
 // Research where exactly the listed elements are bought.
 class TestUpgradeStates final : public IUpgradeStates {
