@@ -2,6 +2,7 @@
 
 #include "content/ContentDatabase.h"
 #include "content/ContentLoader.h"
+#include "content/scenes/SceneValidator.h"
 
 #include <fmt/format.h>
 
@@ -9,9 +10,12 @@ namespace gridhold {
 
 ValidateCommandResult ValidateCommand::Run(const std::filesystem::path& dataFolder)
 {
-    const ContentLoadResult result = ContentLoader::Load(dataFolder);
+    ContentLoadResult result = ContentLoader::Load(dataFolder);
     if (result.Content != nullptr) {
-        return {fmt::format("{}: valid: {}\n", dataFolder.string(), result.Content->Summary()), 0};
+        const int scenes = SceneValidator::Check(dataFolder, *result.Content, result.Problems);
+        if (result.Problems.empty()) {
+            return {fmt::format("{}: valid: {}, {} scenes\n", dataFolder.string(), result.Content->Summary(), scenes), 0};
+        }
     }
     std::string output;
     for (const ContentProblem& problem : result.Problems) {

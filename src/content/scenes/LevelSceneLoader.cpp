@@ -1,16 +1,15 @@
 #include "content/scenes/LevelSceneLoader.h"
 
 #include "content/Enemy.h"
+#include "content/JsonDocumentReader.h"
 #include "content/JsonObjectReader.h"
 #include "content/scenes/MapObjectFootprint.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <set>
+#include <system_error>
 
 namespace gridhold {
 namespace {
@@ -72,18 +71,13 @@ public:
 private:
     std::optional<nlohmann::json> Parse(const std::string& sceneName, const ContentFile& file) const
     {
-        std::ifstream stream(_folder / (sceneName + ".json"), std::ios::binary);
-        if (!stream) {
+        const std::filesystem::path path = _folder / (sceneName + ".json");
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) {
             file.Report("", "expected a scene file, found none");
             return std::nullopt;
         }
-        const std::string text {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-        try {
-            return nlohmann::json::parse(text);
-        } catch (const nlohmann::json::parse_error& error) {
-            file.Report("", fmt::format("expected a JSON document, found a syntax error at byte {}", error.byte));
-            return std::nullopt;
-        }
+        return ReadJsonDocument(path, file);
     }
 
     const std::filesystem::path& _folder;

@@ -213,7 +213,7 @@ TEST_F(LevelSceneLoaderTest, UnreadableFilesAndChainsAreRefused)
 {
     Write("Broken", std::string(R"({"Tiles": )"));
     EXPECT_EQ(Load("Broken"), nullptr);
-    EXPECT_EQ(Problems(), std::vector<std::string> {"scenes/Broken.json: /: expected a JSON document, found a syntax error at byte 11"});
+    EXPECT_EQ(Problems(), std::vector<std::string> {"scenes/Broken.json: /: expected valid JSON, found a syntax error at line 1, column 11"});
 
     EXPECT_EQ(Load("Missing"), nullptr);
     EXPECT_EQ(Problems(), std::vector<std::string> {"scenes/Missing.json: /: expected a scene file, found none"});
