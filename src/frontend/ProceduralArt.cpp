@@ -1,0 +1,691 @@
+#include "frontend/ProceduralArt.h"
+
+#include "frontend/Canvas.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+
+namespace gridhold::frontend {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+constexpr Color Rgb(unsigned hex, float alpha = 1.0f)
+{
+    return {static_cast<float>((hex >> 16) & 0xffu) / 255.0f, static_cast<float>((hex >> 8) & 0xffu) / 255.0f,
+            static_cast<float>(hex & 0xffu) / 255.0f, alpha};
+}
+
+constexpr Color Shadow = Rgb(0x000000, 0.28f);
+constexpr Color Outline = Rgb(0x1f2326);
+constexpr Color Metal = Rgb(0x59626a);
+constexpr Color MetalLight = Rgb(0x8a949c);
+constexpr Color Glass = Rgb(0x9fd8ff);
+constexpr Color Burnt = Rgb(0x2c2824);
+
+Color Shade(const Color& color, float factor)
+{
+    return {std::min(color.r * factor, 1.0f), std::min(color.g * factor, 1.0f), std::min(color.b * factor, 1.0f), color.a};
+}
+
+SpriteDrawing Drawing(Vector2 size, std::function<void(Canvas&)> paint, Vector2 pivot = {0.5f, 0.5f})
+{
+    return SpriteDrawing {size, pivot, std::move(paint)};
+}
+
+// ---- ground ------------------------------------------------------------------------------
+
+void Ground(Canvas& c, const Color& color, float mottle, std::uint32_t seed)
+{
+    c.FillRect({-0.5f, -0.5f}, {0.5f, 0.5f}, color);
+    c.Mottle(0.35f, mottle, seed);
+}
+
+void Grass(Canvas& c)
+{
+    Ground(c, Rgb(0x5e9a3c), 0.12f, 11);
+    constexpr std::array<Vector2, 6> tufts {{{-0.3f, 0.22f}, {0.18f, 0.31f}, {0.28f, -0.18f}, {-0.12f, -0.3f}, {-0.36f, -0.08f}, {0.05f, 0.02f}}};
+    for (const Vector2& tuft : tufts) {
+        c.Line(tuft, tuft + Vector2 {-0.04f, 0.08f}, 0.025f, Rgb(0x3f7a2a));
+        c.Line(tuft, tuft + Vector2 {0.04f, 0.09f}, 0.025f, Rgb(0x4b8a30));
+    }
+}
+
+void HighGround(Canvas& c)
+{
+    Ground(c, Rgb(0x8b8f4e), 0.10f, 23);
+    // A lit upper-left rim and a shaded lower-right one read as a raised plateau.
+    c.FillRect({-0.5f, 0.42f}, {0.5f, 0.5f}, Rgb(0xb3b56c, 0.8f));
+    c.FillRect({-0.5f, -0.5f}, {-0.42f, 0.5f}, Rgb(0xb3b56c, 0.6f));
+    c.FillRect({-0.5f, -0.5f}, {0.5f, -0.42f}, Rgb(0x5a5c30, 0.8f));
+    c.FillRect({0.42f, -0.5f}, {0.5f, 0.5f}, Rgb(0x5a5c30, 0.6f));
+}
+
+void Road(Canvas& c)
+{
+    Ground(c, Rgb(0xb49a6b), 0.10f, 37);
+    c.Line({-0.5f, -0.16f}, {0.5f, -0.16f}, 0.05f, Rgb(0x8f7a52, 0.45f));
+    c.Line({-0.5f, 0.16f}, {0.5f, 0.16f}, 0.05f, Rgb(0x8f7a52, 0.45f));
+    c.FillCircle({0.22f, 0.33f}, 0.03f, Rgb(0x7d6a48, 0.6f));
+    c.FillCircle({-0.28f, -0.35f}, 0.025f, Rgb(0x7d6a48, 0.6f));
+}
+
+void Water(Canvas& c)
+{
+    Ground(c, Rgb(0x2f76b8), 0.08f, 41);
+    for (const Vector2 wave : {Vector2 {-0.22f, 0.2f}, Vector2 {0.2f, -0.05f}, Vector2 {-0.1f, -0.3f}}) {
+        c.Line(wave + Vector2 {-0.12f, 0.0f}, wave + Vector2 {-0.04f, 0.04f}, 0.03f, Rgb(0x8cc4ef, 0.7f));
+        c.Line(wave + Vector2 {-0.04f, 0.04f}, wave + Vector2 {0.04f, 0.0f}, 0.03f, Rgb(0x8cc4ef, 0.7f));
+    }
+}
+
+void Rock(Canvas& c)
+{
+    Ground(c, Rgb(0x77736c), 0.14f, 53);
+    constexpr std::array<Vector2, 5> boulder {{{-0.35f, -0.2f}, {-0.1f, -0.32f}, {0.12f, -0.1f}, {0.02f, 0.12f}, {-0.3f, 0.08f}}};
+    c.FillPolygon(boulder, Rgb(0x5c5852));
+    constexpr std::array<Vector2, 4> small {{{0.1f, 0.2f}, {0.32f, 0.12f}, {0.36f, 0.34f}, {0.16f, 0.4f}}};
+    c.FillPolygon(small, Rgb(0x9a958c));
+}
+
+void Sand(Canvas& c)
+{
+    Ground(c, Rgb(0xd8c38a), 0.08f, 59);
+}
+
+void Locked(Canvas& c)
+{
+    Ground(c, Rgb(0x4b4f47), 0.10f, 61);
+    c.Line({-0.3f, -0.3f}, {0.3f, 0.3f}, 0.05f, Rgb(0x2e302b, 0.6f));
+    c.Line({-0.3f, 0.3f}, {0.3f, -0.3f}, 0.05f, Rgb(0x2e302b, 0.6f));
+}
+
+// ---- scenery and the base ----------------------------------------------------------------
+
+void House(Canvas& c, float size)
+{
+    const float h = size * 0.4f;
+    c.FillRoundedRect({-h + 0.06f, -h - 0.06f}, {h + 0.06f, h - 0.06f}, 0.04f, Shadow);
+    c.FillRoundedRect({-h, -h}, {h, h}, 0.03f, Rgb(0xa4553d));
+    c.FillRect({-h, -0.015f}, {h, 0.015f}, Rgb(0x6e3526));
+    c.FillRect({-h * 0.3f, h * 0.45f}, {-h * 0.05f, h * 0.75f}, Rgb(0x5a5a5a));
+}
+
+void Ruins(Canvas& c, float size)
+{
+    const float h = size * 0.4f;
+    c.FillRoundedRect({-h, -h}, {h, h}, 0.05f, Burnt);
+    constexpr std::array<Vector2, 5> rubble {{{-0.3f, -0.2f}, {0.1f, -0.34f}, {0.3f, 0.05f}, {0.05f, 0.3f}, {-0.26f, 0.18f}}};
+    std::array<Vector2, 5> scaled {};
+    for (std::size_t i = 0; i < rubble.size(); ++i) {
+        scaled[i] = rubble[i] * size;
+    }
+    c.FillPolygon(scaled, Rgb(0x57504a));
+    c.FillCircle({h * 0.4f, -h * 0.3f}, size * 0.08f, Rgb(0x3a3530));
+}
+
+void Tree(Canvas& c)
+{
+    c.FillCircle({0.06f, -0.06f}, 0.36f, Shadow);
+    c.FillCircle({0.0f, 0.0f}, 0.34f, Rgb(0x2f6b2a));
+    c.FillCircle({-0.1f, 0.1f}, 0.2f, Rgb(0x3f8a35));
+    c.FillCircle({0.12f, -0.04f}, 0.14f, Rgb(0x37792f));
+}
+
+void Stump(Canvas& c)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.14f, Rgb(0x6b4a2e));
+    c.StrokeCircle({0.0f, 0.0f}, 0.08f, 0.02f, Rgb(0x8a6540));
+    c.Line({0.1f, 0.05f}, {0.35f, 0.2f}, 0.06f, Rgb(0x5a3e26));
+}
+
+void Base(Canvas& c)
+{
+    c.FillRoundedRect({-0.9f, -0.98f}, {0.98f, 0.9f}, 0.2f, Shadow);
+    c.FillRoundedRect({-0.95f, -0.95f}, {0.95f, 0.95f}, 0.18f, Rgb(0x6f7a5a));
+    c.FillRoundedRect({-0.7f, -0.7f}, {0.7f, 0.7f}, 0.12f, Rgb(0x8c9670));
+    for (const Vector2 corner : {Vector2 {-0.72f, -0.72f}, Vector2 {0.72f, -0.72f}, Vector2 {-0.72f, 0.72f}, Vector2 {0.72f, 0.72f}}) {
+        c.FillCircle(corner, 0.2f, Rgb(0x4f5840));
+        c.FillCircle(corner, 0.12f, Rgb(0x6f7a5a));
+    }
+    // A flag mast and a pennant in the player's blue.
+    c.Line({0.0f, -0.2f}, {0.0f, 0.45f}, 0.05f, Outline);
+    constexpr std::array<Vector2, 3> pennant {{{0.02f, 0.45f}, {0.38f, 0.34f}, {0.02f, 0.22f}}};
+    c.FillPolygon(pennant, Rgb(0x2f7fd8));
+}
+
+// ---- towers ------------------------------------------------------------------------------
+
+Color TowerAccent(std::string_view kind)
+{
+    static const std::map<std::string_view, unsigned, std::less<>> accents {
+        {"gun", 0xd0a23a}, {"laser", 0xd8453b}, {"tesla", 0x5aa8f0}, {"freeze", 0x8fe3f0}, {"radar", 0x6cc46a},
+        {"rocket", 0xe07b2f}, {"penetrative", 0xb07ad8}};
+    const auto found = accents.find(kind);
+    return Rgb(found == accents.end() ? 0xcccccc : found->second);
+}
+
+void TowerBase(Canvas& c, const Color& accent, int level)
+{
+    c.FillRoundedRect({-0.4f, -0.46f}, {0.46f, 0.4f}, 0.12f, Shadow);
+    c.FillRoundedRect({-0.42f, -0.42f}, {0.42f, 0.42f}, 0.12f, Metal);
+    c.FillRoundedRect({-0.34f, -0.34f}, {0.34f, 0.34f}, 0.09f, Shade(Metal, 1.25f));
+    c.StrokeCircle({0.0f, 0.0f}, 0.26f, 0.04f, accent);
+    // One pip per level along the lower edge, so levels read at a glance.
+    for (int pip = 0; pip < level; ++pip) {
+        const float x = (static_cast<float>(pip) - static_cast<float>(level - 1) * 0.5f) * 0.12f;
+        c.FillCircle({x, -0.36f}, 0.035f, accent);
+    }
+}
+
+void GunTurret(Canvas& c, const Color& accent, int level)
+{
+    const int barrels = level >= 3 ? 2 : 1;
+    const float length = 0.26f + 0.03f * static_cast<float>(level);
+    for (int barrel = 0; barrel < barrels; ++barrel) {
+        const float x = barrels == 1 ? 0.0f : (barrel == 0 ? -0.07f : 0.07f);
+        c.FillRect({x - 0.035f, 0.0f}, {x + 0.035f, length + 0.1f}, Outline);
+        c.FillRect({x - 0.025f, 0.0f}, {x + 0.025f, length + 0.09f}, MetalLight);
+    }
+    c.FillCircle({0.0f, 0.0f}, 0.2f, Outline);
+    c.FillCircle({0.0f, 0.0f}, 0.18f, accent);
+    c.FillCircle({-0.05f, 0.05f}, 0.07f, Shade(accent, 1.3f));
+}
+
+void RocketTurret(Canvas& c, const Color& accent, int level)
+{
+    c.FillRoundedRect({-0.2f, -0.18f}, {0.2f, 0.22f}, 0.05f, Outline);
+    c.FillRoundedRect({-0.18f, -0.16f}, {0.18f, 0.2f}, 0.04f, accent);
+    const int tubes = std::min(2 + level, 6);
+    for (int tube = 0; tube < tubes; ++tube) {
+        const float x = (static_cast<float>(tube % 3) - 1.0f) * 0.1f;
+        const float y = tube < 3 ? 0.08f : -0.05f;
+        c.FillCircle({x, y}, 0.04f, Burnt);
+    }
+}
+
+void LaserTurret(Canvas& c, const Color& accent, int level)
+{
+    c.FillRect({-0.03f, 0.0f}, {0.03f, 0.4f + 0.02f * static_cast<float>(level)}, Outline);
+    c.FillCircle({0.0f, 0.4f}, 0.05f, accent);
+    constexpr std::array<Vector2, 6> hexagon {{{0.0f, 0.22f}, {0.19f, 0.11f}, {0.19f, -0.11f}, {0.0f, -0.22f}, {-0.19f, -0.11f}, {-0.19f, 0.11f}}};
+    c.FillPolygon(hexagon, Outline);
+    c.FillCircle({0.0f, 0.0f}, 0.15f, accent);
+    c.FillCircle({0.0f, 0.0f}, 0.07f, Rgb(0xffd0c8));
+}
+
+void TeslaTurret(Canvas& c, const Color& accent, int level)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.2f, Outline);
+    for (int ring = 0; ring < 2 + level / 2; ++ring) {
+        c.StrokeCircle({0.0f, 0.0f}, 0.18f - 0.05f * static_cast<float>(ring), 0.025f, Shade(accent, 0.8f + 0.15f * static_cast<float>(ring)));
+    }
+    c.FillCircle({0.0f, 0.0f}, 0.06f, Rgb(0xe8f6ff));
+}
+
+void FreezeTurret(Canvas& c, const Color& accent, int level)
+{
+    const int arms = 6;
+    for (int arm = 0; arm < arms; ++arm) {
+        const float angle = static_cast<float>(arm) * 3.14159265f * 2.0f / static_cast<float>(arms);
+        const Vector2 tip {std::sin(angle) * (0.26f + 0.02f * static_cast<float>(level)), std::cos(angle) * (0.26f + 0.02f * static_cast<float>(level))};
+        c.Line({0.0f, 0.0f}, tip, 0.05f, accent);
+        c.Line(tip * 0.6f, tip * 0.6f + Vector2 {tip.y, -tip.x} * 0.25f, 0.03f, accent);
+    }
+    c.FillCircle({0.0f, 0.0f}, 0.1f, Rgb(0xe6fbff));
+}
+
+void RadarTurret(Canvas& c, const Color& accent, int level)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.08f, Outline);
+    const float width = 0.34f + 0.03f * static_cast<float>(level);
+    c.FillRoundedRect({-width, 0.04f}, {width, 0.14f}, 0.05f, Outline);
+    c.FillRoundedRect({-width + 0.02f, 0.06f}, {width - 0.02f, 0.12f}, 0.03f, accent);
+    c.Line({0.0f, 0.0f}, {0.0f, 0.1f}, 0.04f, MetalLight);
+}
+
+SpriteDrawing TowerDrawing(std::string kind, int level, bool turret)
+{
+    const Color accent = TowerAccent(kind);
+    if (!turret) {
+        return Drawing({1.0f, 1.0f}, [accent, level](Canvas& c) { TowerBase(c, accent, level); });
+    }
+    using Painter = void (*)(Canvas&, const Color&, int);
+    static const std::map<std::string, Painter, std::less<>> turrets {
+        {"gun", GunTurret}, {"penetrative", GunTurret}, {"rocket", RocketTurret}, {"laser", LaserTurret},
+        {"tesla", TeslaTurret}, {"freeze", FreezeTurret}, {"radar", RadarTurret}};
+    const auto found = turrets.find(kind);
+    const Painter painter = found == turrets.end() ? GunTurret : found->second;
+    return Drawing({1.0f, 1.0f}, [painter, accent, level](Canvas& c) { painter(c, accent, level); });
+}
+
+// ---- enemies (facing up) -----------------------------------------------------------------
+
+constexpr Color EnemyBody = Rgb(0x8a3b34);
+constexpr Color EnemyDark = Rgb(0x5a2420);
+constexpr Color EnemyLight = Rgb(0xb65a4d);
+
+void Tank(Canvas& c)
+{
+    c.FillRoundedRect({-0.3f, -0.36f}, {-0.17f, 0.36f}, 0.05f, Burnt);
+    c.FillRoundedRect({0.17f, -0.36f}, {0.3f, 0.36f}, 0.05f, Burnt);
+    for (int link = 0; link < 7; ++link) {
+        const float y = -0.3f + 0.1f * static_cast<float>(link);
+        c.Line({-0.29f, y}, {-0.18f, y}, 0.015f, Rgb(0x4a443e));
+        c.Line({0.18f, y}, {0.29f, y}, 0.015f, Rgb(0x4a443e));
+    }
+    c.FillRoundedRect({-0.2f, -0.3f}, {0.2f, 0.3f}, 0.05f, EnemyBody);
+    c.FillRect({-0.03f, 0.05f}, {0.03f, 0.5f}, EnemyDark);
+    c.FillCircle({0.0f, 0.0f}, 0.14f, EnemyDark);
+    c.FillCircle({0.0f, 0.0f}, 0.11f, EnemyLight);
+}
+
+void Car(Canvas& c, bool armored)
+{
+    for (const Vector2 wheel : {Vector2 {-0.17f, 0.18f}, Vector2 {0.17f, 0.18f}, Vector2 {-0.17f, -0.18f}, Vector2 {0.17f, -0.18f}}) {
+        c.FillRoundedRect(wheel - Vector2 {0.05f, 0.08f}, wheel + Vector2 {0.05f, 0.08f}, 0.03f, Burnt);
+    }
+    c.FillRoundedRect({-0.15f, -0.3f}, {0.15f, 0.3f}, 0.08f, armored ? Rgb(0x6b5a3a) : EnemyBody);
+    c.FillRoundedRect({-0.11f, 0.04f}, {0.11f, 0.17f}, 0.03f, Glass);
+    if (armored) {
+        c.FillCircle({0.0f, -0.08f}, 0.08f, EnemyDark);
+        c.FillRect({-0.02f, -0.08f}, {0.02f, 0.14f}, EnemyDark);
+    }
+}
+
+void Trooper(Canvas& c)
+{
+    c.FillCircle({0.03f, -0.03f}, 0.13f, Shadow);
+    c.FillRoundedRect({-0.12f, -0.06f}, {0.12f, 0.06f}, 0.05f, Rgb(0x6b6a3a));
+    c.FillCircle({0.0f, 0.0f}, 0.07f, Rgb(0x4e5a2c));
+    c.Line({0.08f, 0.02f}, {0.08f, 0.18f}, 0.025f, Outline);
+}
+
+void Aircraft(Canvas& c, bool bomber)
+{
+    const float span = bomber ? 0.48f : 0.4f;
+    constexpr Color Plane = Rgb(0x7a7f86);
+    const std::array<Vector2, 4> wings {{{-span, -0.02f}, {0.0f, 0.16f}, {span, -0.02f}, {0.0f, 0.02f}}};
+    c.FillPolygon(wings, Plane);
+    const std::array<Vector2, 4> tail {{{-0.14f, -0.34f}, {0.0f, -0.26f}, {0.14f, -0.34f}, {0.0f, -0.3f}}};
+    c.FillPolygon(tail, Plane);
+    c.FillRoundedRect({-0.05f, -0.36f}, {0.05f, 0.42f}, 0.05f, Shade(Plane, 0.85f));
+    c.FillRoundedRect({-0.03f, 0.18f}, {0.03f, 0.3f}, 0.03f, Glass);
+    c.FillCircle({0.0f, 0.04f}, 0.05f, EnemyBody);
+}
+
+void Helicopter(Canvas& c)
+{
+    c.FillRoundedRect({-0.14f, -0.18f}, {0.14f, 0.26f}, 0.12f, Rgb(0x5f6b4a));
+    c.FillRect({-0.03f, -0.48f}, {0.03f, -0.12f}, Rgb(0x4f5a3c));
+    c.FillRect({-0.1f, -0.48f}, {0.1f, -0.44f}, Rgb(0x4f5a3c));
+    c.FillRoundedRect({-0.09f, 0.1f}, {0.09f, 0.22f}, 0.06f, Glass);
+}
+
+void Rotor(Canvas& c)
+{
+    c.Line({-0.46f, -0.04f}, {0.46f, 0.04f}, 0.05f, Rgb(0x202020, 0.8f));
+    c.Line({-0.04f, -0.46f}, {0.04f, 0.46f}, 0.05f, Rgb(0x202020, 0.8f));
+    c.FillCircle({0.0f, 0.0f}, 0.05f, Outline);
+}
+
+void Boat(Canvas& c, float length)
+{
+    const std::array<Vector2, 5> hull {{{-0.14f, -length}, {0.14f, -length}, {0.16f, length * 0.4f}, {0.0f, length}, {-0.16f, length * 0.4f}}};
+    c.FillPolygon(hull, Rgb(0x8d8f92));
+    c.FillRoundedRect({-0.08f, -length * 0.5f}, {0.08f, length * 0.2f}, 0.03f, Rgb(0x5b5e62));
+    c.FillCircle({0.0f, length * 0.45f}, 0.05f, EnemyDark);
+}
+
+void Submarine(Canvas& c)
+{
+    c.FillRoundedRect({-0.1f, -0.4f}, {0.1f, 0.4f}, 0.1f, Rgb(0x2d3b46, 0.85f));
+    c.FillRoundedRect({-0.05f, -0.05f}, {0.05f, 0.12f}, 0.03f, Rgb(0x1d262e, 0.9f));
+}
+
+void Earthworm(Canvas& c)
+{
+    for (int segment = 0; segment < 5; ++segment) {
+        const float y = 0.3f - 0.15f * static_cast<float>(segment);
+        c.FillCircle({0.0f, y}, 0.12f - 0.01f * static_cast<float>(segment), segment % 2 == 0 ? Rgb(0x8a6a4a) : Rgb(0x74583c));
+    }
+    c.FillCircle({0.0f, 0.36f}, 0.06f, Rgb(0xd0a070));
+}
+
+void Wreck(Canvas& c, float size)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.32f * size, Rgb(0x1c1a18, 0.7f));
+    constexpr std::array<Vector2, 6> hulk {{{-0.2f, -0.25f}, {0.16f, -0.28f}, {0.24f, 0.02f}, {0.1f, 0.26f}, {-0.18f, 0.22f}, {-0.26f, 0.0f}}};
+    std::array<Vector2, 6> scaled {};
+    for (std::size_t i = 0; i < hulk.size(); ++i) {
+        scaled[i] = hulk[i] * size;
+    }
+    c.FillPolygon(scaled, Burnt);
+    c.FillCircle({0.05f * size, 0.02f * size}, 0.08f * size, Rgb(0x4a3a2c));
+}
+
+void DeadTrooper(Canvas& c)
+{
+    c.FillRoundedRect({-0.13f, -0.05f}, {0.13f, 0.05f}, 0.04f, Rgb(0x4d4c2b));
+    c.FillCircle({0.15f, 0.0f}, 0.05f, Rgb(0x3e4823));
+}
+
+void TrackMark(Canvas& c)
+{
+    c.FillRect({-0.3f, -0.05f}, {-0.17f, 0.05f}, Rgb(0x3a3025, 0.45f));
+    c.FillRect({0.17f, -0.05f}, {0.3f, 0.05f}, Rgb(0x3a3025, 0.45f));
+}
+
+void Footprint(Canvas& c)
+{
+    c.FillRoundedRect({-0.03f, -0.05f}, {0.03f, 0.05f}, 0.03f, Rgb(0x3a3025, 0.4f));
+}
+
+void AircraftShadow(Canvas& c)
+{
+    const std::array<Vector2, 4> wings {{{-0.4f, -0.02f}, {0.0f, 0.16f}, {0.4f, -0.02f}, {0.0f, 0.02f}}};
+    c.FillPolygon(wings, Shadow);
+    c.FillRoundedRect({-0.05f, -0.36f}, {0.05f, 0.42f}, 0.05f, Shadow);
+}
+
+struct EnemyKind {
+    std::function<void(Canvas&)> Alive;
+    float WreckSize;
+};
+
+const std::map<std::string, EnemyKind, std::less<>>& EnemyKinds()
+{
+    static const std::map<std::string, EnemyKind, std::less<>> kinds {
+        {"tank", {Tank, 1.1f}},
+        {"car", {[](Canvas& c) { Car(c, false); }, 0.9f}},
+        {"armored_car", {[](Canvas& c) { Car(c, true); }, 0.9f}},
+        {"trooper", {Trooper, 0.0f}},
+        {"airplane", {[](Canvas& c) { Aircraft(c, false); }, 1.0f}},
+        {"fighter", {[](Canvas& c) { Aircraft(c, false); }, 1.0f}},
+        {"bomber", {[](Canvas& c) { Aircraft(c, true); }, 1.2f}},
+        {"helicopter", {Helicopter, 1.0f}},
+        {"boat", {[](Canvas& c) { Boat(c, 0.3f); }, 0.9f}},
+        {"frigate", {[](Canvas& c) { Boat(c, 0.4f); }, 1.1f}},
+        {"battleship", {[](Canvas& c) { Boat(c, 0.48f); }, 1.3f}},
+        {"submarine", {Submarine, 0.9f}},
+        {"earthworm", {Earthworm, 1.0f}},
+    };
+    return kinds;
+}
+
+std::optional<SpriteDrawing> EnemyDrawing(std::string_view rest)
+{
+    // "enemy_<kind>[_<part>]"; kinds may contain an underscore ("armored_car").
+    const auto& kinds = EnemyKinds();
+    for (auto kind = kinds.rbegin(); kind != kinds.rend(); ++kind) {
+        const std::string_view name = kind->first;
+        if (!rest.starts_with(name) || (rest.size() > name.size() && rest[name.size()] != '_')) {
+            continue;
+        }
+        const std::string_view part = rest.size() > name.size() ? rest.substr(name.size() + 1) : std::string_view {};
+        const EnemyKind& drawing = kind->second;
+        if (part.empty()) {
+            return Drawing({1.0f, 1.0f}, drawing.Alive);
+        }
+        if (part == "dead") {
+            if (name == "trooper") {
+                return Drawing({1.0f, 1.0f}, DeadTrooper);
+            }
+            const float size = drawing.WreckSize;
+            return Drawing({1.0f, 1.0f}, [size](Canvas& c) { Wreck(c, size); });
+        }
+        if (part == "rotor") {
+            return Drawing({1.0f, 1.0f}, Rotor);
+        }
+        if (part == "shadow") {
+            return Drawing({1.0f, 1.0f}, AircraftShadow);
+        }
+        if (part == "tracks" || part == "trail") {
+            return Drawing({1.0f, 1.0f}, TrackMark);
+        }
+        if (part == "footprint") {
+            return Drawing({1.0f, 1.0f}, Footprint);
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// ---- projectiles, markers and bars -------------------------------------------------------
+
+void Bullet(Canvas& c)
+{
+    c.FillRoundedRect({-0.03f, -0.07f}, {0.03f, 0.07f}, 0.03f, Rgb(0xffe08a));
+    c.FillCircle({0.0f, 0.05f}, 0.025f, Rgb(0xfff6d8));
+}
+
+void Rocket(Canvas& c)
+{
+    c.FillRoundedRect({-0.035f, -0.12f}, {0.035f, 0.12f}, 0.035f, Rgb(0xd9d9d9));
+    c.FillCircle({0.0f, 0.1f}, 0.035f, Rgb(0xd8453b));
+    c.FillRect({-0.06f, -0.12f}, {0.06f, -0.08f}, Metal);
+}
+
+void Penetrator(Canvas& c)
+{
+    c.FillRoundedRect({-0.025f, -0.14f}, {0.025f, 0.14f}, 0.02f, Rgb(0xd7b8ff));
+    c.FillRoundedRect({-0.012f, -0.12f}, {0.012f, 0.12f}, 0.01f, Rgb(0xffffff));
+}
+
+void TileFrame(Canvas& c)
+{
+    for (const float sx : {-1.0f, 1.0f}) {
+        for (const float sy : {-1.0f, 1.0f}) {
+            const Vector2 corner {0.46f * sx, 0.46f * sy};
+            c.Line(corner, corner - Vector2 {0.2f * sx, 0.0f}, 0.06f, Rgb(0xffffff));
+            c.Line(corner, corner - Vector2 {0.0f, 0.2f * sy}, 0.06f, Rgb(0xffffff));
+        }
+    }
+    c.FillRect({-0.44f, -0.44f}, {0.44f, 0.44f}, Rgb(0xffffff, 0.12f));
+}
+
+void RangeCircle(Canvas& c)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.995f, Rgb(0xffffff, 0.12f));
+    c.StrokeCircle({0.0f, 0.0f}, 0.985f, 0.02f, Rgb(0xffffff, 0.85f));
+}
+
+void Lock(Canvas& c)
+{
+    c.FillRect({-0.44f, -0.44f}, {0.44f, 0.44f}, Rgb(0x000000, 0.35f));
+    c.StrokeCircle({0.0f, 0.1f}, 0.12f, 0.05f, Rgb(0xe8e8e8));
+    c.FillRoundedRect({-0.18f, -0.22f}, {0.18f, 0.08f}, 0.04f, Rgb(0xe8e8e8));
+    c.FillCircle({0.0f, -0.06f}, 0.04f, Rgb(0x333333));
+}
+
+void Arrow(Canvas& c)
+{
+    constexpr std::array<Vector2, 7> arrow {{{0.0f, -0.3f}, {0.24f, -0.02f}, {0.09f, -0.02f}, {0.09f, 0.3f}, {-0.09f, 0.3f}, {-0.09f, -0.02f}, {-0.24f, -0.02f}}};
+    c.FillPolygon(arrow, Rgb(0xff3b30));
+}
+
+void Corner(Canvas& c)
+{
+    // The piece that sits above its target; the marker turns it for the other three sides.
+    c.Line({-0.15f, 0.0f}, {0.0f, 0.12f}, 0.06f, Rgb(0xffd23f));
+    c.Line({0.0f, 0.12f}, {0.15f, 0.0f}, 0.06f, Rgb(0xffd23f));
+}
+
+void Centre(Canvas& c)
+{
+    c.StrokeCircle({0.0f, 0.0f}, 0.12f, 0.04f, Rgb(0xffd23f));
+    c.FillCircle({0.0f, 0.0f}, 0.04f, Rgb(0xffd23f));
+}
+
+void RoadMarker(Canvas& c)
+{
+    c.FillRoundedRect({-0.4f, -0.4f}, {0.4f, 0.4f}, 0.1f, Rgb(0xffffff, 0.45f));
+    c.StrokeCircle({0.0f, 0.0f}, 0.2f, 0.05f, Rgb(0xffffff, 0.9f));
+}
+
+void PathArrow(Canvas& c)
+{
+    constexpr std::array<Vector2, 7> arrow {{{0.0f, 0.42f}, {0.3f, 0.08f}, {0.12f, 0.08f}, {0.12f, -0.38f}, {-0.12f, -0.38f}, {-0.12f, 0.08f}, {-0.3f, 0.08f}}};
+    c.FillPolygon(arrow, Rgb(0xffe14d));
+}
+
+void ObjectiveMarker(Canvas& c)
+{
+    c.StrokeCircle({0.0f, 0.0f}, 0.4f, 0.05f, Rgb(0xff4a3d));
+    c.Line({0.0f, 0.22f}, {0.0f, 0.5f}, 0.05f, Rgb(0xff4a3d));
+    c.Line({0.0f, -0.22f}, {0.0f, -0.5f}, 0.05f, Rgb(0xff4a3d));
+    c.Line({0.22f, 0.0f}, {0.5f, 0.0f}, 0.05f, Rgb(0xff4a3d));
+    c.Line({-0.22f, 0.0f}, {-0.5f, 0.0f}, 0.05f, Rgb(0xff4a3d));
+}
+
+// Bars are 0.8 × 0.1 units; fills are drawn from their left edge so that scaling their node's
+// x shortens them towards the left.
+constexpr Vector2 BarSize {0.8f, 0.1f};
+
+SpriteDrawing BarFill(const Color& color)
+{
+    return Drawing(BarSize, [color](Canvas& c) { c.FillRect({-0.4f, -0.035f}, {0.4f, 0.035f}, color); }, {0.0f, 0.5f});
+}
+
+void BarBack(Canvas& c)
+{
+    c.FillRoundedRect({-0.4f, -0.05f}, {0.4f, 0.05f}, 0.02f, Rgb(0x111111, 0.75f));
+}
+
+void ShieldBubble(Canvas& c)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.48f, Rgb(0x69b8ff, 0.18f));
+    c.StrokeCircle({0.0f, 0.0f}, 0.46f, 0.04f, Rgb(0x9fd4ff, 0.8f));
+}
+
+void ShieldSplash(Canvas& c)
+{
+    c.StrokeCircle({0.0f, 0.0f}, 0.44f, 0.1f, Rgb(0xffffff, 0.9f));
+}
+
+void SoftParticle(Canvas& c)
+{
+    for (int ring = 0; ring < 8; ++ring) {
+        const float radius = 0.5f - static_cast<float>(ring) * 0.06f;
+        c.FillCircle({0.0f, 0.0f}, radius, Rgb(0xffffff, 0.14f));
+    }
+}
+
+void Spark(Canvas& c)
+{
+    c.Line({0.0f, -0.4f}, {0.0f, 0.4f}, 0.16f, Rgb(0xffffff));
+}
+
+const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
+{
+    static const std::map<std::string, SpriteDrawing, std::less<>> drawings {
+        {"grass", Drawing({1.0f, 1.0f}, Grass)},
+        {"high_ground", Drawing({1.0f, 1.0f}, HighGround)},
+        {"road", Drawing({1.0f, 1.0f}, Road)},
+        {"water", Drawing({1.0f, 1.0f}, Water)},
+        {"rock", Drawing({1.0f, 1.0f}, Rock)},
+        {"sand", Drawing({1.0f, 1.0f}, Sand)},
+        {"locked", Drawing({1.0f, 1.0f}, Locked)},
+        {"house", Drawing({1.0f, 1.0f}, [](Canvas& c) { House(c, 1.0f); })},
+        {"house_destroyed", Drawing({1.0f, 1.0f}, [](Canvas& c) { Ruins(c, 1.0f); })},
+        {"building_2x2", Drawing({2.0f, 2.0f}, [](Canvas& c) { House(c, 2.0f); })},
+        {"building_2x2_destroyed", Drawing({2.0f, 2.0f}, [](Canvas& c) { Ruins(c, 2.0f); })},
+        {"building_3x3", Drawing({3.0f, 3.0f}, [](Canvas& c) { House(c, 3.0f); })},
+        {"building_3x3_destroyed", Drawing({3.0f, 3.0f}, [](Canvas& c) { Ruins(c, 3.0f); })},
+        {"tree", Drawing({1.0f, 1.0f}, Tree)},
+        {"tree_destroyed", Drawing({1.0f, 1.0f}, Stump)},
+        {"base", Drawing({2.0f, 2.0f}, Base)},
+        {"bullet", Drawing({0.2f, 0.2f}, Bullet)},
+        {"rocket", Drawing({0.3f, 0.3f}, Rocket)},
+        {"penetrative_bullet", Drawing({0.3f, 0.3f}, Penetrator)},
+        {"tile_selector", Drawing({1.0f, 1.0f}, TileFrame)},
+        // Radius 1 at scale 1: the range marker scales it by the range.
+        {"range_circle", Drawing({2.0f, 2.0f}, RangeCircle)},
+        {"lock_selector", Drawing({1.0f, 1.0f}, Lock)},
+        {"target_arrow", Drawing({0.6f, 0.6f}, Arrow)},
+        {"target_corner", Drawing({0.4f, 0.4f}, Corner)},
+        {"target_center", Drawing({0.3f, 0.3f}, Centre)},
+        {"road_marker", Drawing({1.0f, 1.0f}, RoadMarker)},
+        {"path_arrow", Drawing({1.0f, 1.0f}, PathArrow)},
+        {"objective_marker", Drawing({1.0f, 1.0f}, ObjectiveMarker)},
+        {"health_bar_back", Drawing(BarSize, BarBack)},
+        {"health_bar_fill", BarFill(Rgb(0x4cd964))},
+        {"enemy_health_bar_fill", BarFill(Rgb(0xff4a3d))},
+        {"shield_bar_fill", BarFill(Rgb(0x5ac8fa))},
+        {"trooper_bar_fill", BarFill(Rgb(0xffcc00))},
+        {"shield", Drawing({1.0f, 1.0f}, ShieldBubble)},
+        {"shield_splash", Drawing({1.0f, 1.0f}, ShieldSplash)},
+        {"particle_soft", Drawing({1.0f, 1.0f}, SoftParticle)},
+        {"particle_spark", Drawing({0.2f, 1.0f}, Spark)},
+    };
+    return drawings;
+}
+
+// "tower_<kind>[_<level>]_<part>"
+std::optional<SpriteDrawing> TowerFromName(std::string_view rest)
+{
+    const std::size_t partStart = rest.rfind('_');
+    if (partStart == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view part = rest.substr(partStart + 1);
+    if (part != "base" && part != "turret") {
+        return std::nullopt;
+    }
+    std::string_view kind = rest.substr(0, partStart);
+    int level = 1;
+    if (const std::size_t levelStart = kind.rfind('_'); levelStart != std::string_view::npos) {
+        const std::string_view digits = kind.substr(levelStart + 1);
+        int parsed = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
+        if (error == std::errc() && end == digits.data() + digits.size() && parsed >= 1 && parsed <= 9) {
+            level = parsed;
+            kind = kind.substr(0, levelStart);
+        }
+    }
+    return TowerDrawing(std::string(kind), level, part == "turret");
+}
+
+} // namespace
+
+std::optional<SpriteDrawing> ProceduralArt::Find(std::string_view name)
+{
+    const auto& named = NamedDrawings();
+    if (const auto found = named.find(name); found != named.end()) {
+        return found->second;
+    }
+    if (name.starts_with("tower_")) {
+        return TowerFromName(name.substr(6));
+    }
+    if (name.starts_with("enemy_")) {
+        return EnemyDrawing(name.substr(6));
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> ProceduralArt::Names()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, drawing] : NamedDrawings()) {
+        names.push_back(name);
+    }
+    for (const char* kind : {"gun", "rocket", "penetrative", "laser", "tesla", "freeze", "radar"}) {
+        for (int level = 1; level <= 4; ++level) {
+            names.push_back(fmt::format("tower_{}_{}_base", kind, level));
+            names.push_back(fmt::format("tower_{}_{}_turret", kind, level));
+        }
+    }
+    for (const auto& [kind, drawing] : EnemyKinds()) {
+        names.push_back("enemy_" + kind);
+        names.push_back("enemy_" + kind + "_dead");
+    }
+    for (const char* part : {"enemy_tank_tracks", "enemy_trooper_footprint", "enemy_helicopter_rotor", "enemy_helicopter_shadow", "enemy_airplane_shadow"}) {
+        names.emplace_back(part);
+    }
+    return names;
+}
+
+} // namespace gridhold::frontend

@@ -1,0 +1,283 @@
+#include "frontend/SceneDrawer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneObject.h"
+#include "frontend/SpriteLibrary.h"
+#include "frontend/TextDrawer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gridhold::frontend {
+namespace {
+
+Uint8 ToByte(float value)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(const engine::Color& color)
+{
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+// Beams and arcs glow: a wide faint stroke under the line itself.
+constexpr float GlowWidth = 3.0f;
+constexpr float GlowAlpha = 0.3f;
+
+} // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer& renderer, SpriteLibrary& sprites, TextDrawer& texts)
+    : _renderer(&renderer), _sprites(&sprites), _texts(&texts)
+{
+}
+
+engine::Vector2 SceneDrawer::ToDrawable(engine::Vector2 world) const
+{
+    const engine::Vector2 screen = _view.ScreenSize * 0.5f + (world - _view.CameraPosition) * _view.PixelsPerUnit;
+    const engine::Rect& viewport = _letterbox.Viewport();
+    return {viewport.x + screen.x, viewport.y + viewport.height - screen.y};
+}
+
+bool SceneDrawer::IsOnScreen(engine::Vector2 drawable, float radiusPixels) const
+{
+    const engine::Rect& viewport = _letterbox.Viewport();
+    return drawable.x + radiusPixels >= viewport.x && drawable.x - radiusPixels <= viewport.XMax()
+        && drawable.y + radiusPixels >= viewport.y && drawable.y - radiusPixels <= viewport.YMax();
+}
+
+void SceneDrawer::Collect(engine::Engine& engine, float deltaTime)
+{
+    _found.clear();
+    _items.clear();
+    engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindComponents(_found); });
+    int sequence = 0;
+    for (engine::Renderer* renderer : _found) {
+        if (!renderer->IsDrawn()) {
+            continue;
+        }
+        const int layer = _layers.IndexOf(renderer->GetSortingLayer());
+        if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(renderer)) {
+            _particles.Collect(*system, layer, deltaTime);
+            continue;
+        }
+        _items.push_back({layer, renderer->GetSortingOrder(), sequence++, renderer, nullptr});
+    }
+    _particles.Advance(deltaTime);
+    for (const ParticleField::Particle& particle : _particles.Particles()) {
+        _items.push_back({particle.Layer, particle.Order, sequence++, nullptr, &particle});
+    }
+    std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
+        if (a.Layer != b.Layer) {
+            return a.Layer < b.Layer;
+        }
+        if (a.Order != b.Order) {
+            return a.Order < b.Order;
+        }
+        return a.Sequence < b.Sequence;
+    });
+}
+
+void SceneDrawer::Draw(engine::Engine& engine)
+{
+    _drawn = 0;
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const engine::Rect& viewport = _letterbox.Viewport();
+    const SDL_Rect picture {static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
+                            static_cast<int>(viewport.height)};
+    const SDL_Color backdrop = ToSdl(Backdrop);
+    SDL_SetRenderDrawColor(_renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+    SDL_RenderFillRect(_renderer, &picture);
+
+    // Particles live in game time, so a paused game freezes them.
+    const float deltaTime = engine.GetTime().DeltaTime();
+    const engine::Camera* camera = engine.FindComponent<engine::Camera>();
+    if (camera == nullptr) {
+        return;
+    }
+    _view.CameraPosition = camera->GetNode().GetPosition().XY();
+    _view.ScreenSize = {viewport.width, viewport.height};
+    _view.PixelsPerUnit = viewport.height / (2.0f * std::max(camera->GetOrthographicSize(), 1e-3f));
+    Collect(engine, deltaTime);
+
+    SDL_RenderSetClipRect(_renderer, &picture);
+    const double now = engine.GetTime().GameTime();
+    for (const Item& item : _items) {
+        if (item.Particle != nullptr) {
+            DrawParticle(*item.Particle);
+        } else if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(item.Source)) {
+            DrawSprite(*sprite);
+        } else if (const auto* line = dynamic_cast<const engine::LineRenderer*>(item.Source)) {
+            DrawLine(*line);
+        } else if (const auto* trail = dynamic_cast<const engine::TrailRenderer*>(item.Source)) {
+            DrawTrail(*trail, now);
+        } else if (const auto* label = dynamic_cast<const engine::TextLabel*>(item.Source)) {
+            DrawText(*label);
+        }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _texts->EndFrame();
+}
+
+void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite)
+{
+    if (sprite.GetSprite().empty() || sprite.GetColor().a <= 0.0f || sprite.GetFillAmount() <= 0.0f) {
+        return;
+    }
+    const engine::Node& node = sprite.GetNode();
+    const engine::Vector3 scale = node.GetScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) {
+        return;
+    }
+    const float density = _view.PixelsPerUnit * std::max(std::abs(scale.x), std::abs(scale.y));
+    const SpriteTexture& texture = _sprites->Get(sprite.GetSprite(), density);
+    if (texture.Texture == nullptr) {
+        return;
+    }
+    const float width = texture.Size.x * std::abs(scale.x) * _view.PixelsPerUnit;
+    const float height = texture.Size.y * std::abs(scale.y) * _view.PixelsPerUnit;
+    const engine::Vector2 anchor = ToDrawable(node.GetPosition().XY());
+    if (!IsOnScreen(anchor, width + height)) {
+        return;
+    }
+    const float fill = sprite.GetFillAmount();
+    const SDL_Rect source {0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(texture.Width) * fill))), texture.Height};
+    const SDL_FPoint pivot {texture.Pivot.x * width, (1.0f - texture.Pivot.y) * height};
+    const SDL_FRect target {anchor.x - pivot.x, anchor.y - pivot.y, width * fill, height};
+    int flip = SDL_FLIP_NONE;
+    if (sprite.IsFlippedX() != (scale.x < 0.0f)) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (sprite.IsFlippedY() != (scale.y < 0.0f)) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const SDL_Color tint = ToSdl(sprite.GetColor());
+    SDL_SetTextureColorMod(texture.Texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.Texture, tint.a);
+    // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
+    const double angle = -static_cast<double>(node.GetRotation());
+    if (angle == 0.0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(_renderer, texture.Texture, &source, &target);
+    } else {
+        SDL_RenderCopyExF(_renderer, texture.Texture, &source, &target, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+    }
+    ++_drawn;
+}
+
+void SceneDrawer::DrawStrip(const std::vector<engine::Vector2>& points, const std::vector<float>& widths,
+                            const std::vector<engine::Color>& colors)
+{
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const engine::Vector2 before = points[i > 0 ? i - 1 : i];
+        const engine::Vector2 after = points[i + 1 < points.size() ? i + 1 : i];
+        const engine::Vector2 direction = (after - before).Normalized();
+        const engine::Vector2 side = engine::Vector2 {-direction.y, direction.x} * (widths[i] * 0.5f);
+        const SDL_Color color = ToSdl(colors[i]);
+        vertices.push_back({{points[i].x + side.x, points[i].y + side.y}, color, {0.0f, 0.0f}});
+        vertices.push_back({{points[i].x - side.x, points[i].y - side.y}, color, {0.0f, 0.0f}});
+        if (i > 0) {
+            const int base = static_cast<int>(i) * 2;
+            indices.insert(indices.end(), {base - 2, base - 1, base, base - 1, base + 1, base});
+        }
+    }
+    if (!indices.empty()) {
+        SDL_RenderGeometry(_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        ++_drawn;
+    }
+}
+
+void SceneDrawer::DrawLine(const engine::LineRenderer& line)
+{
+    if (line.GetPointCount() < 2) {
+        return;
+    }
+    std::vector<engine::Vector2> points;
+    for (const engine::Vector3& point : line.GetPoints()) {
+        points.push_back(ToDrawable(point.XY()));
+    }
+    const float width = std::max(1.0f, line.GetWidth() * _view.PixelsPerUnit);
+    engine::Color glow = line.GetColor();
+    glow.a *= GlowAlpha;
+    DrawStrip(points, std::vector<float>(points.size(), width * GlowWidth), std::vector<engine::Color>(points.size(), glow));
+    DrawStrip(points, std::vector<float>(points.size(), width), std::vector<engine::Color>(points.size(), line.GetColor()));
+}
+
+void SceneDrawer::DrawTrail(const engine::TrailRenderer& trail, double now)
+{
+    const auto recorded = trail.GetPoints();
+    if (recorded.empty()) {
+        return;
+    }
+    std::vector<engine::Vector2> points;
+    std::vector<float> widths;
+    std::vector<engine::Color> colors;
+    const float width = std::max(1.0f, trail.GetWidth() * _view.PixelsPerUnit);
+    auto add = [&](engine::Vector2 world, double time) {
+        // Older points are thinner and fainter: the trail fades out behind the projectile.
+        const float life = std::clamp(1.0f - static_cast<float>((now - time) / std::max(trail.GetLifetime(), 1e-3f)), 0.0f, 1.0f);
+        points.push_back(ToDrawable(world));
+        widths.push_back(width * life);
+        engine::Color color = trail.GetColor();
+        color.a *= life;
+        colors.push_back(color);
+    };
+    for (const engine::TrailPoint& point : recorded) {
+        add(point.Position.XY(), point.Time);
+    }
+    add(trail.GetNode().GetPosition().XY(), now);
+    DrawStrip(points, widths, colors);
+}
+
+void SceneDrawer::DrawText(const engine::TextLabel& label)
+{
+    const engine::Vector2 anchor = ToDrawable(label.GetNode().GetPosition().XY());
+    const float height = label.GetSize() * std::abs(label.GetNode().GetScale().y) * _view.PixelsPerUnit;
+    if (!IsOnScreen(anchor, height * static_cast<float>(label.GetText().size()))) {
+        return;
+    }
+    TextDrawer::Anchor alignment = TextDrawer::Anchor::Center;
+    if (label.GetAlignment() == engine::TextLabel::Alignment::Left) {
+        alignment = TextDrawer::Anchor::Left;
+    } else if (label.GetAlignment() == engine::TextLabel::Alignment::Right) {
+        alignment = TextDrawer::Anchor::Right;
+    }
+    _texts->Draw(label.GetText(), height, anchor, alignment, label.GetColor());
+    ++_drawn;
+}
+
+void SceneDrawer::DrawParticle(const ParticleField::Particle& particle)
+{
+    const float size = particle.CurrentSize() * _view.PixelsPerUnit;
+    const engine::Vector2 centre = ToDrawable(particle.Position);
+    if (size < 0.5f || !IsOnScreen(centre, size)) {
+        return;
+    }
+    const bool spark = particle.Form == ParticleLook::Shape::Spark;
+    const SpriteTexture& texture = _sprites->Get(spark ? "particle_spark" : "particle_soft", size);
+    if (texture.Texture == nullptr) {
+        return;
+    }
+    const float width = texture.Size.x * size;
+    const float height = texture.Size.y * size;
+    const SDL_FRect target {centre.x - width * 0.5f, centre.y - height * 0.5f, width, height};
+    const SDL_Color tint = ToSdl(particle.CurrentColor());
+    SDL_SetTextureColorMod(texture.Texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.Texture, tint.a);
+    SDL_RenderCopyExF(_renderer, texture.Texture, nullptr, &target, -static_cast<double>(particle.Rotation), nullptr, SDL_FLIP_NONE);
+    ++_drawn;
+}
+
+} // namespace gridhold::frontend

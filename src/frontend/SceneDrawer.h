@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+#include "frontend/Letterbox.h"
+#include "frontend/ParticleField.h"
+#include "frontend/SortingLayers.h"
+
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace gridhold::engine {
+class Camera;
+class Engine;
+class LineRenderer;
+class Renderer;
+class SpriteRenderer;
+class TextLabel;
+class TrailRenderer;
+}
+
+namespace gridhold::frontend {
+
+class SpriteLibrary;
+class TextDrawer;
+
+// Draws what the scenes hold through the first active camera: sprites, lines, trails, particles
+// and world-space text, by sorting layer, then order within the layer, then creation order.
+class SceneDrawer {
+public:
+    // Behind the map, where the picture has no ground.
+    static constexpr engine::Color Backdrop {0.09f, 0.11f, 0.1f, 1.0f};
+
+    SceneDrawer(SDL_Renderer& renderer, SpriteLibrary& sprites, TextDrawer& texts);
+
+    void SetLetterbox(const Letterbox& letterbox) { _letterbox = letterbox; }
+    // Clears the window, draws the frame into the letterboxed picture.
+    void Draw(engine::Engine& engine);
+
+    // How many things the last frame drew (for the benchmark's report).
+    int DrawnCount() const { return _drawn; }
+
+private:
+    struct Item {
+        int Layer = 0;
+        int Order = 0;
+        int Sequence = 0;
+        const engine::Renderer* Source = nullptr;
+        const ParticleField::Particle* Particle = nullptr;
+    };
+    struct View {
+        engine::Vector2 CameraPosition;
+        // Screen pixels per world unit.
+        float PixelsPerUnit = 1.0f;
+        engine::Vector2 ScreenSize;
+    };
+
+    void Collect(engine::Engine& engine, float deltaTime);
+    engine::Vector2 ToDrawable(engine::Vector2 world) const;
+    bool IsOnScreen(engine::Vector2 drawable, float radiusPixels) const;
+
+    void DrawSprite(const engine::SpriteRenderer& sprite);
+    void DrawLine(const engine::LineRenderer& line);
+    void DrawTrail(const engine::TrailRenderer& trail, double now);
+    void DrawText(const engine::TextLabel& label);
+    void DrawParticle(const ParticleField::Particle& particle);
+    // A strip of quads through drawable points with per-point widths and colours.
+    void DrawStrip(const std::vector<engine::Vector2>& points, const std::vector<float>& widths, const std::vector<engine::Color>& colors);
+
+    SDL_Renderer* _renderer;
+    SpriteLibrary* _sprites;
+    TextDrawer* _texts;
+    Letterbox _letterbox;
+    SortingLayers _layers;
+    ParticleField _particles;
+    View _view;
+    std::vector<engine::Renderer*> _found;
+    std::vector<Item> _items;
+    int _drawn = 0;
+};
+
+} // namespace gridhold::frontend

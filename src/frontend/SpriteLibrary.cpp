@@ -1,0 +1,114 @@
+#include "frontend/SpriteLibrary.h"
+
+#include "engine/core/Log.h"
+#include "frontend/Canvas.h"
+#include "frontend/ProceduralArt.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gridhold::frontend {
+namespace {
+
+// What an unknown name shows: a grey box that is plainly not finished art.
+SpriteDrawing Placeholder()
+{
+    return SpriteDrawing {{1.0f, 1.0f}, {0.5f, 0.5f}, [](Canvas& c) {
+        c.FillRoundedRect({-0.4f, -0.4f}, {0.4f, 0.4f}, 0.08f, {0.55f, 0.55f, 0.58f, 0.9f});
+        c.Line({-0.25f, -0.25f}, {0.25f, 0.25f}, 0.06f, {0.3f, 0.3f, 0.32f, 1.0f});
+        c.Line({-0.25f, 0.25f}, {0.25f, -0.25f}, 0.06f, {0.3f, 0.3f, 0.32f, 1.0f});
+    }};
+}
+
+} // namespace
+
+void SpriteLibrary::TextureDeleter::operator()(SDL_Texture* texture) const
+{
+    SDL_DestroyTexture(texture);
+}
+
+SpriteLibrary::SpriteLibrary(SDL_Renderer& renderer, std::filesystem::path artFolder)
+    : _renderer(&renderer), _artFolder(std::move(artFolder))
+{
+}
+
+SpriteLibrary::~SpriteLibrary() = default;
+
+float SpriteLibrary::BucketFor(float pixelsPerUnit)
+{
+    return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, MinPixelsPerUnit))));
+}
+
+const SpriteTexture& SpriteLibrary::Get(std::string_view name, float pixelsPerUnit)
+{
+    if (const SpriteTexture* file = LoadFile(name)) {
+        return *file;
+    }
+    const float bucket = BucketFor(pixelsPerUnit);
+    const auto key = std::make_pair(std::string(name), bucket);
+    auto found = _painted.find(key);
+    if (found == _painted.end()) {
+        found = _painted.emplace(key, Paint(name, bucket)).first;
+    }
+    return found->second.Sprite;
+}
+
+const SpriteTexture* SpriteLibrary::LoadFile(std::string_view name)
+{
+    auto found = _files.find(name);
+    if (found == _files.end()) {
+        std::unique_ptr<Entry> entry;
+        const std::filesystem::path file = _artFolder / (std::string(name) + ".png");
+        std::error_code error;
+        if (!_artFolder.empty() && std::filesystem::is_regular_file(file, error)) {
+            if (SDL_Texture* texture = IMG_LoadTexture(_renderer, file.string().c_str())) {
+                entry = std::make_unique<Entry>();
+                entry->Owned.reset(texture);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_QueryTexture(texture, nullptr, nullptr, &entry->Sprite.Width, &entry->Sprite.Height);
+                entry->Sprite.Texture = texture;
+                const std::optional<SpriteDrawing> builtIn = ProceduralArt::Find(name);
+                entry->Sprite.Size = builtIn ? builtIn->Size
+                                             : engine::Vector2 {static_cast<float>(entry->Sprite.Width) / FilePixelsPerUnit,
+                                                                static_cast<float>(entry->Sprite.Height) / FilePixelsPerUnit};
+                entry->Sprite.Pivot = builtIn ? builtIn->Pivot : engine::Vector2 {0.5f, 0.5f};
+            } else {
+                engine::Log::Warning("Art file {0} cannot be read: {1}", file.string(), IMG_GetError());
+            }
+        }
+        found = _files.emplace(std::string(name), std::move(entry)).first;
+    }
+    return found->second ? &found->second->Sprite : nullptr;
+}
+
+SpriteLibrary::Entry SpriteLibrary::Paint(std::string_view name, float bucket)
+{
+    std::optional<SpriteDrawing> drawing = ProceduralArt::Find(name);
+    if (!drawing) {
+        if (_warned.emplace(name).second) {
+            engine::Log::Warning("No art named {0}: drawing a placeholder.", name);
+        }
+        drawing = Placeholder();
+    }
+    const float largestSide = std::max(drawing->Size.x, drawing->Size.y);
+    const float pixelsPerUnit = std::min(bucket, static_cast<float>(MaxTextureSide) / largestSide);
+    Canvas canvas(drawing->Size, pixelsPerUnit);
+    drawing->Paint(canvas);
+
+    Entry entry;
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, canvas.Width(), canvas.Height());
+    if (texture != nullptr) {
+        SDL_UpdateTexture(texture, nullptr, canvas.Pixels().data(), canvas.Width() * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        entry.Owned.reset(texture);
+    } else {
+        engine::Log::Error("Texture for {0} cannot be made: {1}", name, SDL_GetError());
+    }
+    entry.Sprite = SpriteTexture {texture, canvas.Width(), canvas.Height(), drawing->Size, drawing->Pivot};
+    return entry;
+}
+
+} // namespace gridhold::frontend

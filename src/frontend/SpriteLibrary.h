@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace gridhold::frontend {
+
+// A sprite ready to draw: its texture, size in world units and pivot (0..1 from lower-left).
+struct SpriteTexture {
+    SDL_Texture* Texture = nullptr;
+    int Width = 0;
+    int Height = 0;
+    engine::Vector2 Size {1.0f, 1.0f};
+    engine::Vector2 Pivot {0.5f, 0.5f};
+};
+
+// Textures of the sprites by name. A PNG of the name under the art folder wins; it takes the
+// size of the built-in drawing it replaces (or 128 pixels to the unit). Built-in drawings are
+// painted at the power of two of pixels per unit at or above the size they are shown at, so
+// they stay crisp as the camera zooms and are painted again only when the zoom changes a lot.
+class SpriteLibrary {
+public:
+    static constexpr float FilePixelsPerUnit = 128.0f;
+    static constexpr float MinPixelsPerUnit = 8.0f;
+    // Keeps a texture's side within what every renderer accepts.
+    static constexpr int MaxTextureSide = 2048;
+
+    SpriteLibrary(SDL_Renderer& renderer, std::filesystem::path artFolder);
+    ~SpriteLibrary();
+    SpriteLibrary(const SpriteLibrary&) = delete;
+    SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+    // The sprite to show at about `pixelsPerUnit` screen pixels per world unit. An unknown name
+    // gets a plain placeholder, with a warning the first time.
+    const SpriteTexture& Get(std::string_view name, float pixelsPerUnit);
+
+    // The resolution bucket a drawing shown at this density is painted at.
+    static float BucketFor(float pixelsPerUnit);
+
+private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    struct Entry {
+        std::unique_ptr<SDL_Texture, TextureDeleter> Owned;
+        SpriteTexture Sprite;
+    };
+
+    const SpriteTexture* LoadFile(std::string_view name);
+    Entry Paint(std::string_view name, float bucket);
+
+    SDL_Renderer* _renderer;
+    std::filesystem::path _artFolder;
+    // Files are looked up once per name; a missing file is remembered as missing.
+    std::map<std::string, std::unique_ptr<Entry>, std::less<>> _files;
+    std::map<std::pair<std::string, float>, Entry, std::less<>> _painted;
+    std::set<std::string, std::less<>> _warned;
+};
+
+} // namespace gridhold::frontend
