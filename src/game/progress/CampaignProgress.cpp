@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gridhold {
 
@@ -395,11 +396,7 @@ void CampaignProgress::TakeCurrency(const CurrencyInfo& currency, std::int64_t a
 
 IngameGoodConfig* CampaignProgress::FindIngameGoodConfig(const IngameGoodInfo& good)
 {
-    IngameGoodConfig* config = FindRecordById(IngameGoodConfigs, good.Id());
-    if (config == nullptr) {
-        Log::Error(NoBoosterConfiguration);
-    }
-    return config;
+    return const_cast<IngameGoodConfig*>(std::as_const(*this).FindIngameGoodConfig(good));
 }
 
 const IngameGoodConfig* CampaignProgress::FindIngameGoodConfig(const IngameGoodInfo& good) const
