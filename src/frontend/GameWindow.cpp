@@ -1,12 +1,12 @@
 #include "frontend/GameWindow.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
 #include "frontend/SceneDrawer.h"
 #include "frontend/SpriteLibrary.h"
 #include "frontend/TextDrawer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 namespace gridhold::frontend {
 
@@ -138,38 +138,24 @@ bool GameWindow::PumpEvents(engine::Engine&)
     return !_quitRequested;
 }
 
-void GameWindow::Draw(engine::Engine& engine)
-{
-    _drawer->Draw(engine);
-}
-
 void GameWindow::Present(engine::Engine& engine)
 {
-    Draw(engine);
+    _drawer->Draw(engine);
     SDL_RenderPresent(_renderer);
 }
 
-bool GameWindow::SaveScreenshot(engine::Engine& engine, const std::filesystem::path& file, std::string& error)
+FrameImage GameWindow::Capture(engine::Engine& engine)
 {
-    Draw(engine);
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        error = SDL_GetError();
-        return false;
+    _drawer->Draw(engine);
+    FrameImage image;
+    SDL_GetRendererOutputSize(_renderer, &image.Width, &image.Height);
+    image.Rgba.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height) * 4);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.Rgba.data(), image.Width * 4) != 0) {
+        engine::Log::Error("The frame cannot be read back: {0}", SDL_GetError());
+        image.Rgba.assign(image.Rgba.size(), 0);
     }
-    bool saved = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
-    if (saved) {
-        saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    }
-    if (!saved) {
-        error = SDL_GetError();
-    }
-    SDL_FreeSurface(surface);
     SDL_RenderPresent(_renderer);
-    return saved;
+    return image;
 }
 
 } // namespace gridhold::frontend

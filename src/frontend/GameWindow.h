@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Platform.h"
+#include "frontend/FrameImage.h"
 #include "frontend/Letterbox.h"
 #include "frontend/SdlInputSource.h"
 
@@ -52,8 +53,8 @@ public:
     bool PumpEvents(engine::Engine& engine) override;
     void Present(engine::Engine& engine) override;
 
-    // Draws the frame and writes it as a PNG; false (with `error`) when it cannot.
-    bool SaveScreenshot(engine::Engine& engine, const std::filesystem::path& file, std::string& error);
+    // Draws the frame and reads it back.
+    FrameImage Capture(engine::Engine& engine);
     void RequestQuit() { _quitRequested = true; }
     void ToggleFullscreen();
 
@@ -69,7 +70,6 @@ public:
 private:
     GameWindow() = default;
     void RefreshLetterbox();
-    void Draw(engine::Engine& engine);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;

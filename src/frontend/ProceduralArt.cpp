@@ -142,7 +142,7 @@ void Stump(Canvas& c)
     c.Line({0.1f, 0.05f}, {0.35f, 0.2f}, 0.06f, Rgb(0x5a3e26));
 }
 
-void Base(Canvas& c)
+void Base(Canvas& c, const Color& flag)
 {
     c.FillRoundedRect({-0.9f, -0.98f}, {0.98f, 0.9f}, 0.2f, Shadow);
     c.FillRoundedRect({-0.95f, -0.95f}, {0.95f, 0.95f}, 0.18f, Rgb(0x6f7a5a));
@@ -151,10 +151,96 @@ void Base(Canvas& c)
         c.FillCircle(corner, 0.2f, Rgb(0x4f5840));
         c.FillCircle(corner, 0.12f, Rgb(0x6f7a5a));
     }
-    // A flag mast and a pennant in the player's blue.
+    // A flag mast and a pennant in the side's colour.
     c.Line({0.0f, -0.2f}, {0.0f, 0.45f}, 0.05f, Outline);
     constexpr std::array<Vector2, 3> pennant {{{0.02f, 0.45f}, {0.38f, 0.34f}, {0.02f, 0.22f}}};
-    c.FillPolygon(pennant, Rgb(0x2f7fd8));
+    c.FillPolygon(pennant, flag);
+}
+
+void Mountain(Canvas& c)
+{
+    Ground(c, Rgb(0x6e6a62), 0.12f, 71);
+    constexpr std::array<Vector2, 3> peak {{{-0.5f, -0.5f}, {0.05f, 0.45f}, {0.5f, -0.5f}}};
+    c.FillPolygon(peak, Rgb(0x837d72));
+    constexpr std::array<Vector2, 3> shade {{{0.05f, 0.45f}, {0.5f, -0.5f}, {0.12f, -0.5f}}};
+    c.FillPolygon(shade, Rgb(0x5e5950));
+    constexpr std::array<Vector2, 4> snow {{{-0.1f, 0.17f}, {0.05f, 0.45f}, {0.2f, 0.17f}, {0.05f, 0.22f}}};
+    c.FillPolygon(snow, Rgb(0xeeeeee));
+}
+
+void Bunker(Canvas& c)
+{
+    c.FillCircle({0.0f, 0.0f}, 1.3f, Rgb(0x6a6e58));
+    c.FillCircle({0.0f, 0.0f}, 1.0f, Rgb(0x80856a));
+    c.FillRect({-0.5f, 0.55f}, {0.5f, 0.75f}, Burnt);
+    c.FillRect({-0.06f, -0.06f}, {0.06f, 1.2f}, Rgb(0x4a4e3e));
+    c.StrokeCircle({0.0f, 0.0f}, 0.6f, 0.08f, Rgb(0x5a5e4a));
+}
+
+void FuelDepot(Canvas& c)
+{
+    c.FillRoundedRect({-0.85f, -0.85f}, {0.85f, 0.85f}, 0.1f, Rgb(0x6d6d66));
+    for (const Vector2 tank : {Vector2 {-0.42f, 0.42f}, Vector2 {0.42f, 0.42f}, Vector2 {-0.42f, -0.42f}, Vector2 {0.42f, -0.42f}}) {
+        c.FillCircle(tank, 0.34f, Rgb(0xc9c3b3));
+        c.StrokeCircle(tank, 0.24f, 0.04f, Rgb(0xa59f90));
+        c.FillCircle(tank, 0.06f, Rgb(0xd8453b));
+    }
+}
+
+void FootprintShadow(Canvas& c, float radius)
+{
+    c.FillRoundedRect({-radius + 0.12f, -radius - 0.12f}, {radius + 0.12f, radius - 0.12f}, radius * 0.2f, Shadow);
+}
+
+void RadioMast(Canvas& c)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.3f, Rgb(0x707070));
+    c.Line({-0.25f, -0.25f}, {0.25f, 0.25f}, 0.05f, Rgb(0xb0b0b0));
+    c.Line({-0.25f, 0.25f}, {0.25f, -0.25f}, 0.05f, Rgb(0xb0b0b0));
+    c.FillCircle({0.0f, 0.0f}, 0.08f, Rgb(0xd8453b));
+}
+
+void RadarBase(Canvas& c)
+{
+    c.FillRoundedRect({-0.4f, -0.4f}, {0.4f, 0.4f}, 0.08f, Rgb(0x5f6b57));
+    c.FillCircle({0.0f, 0.0f}, 0.22f, Rgb(0x4a5444));
+}
+
+void RadarDish(Canvas& c)
+{
+    c.FillRoundedRect({-0.42f, 0.02f}, {0.42f, 0.14f}, 0.05f, Rgb(0xd0d4d8));
+    c.Line({0.0f, 0.0f}, {0.0f, 0.1f}, 0.05f, Metal);
+}
+
+void WindmillTower(Canvas& c)
+{
+    c.FillCircle({0.05f, -0.05f}, 0.32f, Shadow);
+    c.FillCircle({0.0f, 0.0f}, 0.3f, Rgb(0xc9b48a));
+    c.FillCircle({0.0f, 0.0f}, 0.18f, Rgb(0x8a5a3a));
+}
+
+void WindmillBlades(Canvas& c)
+{
+    for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const float radians = angle * 3.14159265f / 180.0f;
+        const Vector2 tip {std::cos(radians) * 0.48f, std::sin(radians) * 0.48f};
+        c.Line({0.0f, 0.0f}, tip, 0.09f, Rgb(0xefe6d2));
+    }
+    c.FillCircle({0.0f, 0.0f}, 0.06f, Outline);
+}
+
+void Lighthouse(Canvas& c)
+{
+    c.FillCircle({0.05f, -0.05f}, 0.3f, Shadow);
+    c.FillCircle({0.0f, 0.0f}, 0.28f, Rgb(0xe8e8e8));
+    c.StrokeCircle({0.0f, 0.0f}, 0.2f, 0.06f, Rgb(0xd8453b));
+    c.FillCircle({0.0f, 0.0f}, 0.1f, Rgb(0xffe680));
+}
+
+void LighthouseBeam(Canvas& c)
+{
+    constexpr std::array<Vector2, 3> beam {{{0.0f, 0.0f}, {-0.25f, 1.45f}, {0.25f, 1.45f}}};
+    c.FillPolygon(beam, Rgb(0xfff2a8, 0.35f));
 }
 
 // ---- towers ------------------------------------------------------------------------------
@@ -583,6 +669,25 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
 {
     static const std::map<std::string, SpriteDrawing, std::less<>> drawings {
         {"grass", Drawing({1.0f, 1.0f}, Grass)},
+        {"ground_grass", Drawing({1.0f, 1.0f}, Grass)},
+        {"ground_sand", Drawing({1.0f, 1.0f}, Sand)},
+        {"ground_hill", Drawing({1.0f, 1.0f}, HighGround)},
+        {"ground_rocks", Drawing({1.0f, 1.0f}, Rock)},
+        {"mountain", Drawing({1.0f, 1.0f}, Mountain)},
+        {"bunker", Drawing({3.0f, 3.0f}, Bunker)},
+        {"bunker_shadow", Drawing({3.0f, 3.0f}, [](Canvas& c) { FootprintShadow(c, 1.25f); })},
+        {"bunker_ruin", Drawing({3.0f, 3.0f}, [](Canvas& c) { Ruins(c, 3.0f); })},
+        {"fuel_depot", Drawing({2.0f, 2.0f}, FuelDepot)},
+        {"fuel_depot_shadow", Drawing({2.0f, 2.0f}, [](Canvas& c) { FootprintShadow(c, 0.8f); })},
+        {"fuel_depot_ruin", Drawing({2.0f, 2.0f}, [](Canvas& c) { Ruins(c, 2.0f); })},
+        {"radio_mast", Drawing({1.0f, 1.0f}, RadioMast)},
+        {"radio_mast_ruin", Drawing({1.0f, 1.0f}, [](Canvas& c) { Ruins(c, 1.0f); })},
+        {"radar_base", Drawing({1.0f, 1.0f}, RadarBase)},
+        {"radar_dish", Drawing({1.0f, 1.0f}, RadarDish)},
+        {"windmill_tower", Drawing({1.0f, 1.0f}, WindmillTower)},
+        {"windmill_blades", Drawing({1.0f, 1.0f}, WindmillBlades)},
+        {"lighthouse", Drawing({1.0f, 1.0f}, Lighthouse)},
+        {"lighthouse_beam", Drawing({3.0f, 3.0f}, LighthouseBeam)},
         {"high_ground", Drawing({1.0f, 1.0f}, HighGround)},
         {"road", Drawing({1.0f, 1.0f}, Road)},
         {"water", Drawing({1.0f, 1.0f}, Water)},
@@ -591,16 +696,16 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         {"locked", Drawing({1.0f, 1.0f}, Locked)},
         {"house", Drawing({1.0f, 1.0f}, [](Canvas& c) { House(c, 1.0f); })},
         {"house_destroyed", Drawing({1.0f, 1.0f}, [](Canvas& c) { Ruins(c, 1.0f); })},
-        {"building_2x2", Drawing({2.0f, 2.0f}, [](Canvas& c) { House(c, 2.0f); })},
-        {"building_2x2_destroyed", Drawing({2.0f, 2.0f}, [](Canvas& c) { Ruins(c, 2.0f); })},
-        {"building_3x3", Drawing({3.0f, 3.0f}, [](Canvas& c) { House(c, 3.0f); })},
-        {"building_3x3_destroyed", Drawing({3.0f, 3.0f}, [](Canvas& c) { Ruins(c, 3.0f); })},
         {"tree", Drawing({1.0f, 1.0f}, Tree)},
         {"tree_destroyed", Drawing({1.0f, 1.0f}, Stump)},
-        {"base", Drawing({2.0f, 2.0f}, Base)},
-        {"bullet", Drawing({0.2f, 0.2f}, Bullet)},
+        {"base", Drawing({2.0f, 2.0f}, [](Canvas& c) { Base(c, Rgb(0x2f7fd8)); })},
+        {"base_alliance", Drawing({2.0f, 2.0f}, [](Canvas& c) { Base(c, Rgb(0x2f7fd8)); })},
+        {"base_empire", Drawing({2.0f, 2.0f}, [](Canvas& c) { Base(c, Rgb(0xd8453b)); })},
+        {"bullet_gun", Drawing({0.2f, 0.2f}, Bullet)},
         {"rocket", Drawing({0.3f, 0.3f}, Rocket)},
-        {"penetrative_bullet", Drawing({0.3f, 0.3f}, Penetrator)},
+        {"bullet_piercing", Drawing({0.3f, 0.3f}, Penetrator)},
+        // Plain white, for tinted shapes and fades.
+        {"square", Drawing({1.0f, 1.0f}, [](Canvas& c) { c.FillRect({-0.5f, -0.5f}, {0.5f, 0.5f}, Rgb(0xffffff)); })},
         {"tile_selector", Drawing({1.0f, 1.0f}, TileFrame)},
         // Radius 1 at scale 1: the range marker scales it by the range.
         {"range_circle", Drawing({2.0f, 2.0f}, RangeCircle)},

@@ -55,11 +55,17 @@ bool SceneDrawer::IsOnScreen(engine::Vector2 drawable, float radiusPixels) const
         && drawable.y + radiusPixels >= viewport.y && drawable.y - radiusPixels <= viewport.YMax();
 }
 
-void SceneDrawer::Collect(engine::Engine& engine, float deltaTime)
+void SceneDrawer::Collect(engine::Engine& engine)
 {
     _found.clear();
     _items.clear();
     engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindComponents(_found); });
+    // A frame drawn twice (a screenshot after showing it) emits and ages its particles once.
+    const long long frame = engine.GetTime().FrameCount();
+    const bool newFrame = frame != _particleFrame;
+    _particleFrame = frame;
+    // Particles live in game time, so a paused game freezes them.
+    const float deltaTime = engine.GetTime().DeltaTime();
     int sequence = 0;
     for (engine::Renderer* renderer : _found) {
         if (!renderer->IsDrawn()) {
@@ -67,12 +73,16 @@ void SceneDrawer::Collect(engine::Engine& engine, float deltaTime)
         }
         const int layer = _layers.IndexOf(renderer->GetSortingLayer());
         if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(renderer)) {
-            _particles.Collect(*system, layer, deltaTime);
+            if (newFrame) {
+                _particles.Collect(*system, layer, deltaTime);
+            }
             continue;
         }
         _items.push_back({layer, renderer->GetSortingOrder(), sequence++, renderer, nullptr});
     }
-    _particles.Advance(deltaTime);
+    if (newFrame) {
+        _particles.Advance(deltaTime);
+    }
     for (const ParticleField::Particle& particle : _particles.Particles()) {
         _items.push_back({particle.Layer, particle.Order, sequence++, nullptr, &particle});
     }
@@ -99,8 +109,6 @@ void SceneDrawer::Draw(engine::Engine& engine)
     SDL_SetRenderDrawColor(_renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     SDL_RenderFillRect(_renderer, &picture);
 
-    // Particles live in game time, so a paused game freezes them.
-    const float deltaTime = engine.GetTime().DeltaTime();
     const engine::Camera* camera = engine.FindComponent<engine::Camera>();
     if (camera == nullptr) {
         return;
@@ -108,7 +116,7 @@ void SceneDrawer::Draw(engine::Engine& engine)
     _view.CameraPosition = camera->GetNode().GetPosition().XY();
     _view.ScreenSize = {viewport.width, viewport.height};
     _view.PixelsPerUnit = viewport.height / (2.0f * std::max(camera->GetOrthographicSize(), 1e-3f));
-    Collect(engine, deltaTime);
+    Collect(engine);
 
     SDL_RenderSetClipRect(_renderer, &picture);
     const double now = engine.GetTime().GameTime();

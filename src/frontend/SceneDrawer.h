@@ -56,7 +56,7 @@ private:
         engine::Vector2 ScreenSize;
     };
 
-    void Collect(engine::Engine& engine, float deltaTime);
+    void Collect(engine::Engine& engine);
     engine::Vector2 ToDrawable(engine::Vector2 world) const;
     bool IsOnScreen(engine::Vector2 drawable, float radiusPixels) const;
 
@@ -77,6 +77,7 @@ private:
     View _view;
     std::vector<engine::Renderer*> _found;
     std::vector<Item> _items;
+    long long _particleFrame = -1;
     int _drawn = 0;
 };
 

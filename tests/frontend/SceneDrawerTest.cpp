@@ -1,0 +1,150 @@
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "frontend/GameWindow.h"
+#include "frontend/SceneDrawer.h"
+#include "frontend/SdlSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace gridhold::frontend {
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+constexpr Color Red {1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color Blue {0.0f, 0.0f, 1.0f, 1.0f};
+
+// Draws small scenes with the offscreen driver and the software renderer and reads the pixels.
+class SceneDrawerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string error;
+        sdl = SdlSystem::Start(SdlSystem::Display::Offscreen, error);
+        ASSERT_NE(sdl, nullptr) << error;
+    }
+    static void TearDownTestSuite() { sdl.reset(); }
+
+    void SetUp() override
+    {
+        WindowSettings settings;
+        settings.Width = 320;
+        settings.Height = 180;
+        settings.Hidden = true;
+        settings.ArtFolder.clear();
+        std::string error;
+        window = GameWindow::Open(settings, error);
+        ASSERT_NE(window, nullptr) << error;
+        window->Attach(engine);
+        camera = &Root().CreateObject("Camera").AddComponent<engine::Camera>();
+        // 180 pixels for 4 units: 45 pixels per unit, the origin in the middle.
+        camera->SetOrthographicSize(2.0f);
+        engine.Tick(0.02);
+    }
+
+    engine::Scene& Root() { return engine.GetScenes().GetPersistentScene(); }
+
+    // A white unit square tinted `color`.
+    engine::SpriteRenderer& AddSquare(Vector3 position, Color color, const char* layer, int order = 0)
+    {
+        engine::SceneObject& object = Root().CreateObject("Square");
+        object.GetNode().SetPosition(position);
+        auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSprite("square");
+        sprite.SetColor(color);
+        sprite.SetSortingLayer(layer);
+        sprite.SetSortingOrder(order);
+        return sprite;
+    }
+
+    // The pixel under a world point.
+    FrameImage::Pixel At(const FrameImage& frame, float x, float y) const
+    {
+        return frame.At(static_cast<int>(160.0f + x * 45.0f), static_cast<int>(90.0f - y * 45.0f));
+    }
+
+    static std::unique_ptr<SdlSystem> sdl;
+    engine::Engine engine;
+    std::unique_ptr<GameWindow> window;
+    engine::Camera* camera = nullptr;
+};
+
+std::unique_ptr<SdlSystem> SceneDrawerTest::sdl;
+
+TEST_F(SceneDrawerTest, LaterSortingLayersAndHigherOrdersDrawOnTop)
+{
+    AddSquare({0.0f, 0.0f, 0.0f}, Red, "Markers");
+    AddSquare({0.0f, 0.0f, 0.0f}, Blue, "Ground");
+    AddSquare({1.0f, 0.0f, 0.0f}, Blue, "Objects", 2);
+    AddSquare({1.0f, 0.0f, 0.0f}, Red, "Objects", 1);
+    const FrameImage frame = window->Capture(engine);
+    EXPECT_EQ(At(frame, 0.0f, 0.0f).r, 255);
+    EXPECT_EQ(At(frame, 1.0f, 0.0f).b, 255);
+}
+
+TEST_F(SceneDrawerTest, TheCameraPositionAndSizeChooseWhatIsSeen)
+{
+    AddSquare({3.0f, 1.0f, 0.0f}, Red, "Default");
+    camera->GetNode().SetPosition({3.0f, 1.0f, 0.0f});
+    camera->SetOrthographicSize(1.0f);
+    const FrameImage frame = window->Capture(engine);
+    // At 90 pixels per unit the square fills the middle 90 pixels.
+    EXPECT_EQ(frame.At(160, 90).r, 255);
+    EXPECT_EQ(frame.At(160 + 40, 90).r, 255);
+    EXPECT_NE(frame.At(160 + 50, 90).r, 255);
+}
+
+TEST_F(SceneDrawerTest, FillAmountDrawsTheLeftShareOfASprite)
+{
+    engine::SpriteRenderer& bar = AddSquare({0.0f, 0.0f, 0.0f}, Red, "Default");
+    bar.SetFillAmount(0.5f);
+    const FrameImage frame = window->Capture(engine);
+    EXPECT_EQ(At(frame, -0.3f, 0.0f).r, 255);
+    EXPECT_NE(At(frame, 0.3f, 0.0f).r, 255);
+}
+
+TEST_F(SceneDrawerTest, HiddenAndInactiveRenderersAreNotDrawn)
+{
+    AddSquare({0.0f, 0.0f, 0.0f}, Red, "Default").SetVisible(false);
+    AddSquare({1.0f, 0.0f, 0.0f}, Red, "Default").GetSceneObject().SetActive(false);
+    const FrameImage frame = window->Capture(engine);
+    EXPECT_NE(At(frame, 0.0f, 0.0f).r, 255);
+    EXPECT_NE(At(frame, 1.0f, 0.0f).r, 255);
+}
+
+TEST_F(SceneDrawerTest, LinesAreDrawnInWorldSpace)
+{
+    auto& line = Root().CreateObject("Beam").AddComponent<engine::LineRenderer>();
+    const std::array<Vector3, 2> points {{{-1.5f, 1.0f, 0.0f}, {1.5f, 1.0f, 0.0f}}};
+    line.SetPoints(points);
+    line.SetWidth(0.2f);
+    line.SetColor(Red);
+    const FrameImage frame = window->Capture(engine);
+    EXPECT_EQ(At(frame, 0.0f, 1.0f).r, 255);
+    EXPECT_NE(At(frame, 0.0f, 0.5f).r, 255);
+}
+
+TEST_F(SceneDrawerTest, ParticlesOfABurstAppearAndFadeInGameTime)
+{
+    engine::SceneObject& effect = Root().CreateObject("Explosion");
+    auto& system = effect.AddComponent<engine::ParticleSystem>();
+    system.SetEffect("enemy_explosion_medium");
+    const FrameImage before = window->Capture(engine);
+    engine.Tick(0.02);
+    system.Emit(30);
+    const FrameImage burst = window->Capture(engine);
+    EXPECT_GT(burst.CountColours(64), before.CountColours(64));
+    for (int frame = 0; frame < 60; ++frame) {
+        engine.Tick(0.02);
+        window->Present(engine);
+    }
+    EXPECT_EQ(window->Capture(engine).CountColours(64), before.CountColours(64));
+}
+
+} // namespace
+} // namespace gridhold::frontend
