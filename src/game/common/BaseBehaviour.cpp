@@ -1,0 +1,32 @@
+#include "game/common/BaseBehaviour.h"
+
+#include "engine/scene/SceneObject.h"
+
+#include <utility>
+
+namespace gridhold {
+namespace {
+
+engine::Routine InvokeAfter(float delay, std::function<void()> action)
+{
+    co_await engine::WaitSeconds(delay);
+    if (action) {
+        action();
+    }
+}
+
+} // namespace
+
+void BaseBehaviour::DoWithDelay(float delay, std::function<void()> action)
+{
+    StartRoutine(InvokeAfter(delay, std::move(action)));
+}
+
+void BaseBehaviour::OnCreate()
+{
+    _cachedSceneObject = &GetSceneObject();
+    _cachedNode = &_cachedSceneObject->GetNode();
+    InitOnCreate();
+}
+
+} // namespace gridhold

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <functional>
+
+namespace gridhold {
+
+// Base of the game's scene components. It caches its node and scene object when it is created
+// and then hands over to InitOnCreate, which subclasses override for their own creation work.
+class BaseBehaviour : public engine::Component {
+public:
+    // Valid from creation on.
+    engine::Node& CachedNode() const { return *_cachedNode; }
+    engine::SceneObject& CachedSceneObject() const { return *_cachedSceneObject; }
+
+    // Runs the action after `delay` seconds of game time, so a pause holds it. The wait belongs
+    // to this component's scene object and ends with it (deactivation or destruction).
+    void DoWithDelay(float delay, std::function<void()> action);
+
+protected:
+    virtual void InitOnCreate() {}
+
+private:
+    void OnCreate() final;
+
+    engine::Node* _cachedNode = nullptr;
+    engine::SceneObject* _cachedSceneObject = nullptr;
+};
+
+} // namespace gridhold

@@ -1,0 +1,12 @@
+#include "game/level/CampaignGameContext.h"
+
+#include "content/CampaignInfo.h"
+
+namespace gridhold {
+
+const Side* CampaignGameContext::GetSide() const
+{
+    return _campaignInfo != nullptr ? _campaignInfo->TargetSide() : nullptr;
+}
+
+} // namespace gridhold

@@ -1,0 +1,363 @@
+#include "game/level/UnitsManager.h"
+
+#include "engine/scene/Node.h"
+#include "game/abilities/AbilityBaseController.h"
+#include "game/abilities/BoosterBaseController.h"
+#include "game/enemies/EnemyBaseController.h"
+#include "game/towers/PenetrativeBulletController.h"
+#include "game/towers/RocketController.h"
+#include "game/towers/SimpleBulletController.h"
+#include "game/towers/TowerBaseController.h"
+
+#include <algorithm>
+
+namespace gridhold {
+namespace {
+
+constexpr std::size_t AbilitiesCapacity = 5;
+constexpr std::size_t BoostersCapacity = 5;
+constexpr std::size_t BulletsCapacity = 100;
+constexpr std::size_t PenetrativeBulletsCapacity = 20;
+
+std::size_t Capacity(int requested)
+{
+    return static_cast<std::size_t>(std::max(requested, 0));
+}
+
+// Index of the entry, or the list's size when it is not there.
+template <typename T>
+std::size_t IndexOf(const std::vector<T*>& list, const T* item)
+{
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), item) - list.begin());
+}
+
+template <typename T>
+bool Remove(std::vector<T*>& list, const T* item)
+{
+    const std::size_t index = IndexOf(list, item);
+    if (index == list.size()) {
+        return false;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}
+
+// Walks from the last entry down with the count taken once, so a unit that removes itself during
+// its own update neither skips nor repeats another.
+template <typename T, typename Update>
+void UpdateLastToFirst(std::vector<T*>& list, Update update)
+{
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (i < list.size()) {
+            update(*list[i]);
+        }
+    }
+}
+
+bool IsSurface(const EnemyBaseController& enemy)
+{
+    return enemy.Type() != EnemyType::Air;
+}
+
+float Reach(const engine::Vector3& from, const EnemyBaseController& enemy)
+{
+    return engine::Vector3::Distance(from, enemy.CachedNode().GetPosition()) - enemy.CollisionRadius();
+}
+
+const UnitsManager::Enemies& NoEnemies()
+{
+    static const UnitsManager::Enemies empty;
+    return empty;
+}
+
+const UnitsManager::Towers& NoTowers()
+{
+    static const UnitsManager::Towers empty;
+    return empty;
+}
+
+} // namespace
+
+void UnitsManager::InitOnCreate()
+{
+    s_instance = this;
+}
+
+void UnitsManager::OnDestroy()
+{
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
+
+void UnitsManager::Init(int unitCapacity, int enemyCapacity)
+{
+    const auto fresh = [](auto& list, std::size_t capacity) {
+        list.clear();
+        list.reserve(capacity);
+    };
+    fresh(_towers, Capacity(unitCapacity));
+    fresh(_enemies, Capacity(enemyCapacity));
+    fresh(_airTowers, Capacity(unitCapacity));
+    fresh(_airEnemies, Capacity(enemyCapacity));
+    fresh(_effectorTowers, Capacity(unitCapacity));
+    fresh(_abilities, AbilitiesCapacity);
+    fresh(_boosters, BoostersCapacity);
+    fresh(_bullets, BulletsCapacity);
+    fresh(_penetrativeBullets, PenetrativeBulletsCapacity);
+}
+
+const UnitsManager::Enemies& UnitsManager::GetActiveEnemies()
+{
+    return s_instance != nullptr ? s_instance->_enemies : NoEnemies();
+}
+
+const UnitsManager::Enemies& UnitsManager::GetActiveAirEnemies()
+{
+    return s_instance != nullptr ? s_instance->_airEnemies : NoEnemies();
+}
+
+const UnitsManager::Towers& UnitsManager::GetActiveGroundTowers()
+{
+    return s_instance != nullptr ? s_instance->_towers : NoTowers();
+}
+
+const UnitsManager::Towers& UnitsManager::GetActiveAirTowers()
+{
+    return s_instance != nullptr ? s_instance->_airTowers : NoTowers();
+}
+
+EnemyBaseController* UnitsManager::FindNearestEnemyWithDelta(engine::Vector2 position, float delta)
+{
+    EnemyBaseController* nearest = nullptr;
+    float nearestDistance = 0.0f;
+    for (EnemyBaseController* enemy : GetActiveEnemies()) {
+        const float distance = engine::Vector2::Distance(position, enemy->CachedNode().GetPosition().XY());
+        if (distance <= delta && (nearest == nullptr || distance < nearestDistance)) {
+            nearest = enemy;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+UnitsManager::Towers& UnitsManager::TowerListFor(const TowerBaseController& tower)
+{
+    if (tower.GetTowerType() == TowerType::Passive) {
+        return _effectorTowers;
+    }
+    return tower.TargetEnemyType() == EnemyType::Air ? _airTowers : _towers;
+}
+
+void UnitsManager::AddTower(TowerBaseController& tower)
+{
+    Towers& list = TowerListFor(tower);
+    list.push_back(&tower);
+    if (&list != &_effectorTowers) {
+        // Effect towers never meet enemies, so only active towers track them.
+        const Enemies& enemies = &list == &_airTowers ? _airEnemies : _enemies;
+        tower.GetCollisionMatrix().UpdateCollisionList(enemies.size(), enemies.capacity());
+    }
+}
+
+void UnitsManager::RemoveTower(TowerBaseController& tower)
+{
+    Remove(TowerListFor(tower), &tower);
+}
+
+void UnitsManager::AddEnemy(EnemyBaseController& enemy)
+{
+    if (IsSurface(enemy)) {
+        _enemies.push_back(&enemy);
+        for (TowerBaseController* tower : _towers) {
+            tower->GetCollisionMatrix().AddEnemyCollisionItem();
+        }
+        for (PenetrativeBulletController* bullet : _penetrativeBullets) {
+            bullet->GetCollisionMatrix().AddEnemyCollisionItem();
+        }
+    } else {
+        _airEnemies.push_back(&enemy);
+        for (TowerBaseController* tower : _airTowers) {
+            tower->GetCollisionMatrix().AddEnemyCollisionItem();
+        }
+    }
+}
+
+void UnitsManager::RemoveEnemy(EnemyBaseController& enemy)
+{
+    const bool surface = IsSurface(enemy);
+    Enemies& list = surface ? _enemies : _airEnemies;
+    const std::size_t index = IndexOf(list, &enemy);
+    if (index == list.size()) {
+        return;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
+    // Every matching matrix drops the same entry, so the flags after it stay with their enemies.
+    for (TowerBaseController* tower : surface ? _towers : _airTowers) {
+        tower->GetCollisionMatrix().RemoveEnemyCollisionItem(index);
+    }
+    if (surface) {
+        for (PenetrativeBulletController* bullet : _penetrativeBullets) {
+            bullet->GetCollisionMatrix().RemoveEnemyCollisionItem(index);
+        }
+    }
+}
+
+void UnitsManager::AddBullet(SimpleBulletController& bullet)
+{
+    _bullets.push_back(&bullet);
+}
+
+void UnitsManager::RemoveBullet(SimpleBulletController& bullet)
+{
+    RemoveBulletEntry(bullet);
+}
+
+void UnitsManager::AddRocket(RocketController& rocket)
+{
+    _bullets.push_back(&rocket);
+}
+
+void UnitsManager::RemoveRocket(RocketController& rocket)
+{
+    RemoveBulletEntry(rocket);
+}
+
+void UnitsManager::RemoveBulletEntry(BulletBaseController& bullet)
+{
+    Remove(_bullets, &bullet);
+}
+
+void UnitsManager::AddBullet(PenetrativeBulletController& bullet)
+{
+    _penetrativeBullets.push_back(&bullet);
+    bullet.GetCollisionMatrix().UpdateCollisionList(_enemies.size(), _enemies.capacity());
+}
+
+void UnitsManager::RemoveBullet(PenetrativeBulletController& bullet)
+{
+    if (Remove(_penetrativeBullets, &bullet)) {
+        // A reused bullet starts clean.
+        bullet.GetCollisionMatrix().UpdateCollisionList(_enemies.size(), _enemies.capacity());
+    }
+}
+
+void UnitsManager::AddAbility(AbilityBaseController& ability)
+{
+    _abilities.push_back(&ability);
+}
+
+void UnitsManager::RemoveAbility(AbilityBaseController& ability)
+{
+    Remove(_abilities, &ability);
+}
+
+void UnitsManager::AddBooster(BoosterBaseController& booster)
+{
+    _boosters.push_back(&booster);
+}
+
+void UnitsManager::RemoveBooster(BoosterBaseController& booster)
+{
+    Remove(_boosters, &booster);
+}
+
+void UnitsManager::Process()
+{
+    UpdateLastToFirst(_enemies, [](EnemyBaseController& enemy) { enemy.UpdateEnemy(); });
+    UpdateLastToFirst(_airEnemies, [](EnemyBaseController& enemy) { enemy.UpdateEnemy(); });
+    UpdateLastToFirst(_towers, [](TowerBaseController& tower) { tower.UpdateTower(); });
+    UpdateLastToFirst(_airTowers, [](TowerBaseController& tower) { tower.UpdateTower(); });
+    UpdateLastToFirst(_effectorTowers, [](TowerBaseController& tower) { tower.UpdateTower(); });
+    UpdateLastToFirst(_bullets, [](BulletBaseController& bullet) { bullet.UpdateBullet(); });
+    UpdateLastToFirst(_penetrativeBullets, [](PenetrativeBulletController& bullet) { bullet.UpdateBullet(); });
+    // Abilities and boosters run first to last and see the list as it changes.
+    for (std::size_t i = 0; i < _abilities.size(); ++i) {
+        _abilities[i]->UpdateAbility();
+    }
+    for (std::size_t i = 0; i < _boosters.size(); ++i) {
+        _boosters[i]->UpdateBooster();
+    }
+    RangePass(_towers, _enemies);
+    RangePass(_airTowers, _airEnemies);
+    CollisionPass();
+}
+
+void UnitsManager::RangePass(Towers& towers, Enemies& enemies)
+{
+    // Calls come only when a flag changes: one enter and one exit per stay of an enemy in range.
+    for (std::size_t t = 0; t < towers.size(); ++t) {
+        TowerBaseController& tower = *towers[t];
+        CollisionMatrix& matrix = tower.GetCollisionMatrix();
+        const engine::Vector3 towerPosition = tower.CachedNode().GetPosition();
+        // The enemy count is read again each time: a handler may remove an enemy.
+        for (std::size_t j = 0; j < enemies.size(); ++j) {
+            EnemyBaseController& enemy = *enemies[j];
+            const bool inRange = Reach(towerPosition, enemy) <= tower.Range();
+            if (inRange == matrix.IsInside(j)) {
+                continue;
+            }
+            matrix.SetInside(j, inRange);
+            if (inRange) {
+                tower.EnterCollision(enemy);
+            } else {
+                tower.ExitCollision(enemy);
+            }
+        }
+    }
+}
+
+void UnitsManager::CollisionPass()
+{
+    // A bullet enters at most two new enemies per step; further contacts stay unmarked and are
+    // found again in the next pass.
+    constexpr std::size_t None = static_cast<std::size_t>(-1);
+    for (std::size_t b = _penetrativeBullets.size(); b-- > 0;) {
+        if (b >= _penetrativeBullets.size()) {
+            continue;
+        }
+        PenetrativeBulletController& bullet = *_penetrativeBullets[b];
+        CollisionMatrix& matrix = bullet.GetCollisionMatrix();
+        const engine::Vector3 bulletPosition = bullet.CachedNode().GetPosition();
+        std::size_t first = None;
+        std::size_t second = None;
+        for (std::size_t j = _enemies.size(); j-- > 0;) {
+            if (j >= _enemies.size()) {
+                continue;
+            }
+            const bool inContact = Reach(bulletPosition, *_enemies[j]) <= bullet.BulletRadius();
+            if (inContact && !matrix.IsInside(j)) {
+                if (first == None) {
+                    first = j;
+                    matrix.SetInside(j, true);
+                } else if (second == None) {
+                    second = j;
+                    matrix.SetInside(j, true);
+                }
+            } else if (!inContact && matrix.IsInside(j)) {
+                matrix.SetInside(j, false);
+                bullet.ExitCollision(*_enemies[j]);
+            }
+        }
+        if (first == None) {
+            continue;
+        }
+        // Held by pointer: a hit may kill an enemy and shift the indices of the others.
+        EnemyBaseController* const firstEnemy = _enemies[first];
+        if (second == None) {
+            bullet.EnterCollision(*firstEnemy);
+            continue;
+        }
+        EnemyBaseController* const secondEnemy = _enemies[second];
+        const engine::Vector3 previous = bullet.PreviousPoint();
+        const bool firstIsNearer = engine::Vector3::Distance(previous, firstEnemy->CachedNode().GetPosition()) <
+                                   engine::Vector3::Distance(previous, secondEnemy->CachedNode().GetPosition());
+        EnemyBaseController& nearer = firstIsNearer ? *firstEnemy : *secondEnemy;
+        EnemyBaseController& farther = firstIsNearer ? *secondEnemy : *firstEnemy;
+        if (!bullet.EnterCollision(nearer)) {
+            bullet.EnterCollision(farther);
+        }
+    }
+}
+
+} // namespace gridhold

@@ -1,0 +1,335 @@
+#include "game/level/UnitsPool.h"
+
+#include "content/Ability.h"
+#include "content/Booster.h"
+#include "content/Enemy.h"
+#include "content/EnemySet.h"
+#include "content/Side.h"
+#include "content/Unit.h"
+#include "engine/core/Log.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/scene/SceneObject.h"
+#include "game/abilities/AbilityBaseController.h"
+#include "game/abilities/BoosterBaseController.h"
+#include "game/common/TemplateLibrary.h"
+#include "game/enemies/EnemyBaseController.h"
+#include "game/level/CampaignGameContext.h"
+#include "game/level/Game.h"
+#include "game/level/IEnemyWaveCounts.h"
+#include "game/level/UnitsManager.h"
+#include "game/towers/PenetrativeBulletController.h"
+#include "game/towers/RocketController.h"
+#include "game/towers/SimpleBulletController.h"
+#include "game/towers/TowerBaseController.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gridhold {
+namespace {
+
+// Start sizes of the pools; an exhausted pool grows. A side builds up to this many towers of one
+// kind without creating objects during play.
+constexpr int TowerPreload = 16;
+constexpr int AbilityPreload = 1;
+constexpr int BoosterPreload = 3;
+
+} // namespace
+
+UnitsPool::UnitsPool(const TemplateLibrary& templates) : _templates(&templates) {}
+
+void UnitsPool::InitOnCreate()
+{
+    s_instance = this;
+}
+
+void UnitsPool::OnDestroy()
+{
+    if (s_instance == this) {
+        s_instance = nullptr;
+    }
+}
+
+UnitsPool* UnitsPool::Instance()
+{
+    if (s_instance == nullptr) {
+        engine::Log::Error("There is no units pool in the scene!");
+    }
+    return s_instance;
+}
+
+void UnitsPool::Init(UnitsManager& unitsManager, const IEnemyWaveCounts& scenario)
+{
+    _unitsManager = &unitsManager;
+    BuildPools(Game::GetContext()->GetSide(), scenario);
+}
+
+engine::ObjectPool& UnitsPool::CreatePool(const char* name)
+{
+    // Instances stay at the scene's root: spawned units move freely over the map.
+    return CachedSceneObject().AddComponent<engine::ObjectPool>(name, false);
+}
+
+void UnitsPool::AddEntry(engine::ObjectPool& pool, std::string_view templateId, int preload)
+{
+    const engine::Template* recipe = _templates->Find(templateId);
+    if (recipe == nullptr) {
+        engine::Log::Error("Template {0} is not known!", templateId);
+        return;
+    }
+    pool.AddTemplate(*recipe, preload);
+}
+
+void UnitsPool::BuildPools(const Side* side, const IEnemyWaveCounts& scenario)
+{
+    if (side == nullptr) {
+        engine::Log::Error("The current campaign has no side to build the pools for!");
+    }
+    _towersPool = &CreatePool("Towers");
+    // Bullet templates in the order first met; a template fired by several units adds up.
+    std::vector<std::pair<std::string_view, int>> bulletTotals;
+    if (side != nullptr) {
+        for (const Unit* unit : side->DefenseUnits()) {
+            AddEntry(*_towersPool, unit->Template(), TowerPreload);
+            for (const TemplateSpawnConfig& config : unit->GetInternalTemplateSpawnConfigs()) {
+                auto total = std::find_if(bulletTotals.begin(), bulletTotals.end(),
+                                          [&config](const auto& entry) { return entry.first == config.Template; });
+                if (total == bulletTotals.end()) {
+                    bulletTotals.emplace_back(config.Template, config.PreloadAmount);
+                } else {
+                    total->second += config.PreloadAmount;
+                }
+            }
+        }
+    }
+
+    _bulletsPool = &CreatePool("Bullets");
+    for (const auto& [templateId, total] : bulletTotals) {
+        if (_bulletsPool->HasTemplate(templateId)) {
+            engine::Log::Warning("Bullet pool for {0} already exists!", templateId);
+        } else {
+            AddEntry(*_bulletsPool, templateId, total);
+        }
+    }
+
+    _abilitiesPool = &CreatePool("Abilities");
+    _boostersPool = &CreatePool("Boosters");
+    _enemiesPool = &CreatePool("Enemies");
+    if (side == nullptr) {
+        return;
+    }
+    for (const Ability* ability : side->SpecialUnits()) {
+        AddEntry(*_abilitiesPool, ability->Template(), AbilityPreload);
+    }
+    for (const Booster* booster : side->Boosters()) {
+        AddEntry(*_boostersPool, booster->Template(), BoosterPreload);
+    }
+    for (const EnemySet* enemySet : side->EnemySets()) {
+        for (const Enemy* enemy : enemySet->Enemies()) {
+            AddEntry(*_enemiesPool, enemy->Template(), scenario.EnemyWaveMaxCount(*enemy));
+        }
+    }
+}
+
+template <typename TController>
+TController* UnitsPool::Take(engine::ObjectPool* pool, std::string_view templateId, engine::Vector3 position,
+                             const char* failure)
+{
+    engine::Node* node = pool != nullptr ? pool->Spawn(templateId, position) : nullptr;
+    TController* unit = node != nullptr ? node->GetSceneObject().GetComponent<TController>() : nullptr;
+    if (unit == nullptr) {
+        if (node != nullptr) {
+            pool->Despawn(node->GetSceneObject());
+        }
+        engine::Log::Write(engine::LogLevel::Error, failure);
+    }
+    return unit;
+}
+
+void UnitsPool::Return(engine::ObjectPool* pool, BaseBehaviour& unit)
+{
+    if (pool != nullptr) {
+        pool->Despawn(unit.CachedSceneObject());
+    }
+}
+
+TowerBaseController* UnitsPool::SpawnTower(std::string_view templateId, engine::Vector3 position)
+{
+    auto* tower = Take<TowerBaseController>(_towersPool, templateId, position, "No tower in the pool!");
+    if (tower != nullptr) {
+        tower->Respawn();
+        _unitsManager->AddTower(*tower);
+        OnTowerSpawned.Raise(*tower);
+    }
+    return tower;
+}
+
+void UnitsPool::DespawnTower(TowerBaseController& tower)
+{
+    if (_unitsManager == nullptr) {
+        return;
+    }
+    tower.Despawn();
+    Return(_towersPool, tower);
+    _unitsManager->RemoveTower(tower);
+    OnTowerDespawned.Raise(tower);
+}
+
+EnemyBaseController* UnitsPool::SpawnEnemy(std::string_view templateId, engine::Vector3 position)
+{
+    auto* enemy = Take<EnemyBaseController>(_enemiesPool, templateId, position, "No enemy in the pool!");
+    if (enemy != nullptr) {
+        enemy->OnRespawn();
+        _unitsManager->AddEnemy(*enemy);
+    }
+    return enemy;
+}
+
+EnemyBaseController* UnitsPool::SpawnEnemyWithDelay(std::string_view templateId, engine::Vector3 position, float delay)
+{
+    auto* enemy = Take<EnemyBaseController>(_enemiesPool, templateId, position, "No enemy in the pool!");
+    if (enemy != nullptr) {
+        enemy->OnRespawn();
+        StartRoutine(RegisterEnemyAfter(*enemy, delay));
+    }
+    return enemy;
+}
+
+engine::Routine UnitsPool::RegisterEnemyAfter(EnemyBaseController& enemy, float delay)
+{
+    co_await engine::WaitSeconds(delay);
+    // An enemy handed back meanwhile must not join play from its pool.
+    if (IsSpawned(enemy)) {
+        _unitsManager->AddEnemy(enemy);
+    }
+}
+
+void UnitsPool::DespawnEnemy(EnemyBaseController& enemy)
+{
+    if (_unitsManager == nullptr) {
+        return;
+    }
+    _unitsManager->RemoveEnemy(enemy);
+    Return(_enemiesPool, enemy);
+    enemy.OnDespawn();
+}
+
+void UnitsPool::DespawnEnemyWithDelay(EnemyBaseController& enemy, float delay)
+{
+    if (_unitsManager == nullptr) {
+        return;
+    }
+    _unitsManager->RemoveEnemy(enemy);
+    StartRoutine(ReturnEnemyAfter(enemy, delay));
+}
+
+engine::Routine UnitsPool::ReturnEnemyAfter(EnemyBaseController& enemy, float delay)
+{
+    co_await engine::WaitSeconds(delay);
+    Return(_enemiesPool, enemy);
+    enemy.OnDespawn();
+}
+
+bool UnitsPool::IsSpawned(const EnemyBaseController& enemy) const
+{
+    return _enemiesPool != nullptr && _enemiesPool->IsSpawned(enemy.CachedSceneObject());
+}
+
+AbilityBaseController* UnitsPool::SpawnAbility(std::string_view templateId)
+{
+    auto* ability = Take<AbilityBaseController>(_abilitiesPool, templateId, {}, "No ability in the pool!");
+    if (ability != nullptr) {
+        ability->Respawn();
+        _unitsManager->AddAbility(*ability);
+    }
+    return ability;
+}
+
+void UnitsPool::DespawnAbility(AbilityBaseController& ability)
+{
+    if (_unitsManager == nullptr) {
+        return;
+    }
+    Return(_abilitiesPool, ability);
+    _unitsManager->RemoveAbility(ability);
+}
+
+BoosterBaseController* UnitsPool::SpawnBooster(std::string_view templateId)
+{
+    auto* booster = Take<BoosterBaseController>(_boostersPool, templateId, {}, "No booster in the pool!");
+    if (booster != nullptr) {
+        booster->Respawn();
+        _unitsManager->AddBooster(*booster);
+    }
+    return booster;
+}
+
+void UnitsPool::DespawnBooster(BoosterBaseController& booster)
+{
+    if (_unitsManager == nullptr) {
+        return;
+    }
+    Return(_boostersPool, booster);
+    _unitsManager->RemoveBooster(booster);
+}
+
+SimpleBulletController* UnitsPool::SpawnSimpleBullet(std::string_view templateId, engine::Vector3 position)
+{
+    auto* bullet = Take<SimpleBulletController>(_bulletsPool, templateId, position, "No simple bullet in the pool!");
+    if (bullet != nullptr) {
+        bullet->Respawn();
+        _unitsManager->AddBullet(*bullet);
+    }
+    return bullet;
+}
+
+RocketController* UnitsPool::SpawnRocket(std::string_view templateId, engine::Vector3 position)
+{
+    auto* rocket = Take<RocketController>(_bulletsPool, templateId, position, "No rocket in the pool!");
+    if (rocket != nullptr) {
+        rocket->Respawn();
+        _unitsManager->AddRocket(*rocket);
+    }
+    return rocket;
+}
+
+PenetrativeBulletController* UnitsPool::SpawnPenetrativeBullet(std::string_view templateId, engine::Vector3 position)
+{
+    auto* bullet = Take<PenetrativeBulletController>(_bulletsPool, templateId, position,
+                                                     "No penetrative bullet in the pool!");
+    if (bullet != nullptr) {
+        bullet->Respawn();
+        _unitsManager->AddBullet(*bullet);
+    }
+    return bullet;
+}
+
+void UnitsPool::DespawnSimpleBullet(SimpleBulletController& bullet)
+{
+    if (_unitsManager == nullptr) {
+        return;
+    }
+    Return(_bulletsPool, bullet);
+    _unitsManager->RemoveBullet(bullet);
+}
+
+void UnitsPool::DespawnRocket(RocketController& rocket)
+{
+    if (_unitsManager == nullptr) {
+        return;
+    }
+    Return(_bulletsPool, rocket);
+    _unitsManager->RemoveRocket(rocket);
+}
+
+void UnitsPool::DespawnPenetrativeBullet(PenetrativeBulletController& bullet)
+{
+    if (_unitsManager == nullptr) {
+        return;
+    }
+    Return(_bulletsPool, bullet);
+    _unitsManager->RemoveBullet(bullet);
+}
+
+} // namespace gridhold

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/Routine.h"
+#include "game/common/BaseBehaviour.h"
+
+#include <string_view>
+
+namespace gridhold::engine {
+class ObjectPool;
+}
+
+namespace gridhold {
+
+class AbilityBaseController;
+class BoosterBaseController;
+class EnemyBaseController;
+class IEnemyWaveCounts;
+class PenetrativeBulletController;
+class RocketController;
+class Side;
+class SimpleBulletController;
+class TemplateLibrary;
+class TowerBaseController;
+class UnitsManager;
+
+// The object pools of a level's towers, bullets, abilities, boosters and enemies. Every spawn
+// registers the new object with the units registry and every despawn unregisters it, so the
+// registry and the live pooled objects stay in step. Templates are named by the ids that
+// configuration stores.
+class UnitsPool : public BaseBehaviour {
+public:
+    explicit UnitsPool(const TemplateLibrary& templates);
+
+    // The level's pool; logs an error and gives null when the scene has none.
+    static UnitsPool* Instance();
+
+    // Raised after a tower is spawned and registered, and after one is despawned and unregistered.
+    engine::Event<TowerBaseController&> OnTowerSpawned;
+    engine::Event<TowerBaseController&> OnTowerDespawned;
+
+    // Builds and preloads every pool for the side of the current campaign. Called once, after the
+    // registry's Init and before anything spawns.
+    void Init(UnitsManager& unitsManager, const IEnemyWaveCounts& scenario);
+
+    TowerBaseController* SpawnTower(std::string_view templateId, engine::Vector3 position);
+    void DespawnTower(TowerBaseController& tower);
+
+    EnemyBaseController* SpawnEnemy(std::string_view templateId, engine::Vector3 position);
+    // The enemy is respawned at once but joins the registry only after `delay` seconds of game
+    // time; until then it is neither updated nor targeted.
+    EnemyBaseController* SpawnEnemyWithDelay(std::string_view templateId, engine::Vector3 position, float delay);
+    void DespawnEnemy(EnemyBaseController& enemy);
+    // The enemy leaves play at once but stays visible (a death or arrival animation) and goes
+    // back to its pool after `delay` seconds of game time.
+    void DespawnEnemyWithDelay(EnemyBaseController& enemy, float delay);
+    bool IsSpawned(const EnemyBaseController& enemy) const;
+
+    // Abilities and boosters are placed at the origin.
+    AbilityBaseController* SpawnAbility(std::string_view templateId);
+    void DespawnAbility(AbilityBaseController& ability);
+    BoosterBaseController* SpawnBooster(std::string_view templateId);
+    void DespawnBooster(BoosterBaseController& booster);
+
+    SimpleBulletController* SpawnSimpleBullet(std::string_view templateId, engine::Vector3 position);
+    RocketController* SpawnRocket(std::string_view templateId, engine::Vector3 position);
+    PenetrativeBulletController* SpawnPenetrativeBullet(std::string_view templateId, engine::Vector3 position);
+    void DespawnSimpleBullet(SimpleBulletController& bullet);
+    void DespawnRocket(RocketController& rocket);
+    void DespawnPenetrativeBullet(PenetrativeBulletController& bullet);
+
+protected:
+    void InitOnCreate() override;
+    void OnDestroy() override;
+
+private:
+    engine::ObjectPool& CreatePool(const char* name);
+    void AddEntry(engine::ObjectPool& pool, std::string_view templateId, int preload);
+    void BuildPools(const Side* side, const IEnemyWaveCounts& scenario);
+    // The controller of a freshly spawned instance, or null (with the message logged and the
+    // instance handed back) when the pool had none to give.
+    template <typename TController>
+    TController* Take(engine::ObjectPool* pool, std::string_view templateId, engine::Vector3 position,
+                      const char* failure);
+    void Return(engine::ObjectPool* pool, BaseBehaviour& unit);
+    engine::Routine RegisterEnemyAfter(EnemyBaseController& enemy, float delay);
+    engine::Routine ReturnEnemyAfter(EnemyBaseController& enemy, float delay);
+
+    static inline UnitsPool* s_instance = nullptr;
+
+    const TemplateLibrary* _templates;
+    engine::ObjectPool* _bulletsPool = nullptr;
+    engine::ObjectPool* _towersPool = nullptr;
+    engine::ObjectPool* _abilitiesPool = nullptr;
+    engine::ObjectPool* _boostersPool = nullptr;
+    engine::ObjectPool* _enemiesPool = nullptr;
+    UnitsManager* _unitsManager = nullptr;
+};
+
+} // namespace gridhold
