@@ -1,11 +1,5 @@
 #include "game/level/UnitsPool.h"
 
-#include "content/Ability.h"
-#include "content/Booster.h"
-#include "content/Enemy.h"
-#include "content/EnemySet.h"
-#include "content/Side.h"
-#include "content/Unit.h"
 #include "engine/core/Log.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/scene/SceneObject.h"
@@ -15,27 +9,14 @@
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/CampaignGameContext.h"
 #include "game/level/Game.h"
-#include "game/level/IEnemyWaveCounts.h"
 #include "game/level/UnitsManager.h"
 #include "game/towers/PenetrativeBulletController.h"
 #include "game/towers/RocketController.h"
 #include "game/towers/SimpleBulletController.h"
 #include "game/towers/TowerBaseController.h"
 
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace gridhold {
-namespace {
-
-// Start sizes of the pools; an exhausted pool grows. A side builds up to this many towers of one
-// kind without creating objects during play.
-constexpr int TowerPreload = 16;
-constexpr int AbilityPreload = 1;
-constexpr int BoosterPreload = 3;
-
-} // namespace
 
 UnitsPool::UnitsPool(const TemplateLibrary& templates) : _templates(&templates) {}
 
@@ -61,75 +42,48 @@ UnitsPool* UnitsPool::Instance()
 
 void UnitsPool::Init(UnitsManager& unitsManager, const IEnemyWaveCounts& scenario)
 {
-    _unitsManager = &unitsManager;
-    BuildPools(Game::GetContext()->GetSide(), scenario);
-}
-
-engine::ObjectPool& UnitsPool::CreatePool(const char* name)
-{
-    // Instances stay at the scene's root: spawned units move freely over the map.
-    return CachedSceneObject().AddComponent<engine::ObjectPool>(name, false);
-}
-
-void UnitsPool::AddEntry(engine::ObjectPool& pool, std::string_view templateId, int preload)
-{
-    const engine::Template* recipe = _templates->Find(templateId);
-    if (recipe == nullptr) {
-        engine::Log::Error("Template {0} is not known!", templateId);
-        return;
-    }
-    pool.AddTemplate(*recipe, preload);
-}
-
-void UnitsPool::BuildPools(const Side* side, const IEnemyWaveCounts& scenario)
-{
+    const Side* side = Game::GetContext()->GetSide();
     if (side == nullptr) {
         engine::Log::Error("The current campaign has no side to build the pools for!");
     }
-    _towersPool = &CreatePool("Towers");
-    // Bullet templates in the order first met; a template fired by several units adds up.
-    std::vector<std::pair<std::string_view, int>> bulletTotals;
-    if (side != nullptr) {
-        for (const Unit* unit : side->DefenseUnits()) {
-            AddEntry(*_towersPool, unit->Template(), TowerPreload);
-            for (const TemplateSpawnConfig& config : unit->GetInternalTemplateSpawnConfigs()) {
-                auto total = std::find_if(bulletTotals.begin(), bulletTotals.end(),
-                                          [&config](const auto& entry) { return entry.first == config.Template; });
-                if (total == bulletTotals.end()) {
-                    bulletTotals.emplace_back(config.Template, config.PreloadAmount);
-                } else {
-                    total->second += config.PreloadAmount;
-                }
-            }
-        }
-    }
+    Init(unitsManager, side != nullptr ? UnitsPoolPlan::ForSide(*side, scenario) : UnitsPoolPlan {});
+}
 
-    _bulletsPool = &CreatePool("Bullets");
-    for (const auto& [templateId, total] : bulletTotals) {
-        if (_bulletsPool->HasTemplate(templateId)) {
-            engine::Log::Warning("Bullet pool for {0} already exists!", templateId);
+void UnitsPool::Init(UnitsManager& unitsManager, const UnitsPoolPlan& plan)
+{
+    _unitsManager = &unitsManager;
+    _towersPool = &CreatePool("Towers", plan.Towers);
+    _bulletsPool = &CreatePool("Bullets", {});
+    for (const UnitsPoolPlan::Entry& entry : plan.Bullets) {
+        if (_bulletsPool->HasTemplate(entry.Template)) {
+            engine::Log::Warning("Bullet pool for {0} already exists!", entry.Template);
         } else {
-            AddEntry(*_bulletsPool, templateId, total);
+            AddEntry(*_bulletsPool, entry);
         }
     }
+    _abilitiesPool = &CreatePool("Abilities", plan.Abilities);
+    _boostersPool = &CreatePool("Boosters", plan.Boosters);
+    _enemiesPool = &CreatePool("Enemies", plan.Enemies);
+}
 
-    _abilitiesPool = &CreatePool("Abilities");
-    _boostersPool = &CreatePool("Boosters");
-    _enemiesPool = &CreatePool("Enemies");
-    if (side == nullptr) {
+engine::ObjectPool& UnitsPool::CreatePool(const char* name, const std::vector<UnitsPoolPlan::Entry>& entries)
+{
+    // Instances stay at the scene's root: spawned units move freely over the map.
+    auto& pool = CachedSceneObject().AddComponent<engine::ObjectPool>(name, false);
+    for (const UnitsPoolPlan::Entry& entry : entries) {
+        AddEntry(pool, entry);
+    }
+    return pool;
+}
+
+void UnitsPool::AddEntry(engine::ObjectPool& pool, const UnitsPoolPlan::Entry& entry)
+{
+    const engine::Template* recipe = _templates->Find(entry.Template);
+    if (recipe == nullptr) {
+        engine::Log::Error("Template {0} is not known!", entry.Template);
         return;
     }
-    for (const Ability* ability : side->SpecialUnits()) {
-        AddEntry(*_abilitiesPool, ability->Template(), AbilityPreload);
-    }
-    for (const Booster* booster : side->Boosters()) {
-        AddEntry(*_boostersPool, booster->Template(), BoosterPreload);
-    }
-    for (const EnemySet* enemySet : side->EnemySets()) {
-        for (const Enemy* enemy : enemySet->Enemies()) {
-            AddEntry(*_enemiesPool, enemy->Template(), scenario.EnemyWaveMaxCount(*enemy));
-        }
-    }
+    pool.AddTemplate(*recipe, entry.Preload);
 }
 
 template <typename TController>

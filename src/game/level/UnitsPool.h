@@ -4,6 +4,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Routine.h"
 #include "game/common/BaseBehaviour.h"
+#include "game/level/UnitsPoolPlan.h"
 
 #include <string_view>
 
@@ -19,7 +20,6 @@ class EnemyBaseController;
 class IEnemyWaveCounts;
 class PenetrativeBulletController;
 class RocketController;
-class Side;
 class SimpleBulletController;
 class TemplateLibrary;
 class TowerBaseController;
@@ -43,6 +43,8 @@ public:
     // Builds and preloads every pool for the side of the current campaign. Called once, after the
     // registry's Init and before anything spawns.
     void Init(UnitsManager& unitsManager, const IEnemyWaveCounts& scenario);
+    // The same for a plan made elsewhere (tools, tests, benchmarks).
+    void Init(UnitsManager& unitsManager, const UnitsPoolPlan& plan);
 
     TowerBaseController* SpawnTower(std::string_view templateId, engine::Vector3 position);
     void DespawnTower(TowerBaseController& tower);
@@ -75,9 +77,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::ObjectPool& CreatePool(const char* name);
-    void AddEntry(engine::ObjectPool& pool, std::string_view templateId, int preload);
-    void BuildPools(const Side* side, const IEnemyWaveCounts& scenario);
+    engine::ObjectPool& CreatePool(const char* name, const std::vector<UnitsPoolPlan::Entry>& entries);
+    void AddEntry(engine::ObjectPool& pool, const UnitsPoolPlan::Entry& entry);
     // The controller of a freshly spawned instance, or null (with the message logged and the
     // instance handed back) when the pool had none to give.
     template <typename TController>
