@@ -91,6 +91,9 @@ public:
 
     void Raise(Args... args) const { _core->Raise(args...); }
     int HandlerCount() const { return _core->AliveCount(); }
+    // Makes room for this many handlers at once, so that subscribing up to that many allocates
+    // nothing (an event whose listeners change every step).
+    void Reserve(std::size_t handlers) { _core->Reserve(handlers); }
 
 private:
     class Core final : public detail::EventCore {
@@ -98,9 +101,30 @@ private:
         SlotId Add(Handler handler)
         {
             const SlotId id = _nextId++;
-            // Slots live on the heap so a raise in progress never sees a handler move.
-            _slots.push_back(std::make_unique<Slot>(Slot{id, true, std::move(handler)}));
+            // Slots live on the heap so a raise in progress never sees a handler move. Freed slots
+            // are reused, so listeners that come and go during play (a tower tracking the enemies
+            // in its range) allocate nothing once the event has warmed up.
+            std::unique_ptr<Slot> slot;
+            if (_spareSlots.empty()) {
+                slot = std::make_unique<Slot>();
+            } else {
+                slot = std::move(_spareSlots.back());
+                _spareSlots.pop_back();
+            }
+            slot->Id = id;
+            slot->Alive = true;
+            slot->Function = std::move(handler);
+            _slots.push_back(std::move(slot));
             return id;
+        }
+
+        void Reserve(std::size_t handlers)
+        {
+            _slots.reserve(handlers);
+            _spareSlots.reserve(handlers);
+            while (_slots.size() + _spareSlots.size() < handlers) {
+                _spareSlots.push_back(std::make_unique<Slot>());
+            }
         }
 
         void Unsubscribe(SlotId id) override
@@ -141,20 +165,30 @@ private:
 
     private:
         struct Slot {
-            SlotId Id;
-            bool Alive;
+            SlotId Id = 0;
+            bool Alive = false;
             Handler Function;
         };
 
         void CompactIfIdle()
         {
             if (_raiseDepth == 0 && _hasDead) {
-                std::erase_if(_slots, [](const std::unique_ptr<Slot>& slot) { return !slot->Alive; });
+                std::size_t kept = 0;
+                for (std::size_t i = 0; i < _slots.size(); ++i) {
+                    if (_slots[i]->Alive) {
+                        std::swap(_slots[kept++], _slots[i]);
+                    } else {
+                        _slots[i]->Function = nullptr; // lets go of what the handler captured
+                        _spareSlots.push_back(std::move(_slots[i]));
+                    }
+                }
+                _slots.resize(kept);
                 _hasDead = false;
             }
         }
 
         std::vector<std::unique_ptr<Slot>> _slots;
+        std::vector<std::unique_ptr<Slot>> _spareSlots;
         SlotId _nextId = 1;
         int _raiseDepth = 0;
         bool _hasDead = false;

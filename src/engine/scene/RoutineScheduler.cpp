@@ -24,11 +24,17 @@ public:
         if (bucket >= BucketCount) {
             return ::operator new(size);
         }
-        auto& freeList = _free[bucket];
-        if (!freeList.empty()) {
-            void* block = freeList.back();
-            freeList.pop_back();
+        Bucket& sized = _buckets[bucket];
+        if (!sized.Free.empty()) {
+            void* block = sized.Free.back();
+            sized.Free.pop_back();
             return block;
+        }
+        // The free list gets room for every block now, not when they all come back: a release
+        // during play never grows it.
+        ++sized.Blocks;
+        if (sized.Free.capacity() < sized.Blocks) {
+            sized.Free.reserve(2 * sized.Blocks);
         }
         return ::operator new(bucket * BucketSize);
     }
@@ -40,20 +46,25 @@ public:
             ::operator delete(block);
             return;
         }
-        _free[bucket].push_back(block);
+        _buckets[bucket].Free.push_back(block);
     }
 
     ~FramePool()
     {
-        for (auto& freeList : _free) {
-            for (void* block : freeList) {
+        for (Bucket& bucket : _buckets) {
+            for (void* block : bucket.Free) {
                 ::operator delete(block);
             }
         }
     }
 
 private:
-    std::array<std::vector<void*>, BucketCount> _free;
+    struct Bucket {
+        std::vector<void*> Free;
+        std::size_t Blocks = 0;
+    };
+
+    std::array<Bucket, BucketCount> _buckets;
 };
 
 FramePool& Frames()
@@ -136,6 +147,12 @@ RoutineId RoutineScheduler::Start(Routine routine, const SceneObject* owner)
     std::unique_ptr<RoutineEntry> entry;
     if (_freeEntries.empty()) {
         entry = std::make_unique<RoutineEntry>();
+        // Room for every entry in the free list as soon as it exists, so that finishing routines
+        // during play never grows it.
+        ++_entryCount;
+        if (_freeEntries.capacity() < _entryCount) {
+            _freeEntries.reserve(2 * _entryCount);
+        }
     } else {
         entry = std::move(_freeEntries.back());
         _freeEntries.pop_back();

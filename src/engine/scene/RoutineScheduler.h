@@ -59,6 +59,7 @@ private:
     const Time* _time;
     std::vector<std::unique_ptr<RoutineEntry>> _entries;
     std::vector<std::unique_ptr<RoutineEntry>> _freeEntries;
+    std::size_t _entryCount = 0;
     RoutineEntry* _running = nullptr;
     RoutineId _nextId = 1;
     std::uint64_t _waitSerial = 0;

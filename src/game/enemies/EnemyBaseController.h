@@ -20,6 +20,8 @@ public:
     // When the pool takes the enemy back.
     virtual void OnDespawn() {}
 
+    EnemyBaseController() { _disabled.Reserve(DisabledListenersReserved); }
+
     // Added to range and hit tests.
     float CollisionRadius() const { return _collisionRadius; }
 
@@ -31,6 +33,10 @@ protected:
     void SetCollisionRadius(float radius) { _collisionRadius = radius; }
 
 private:
+    // Towers and projectiles listen to an enemy while it is in their reach; room for a crowd of
+    // them keeps that churn free of allocations.
+    static constexpr std::size_t DisabledListenersReserved = 16;
+
     float _collisionRadius = 0.25f;
     engine::Event<ITarget&> _disabled;
 };

@@ -88,3 +88,19 @@ TEST(Event, EventDestroyedByItsOwnHandlerFinishesTheRaise)
     event->Raise();
     EXPECT_EQ(calls, 2);
 }
+
+TEST(Event, ReusedSlotsKeepSubscriptionOrderAndReleaseWhatHandlersCaptured)
+{
+    Event<int> event;
+    event.Reserve(2);
+    std::vector<int> calls;
+    auto captured = std::make_shared<int>(0);
+    Subscription first = event.Subscribe([&calls, captured](int) { calls.push_back(1); });
+    Subscription second = event.Subscribe([&calls](int) { calls.push_back(2); });
+    first.Reset();
+    EXPECT_EQ(captured.use_count(), 1) << "a removed handler lets go of its captures";
+    Subscription third = event.Subscribe([&calls](int) { calls.push_back(3); });
+    event.Raise(0);
+    EXPECT_EQ(calls, (std::vector<int> {2, 3}));
+    EXPECT_EQ(event.HandlerCount(), 2);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/enemies/EnemyBaseController.h"
+
+namespace gridhold::bench {
+
+// Circles the arena's centre on the ring it was spawned on. When its health runs out it raises
+// Disabled, lingers for a short death animation and sends a replacement, so the battle keeps its
+// size while the pools and the registry churn.
+class BenchEnemy : public EnemyBaseController {
+public:
+    // Map units per second along the ring.
+    static constexpr float Speed = 1.0f;
+    static constexpr float Health = 10.0f;
+
+    EnemyType Type() const override { return _type; }
+    void SetType(EnemyType type) { _type = type; }
+
+    void UpdateEnemy() override;
+    void OnRespawn() override;
+    bool IsTargetAlive() const override { return _alive; }
+    bool IsTargetTeleporting() const override { return false; }
+    void TakeDamage(float damage, DamageType damageType, bool critical) override;
+
+private:
+    void Die();
+
+    EnemyType _type = EnemyType::Ground;
+    float _ringRadius = 1.0f;
+    float _angle = 0.0f;
+    float _health = Health;
+    bool _alive = false;
+};
+
+} // namespace gridhold::bench
