@@ -14,6 +14,8 @@ struct UnitsPoolPlan {
     struct Entry {
         std::string Template;
         int Preload = 0;
+
+        bool operator==(const Entry&) const = default;
     };
 
     std::vector<Entry> Towers;

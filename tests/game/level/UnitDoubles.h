@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace gridhold::testing {
+namespace gridhold::test {
 
 // Calls in the order they happened, across all units of a test.
 using Journal = std::vector<std::string>;
@@ -163,4 +163,4 @@ public:
     UnitsPool* pool = nullptr;
 };
 
-} // namespace gridhold::testing
+} // namespace gridhold::test

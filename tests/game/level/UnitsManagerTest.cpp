@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace gridhold;
-using namespace gridhold::testing;
+using namespace gridhold::test;
 using engine::Vector3;
 using Strings = std::vector<std::string>;
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 using namespace gridhold;
-using namespace gridhold::testing;
+using namespace gridhold::test;
 using engine::LogLevel;
 using engine::Vector3;
 

@@ -1,0 +1,87 @@
+#include "../progress/TestContent.h"
+
+#include "content/Ability.h"
+#include "content/Booster.h"
+#include "content/CampaignInfo.h"
+#include "content/Enemy.h"
+#include "content/EnemySet.h"
+#include "content/Side.h"
+#include "content/Unit.h"
+#include "engine/pool/ObjectPool.h"
+#include "game/level/CampaignGameContext.h"
+#include "game/level/Game.h"
+#include "game/level/IEnemyWaveCounts.h"
+#include "game/level/UnitDoubles.h"
+
+#include <gtest/gtest.h>
+
+using namespace gridhold;
+using Entries = std::vector<UnitsPoolPlan::Entry>;
+
+namespace {
+
+// Twice the enemy's position in its set plus eight, so every enemy gets its own figure.
+class CountingScenario : public IEnemyWaveCounts {
+public:
+    explicit CountingScenario(const Side& side) : _side(&side) {}
+    int EnemyWaveMaxCount(const Enemy& enemy) const override
+    {
+        const auto& enemies = _side->EnemySets().front()->Enemies();
+        return 8 + 2 * static_cast<int>(std::find(enemies.begin(), enemies.end(), &enemy) - enemies.begin());
+    }
+
+private:
+    const Side* _side;
+};
+
+// The laser also fires the gun's bullet and one of its own.
+std::vector<test::TestContent::Edit> SharedBulletEdits()
+{
+    return {{"units/laser.json", [](nlohmann::json& unit) {
+                 unit["InternalTemplateSpawnConfigs"] = {{{"Template", "LaserSpark"}, {"PreloadAmount", 2}},
+                                                         {{"Template", "GunBullet"}, {"PreloadAmount", 5}}};
+             }}};
+}
+
+} // namespace
+
+TEST(UnitsPoolPlan, ASidePreloadsItsTowersBulletsAbilitiesBoostersAndEnemies)
+{
+    const test::TestContent content {SharedBulletEdits()};
+    const Side& side = *content.Campaign("Alliance").TargetSide();
+    const CountingScenario scenario(side);
+    const UnitsPoolPlan plan = UnitsPoolPlan::ForSide(side, scenario);
+
+    Entries towers;
+    for (const Unit* unit : side.DefenseUnits()) {
+        towers.push_back({unit->Template(), 16});
+    }
+    EXPECT_EQ(plan.Towers, towers);
+    EXPECT_EQ(plan.Bullets, (Entries {{"GunBullet", 25}, {"LaserSpark", 2}})) << "in the order first met, summed";
+    ASSERT_EQ(plan.Abilities.size(), side.SpecialUnits().size());
+    EXPECT_EQ(plan.Abilities.front(), (UnitsPoolPlan::Entry {side.SpecialUnits().front()->Template(), 1}));
+    ASSERT_EQ(plan.Boosters.size(), side.Boosters().size());
+    EXPECT_EQ(plan.Boosters.back(), (UnitsPoolPlan::Entry {side.Boosters().back()->Template(), 3}));
+    const auto& enemies = side.EnemySets().front()->Enemies();
+    ASSERT_EQ(plan.Enemies.size(), enemies.size());
+    EXPECT_EQ(plan.Enemies[1], (UnitsPoolPlan::Entry {enemies[1]->Template(), 10}));
+}
+
+TEST(UnitsPoolPlan, InitBuildsThePoolsForTheSideOfTheCurrentCampaign)
+{
+    const test::TestContent content {SharedBulletEdits()};
+    const CampaignInfo& campaign = content.Campaign("Alliance");
+    Game::Provide(std::make_shared<CampaignGameContext>(&campaign));
+    const CountingScenario scenario(*campaign.TargetSide());
+    test::LevelFixture level;
+    level.templates.Add("GunBullet", [](engine::SceneObject& root) { root.AddComponent<test::TestBullet>(); });
+    const std::string tower = campaign.TargetSide()->DefenseUnits().front()->Template();
+    level.templates.Add(tower, [](engine::SceneObject& root) { root.AddComponent<test::TestTower>(); });
+
+    level.pool->Init(*level.units, scenario);
+    Game::Provide(nullptr);
+
+    EXPECT_EQ(engine::ObjectPool::Find(level.engine, "Bullets")->GetInstanceCount(), 25);
+    EXPECT_EQ(engine::ObjectPool::Find(level.engine, "Towers")->GetInstanceCount(), 16);
+    EXPECT_NE(level.pool->SpawnTower(tower, {}), nullptr);
+}
