@@ -1,6 +1,7 @@
 #include "game/common/BaseBehaviour.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/shell/SoundManager.h"
 
 #include <utility>
 
@@ -26,6 +27,7 @@ void BaseBehaviour::OnCreate()
 {
     _cachedSceneObject = &GetSceneObject();
     _cachedNode = &_cachedSceneObject->GetNode();
+    _soundManager = &SoundManager::Instance(GetEngine());
     InitOnCreate();
 }
 

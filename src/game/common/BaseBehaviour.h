@@ -6,8 +6,11 @@
 
 namespace gridhold {
 
-// Base of the game's scene components. It caches its node and scene object when it is created
-// and then hands over to InitOnCreate, which subclasses override for their own creation work.
+class SoundManager;
+
+// Base of the game's scene components. It caches its node, its scene object and the sound manager
+// when it is created and then hands over to InitOnCreate, which subclasses override for their own
+// creation work.
 class BaseBehaviour : public engine::Component {
 public:
     // Valid from creation on.
@@ -20,6 +23,8 @@ public:
 
 protected:
     virtual void InitOnCreate() {}
+
+    SoundManager* _soundManager = nullptr;
 
 private:
     void OnCreate() final;

@@ -4,6 +4,7 @@
 #include "game/common/GameplayObject.h"
 #include "game/common/TemplateLibrary.h"
 #include "game/level/UnitsPool.h"
+#include "game/shell/SoundManager.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ class Probe : public GameplayObject {
 public:
     int Created = 0;
     UnitsPool* Pool() const { return _unitsPool; }
+    SoundManager* Sounds() const { return _soundManager; }
 
 protected:
     void InitOnCreate() override
@@ -51,6 +53,7 @@ TEST_F(GameplayObjectTest, CreationCachesTheObjectAndFindsTheLevelsPool)
     EXPECT_EQ(&probe.CachedSceneObject(), &probe.GetSceneObject());
     EXPECT_EQ(&probe.CachedNode(), &probe.GetNode());
     EXPECT_EQ(probe.Pool(), &pool);
+    EXPECT_EQ(probe.Sounds(), &SoundManager::Instance(engine));
 
     probe.Deactivate();
     EXPECT_FALSE(probe.CachedSceneObject().IsActiveSelf());
