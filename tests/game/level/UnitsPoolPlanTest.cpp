@@ -15,6 +15,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+namespace gridhold {
+// Readable failures.
+void PrintTo(const UnitsPoolPlan::Entry& entry, std::ostream* out)
+{
+    *out << entry.Template << " x" << entry.Preload;
+}
+} // namespace gridhold
+
 using namespace gridhold;
 using Entries = std::vector<UnitsPoolPlan::Entry>;
 
@@ -34,7 +44,7 @@ private:
     const Side* _side;
 };
 
-// The laser also fires the gun's bullet and one of its own.
+// The laser also fires a bullet of its own and the gun's bullet.
 std::vector<test::TestContent::Edit> SharedBulletEdits()
 {
     return {{"units/laser.json", [](nlohmann::json& unit) {
@@ -57,7 +67,17 @@ TEST(UnitsPoolPlan, ASidePreloadsItsTowersBulletsAbilitiesBoostersAndEnemies)
         towers.push_back({unit->Template(), 16});
     }
     EXPECT_EQ(plan.Towers, towers);
-    EXPECT_EQ(plan.Bullets, (Entries {{"GunBullet", 25}, {"LaserSpark", 2}})) << "in the order first met, summed";
+    // The gun's bullets first, the laser's share added to the gun bullet, then the laser's own.
+    ASSERT_EQ(side.DefenseUnits()[1]->Id(), "laser");
+    Entries bullets;
+    for (const TemplateSpawnConfig& config : side.DefenseUnits().front()->GetInternalTemplateSpawnConfigs()) {
+        bullets.push_back({config.Template, config.PreloadAmount + (config.Template == "GunBullet" ? 5 : 0)});
+    }
+    bullets.push_back({"LaserSpark", 2});
+    for (std::size_t unit = 2; unit < side.DefenseUnits().size(); ++unit) {
+        ASSERT_TRUE(side.DefenseUnits()[unit]->GetInternalTemplateSpawnConfigs().empty());
+    }
+    EXPECT_EQ(plan.Bullets, bullets);
     ASSERT_EQ(plan.Abilities.size(), side.SpecialUnits().size());
     EXPECT_EQ(plan.Abilities.front(), (UnitsPoolPlan::Entry {side.SpecialUnits().front()->Template(), 1}));
     ASSERT_EQ(plan.Boosters.size(), side.Boosters().size());
@@ -81,7 +101,12 @@ TEST(UnitsPoolPlan, InitBuildsThePoolsForTheSideOfTheCurrentCampaign)
     level.pool->Init(*level.units, scenario);
     Game::Provide(nullptr);
 
-    EXPECT_EQ(engine::ObjectPool::Find(level.engine, "Bullets")->GetInstanceCount(), 25);
+    const auto& gunConfigs = content.GetUnit("gun").GetInternalTemplateSpawnConfigs();
+    const auto gunBullet = std::find_if(gunConfigs.begin(), gunConfigs.end(),
+                                        [](const TemplateSpawnConfig& config) { return config.Template == "GunBullet"; });
+    ASSERT_NE(gunBullet, gunConfigs.end());
+    const int gunBullets = 5 + gunBullet->PreloadAmount;
+    EXPECT_EQ(engine::ObjectPool::Find(level.engine, "Bullets")->GetInstanceCount(), gunBullets);
     EXPECT_EQ(engine::ObjectPool::Find(level.engine, "Towers")->GetInstanceCount(), 16);
     EXPECT_NE(level.pool->SpawnTower(tower, {}), nullptr);
 }
