@@ -1,5 +1,8 @@
 #include "game/progress/ProgressManager.h"
 
+#include "game/level/CampaignGameContext.h"
+#include "game/level/Game.h"
+
 #include "content/CampaignInfo.h"
 
 #include "engine/core/Log.h"
@@ -52,6 +55,16 @@ void ProgressManager::Init()
 {
     _progress = PlayerProgress::Load("");
     _progress->Validate();
+}
+
+CampaignProgress* ProgressManager::GetCampaignProgress()
+{
+    const auto context = Game::GetContext();
+    if (context->GetCampaign() == nullptr) {
+        Log::Error("No campaign is selected!");
+        return nullptr;
+    }
+    return &GetCampaignProgress(*context->GetCampaign(), context->GetCampaignMode());
 }
 
 CampaignProgress& ProgressManager::GetCampaignProgress(const CampaignInfo& campaign, CampaignMode campaignMode)

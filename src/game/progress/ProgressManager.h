@@ -25,6 +25,9 @@ public:
     ~ProgressManager();
 
     PlayerProgress& GetProgress() { return *_progress; }
+    // The record of the game context's campaign in its campaign mode; null, with an error logged,
+    // when the context has no campaign.
+    CampaignProgress* GetCampaignProgress();
     CampaignProgress& GetCampaignProgress(const CampaignInfo& campaign, CampaignMode campaignMode);
     SurvivalProgress& GetSurivalProgress() { return *_progress->SurvivalModeProgress; }
 

@@ -1,6 +1,8 @@
 #include "TemporaryDataFolder.h"
 #include "TestContent.h"
 
+#include "game/level/CampaignGameContext.h"
+#include "game/level/Game.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProgressManager.h"
 
@@ -345,4 +347,19 @@ TEST_F(CampaignProgressTest, StartingANewCampaignReplacesOnlyThatRecord)
     EXPECT_EQ(fresh.GetLevelState(Level(1)), LevelState::Opened);
     EXPECT_EQ(fresh.GetPlayerProgress(), &manager.GetProgress());
     EXPECT_EQ(manager.GetCampaignProgress(content.Campaign("Alliance"), CampaignMode::Hardcore).ResearchPoints, 5);
+}
+
+TEST_F(CampaignProgressTest, TheCurrentRecordFollowsTheGameContext)
+{
+    ProgressManager manager;
+    auto context = std::make_shared<CampaignGameContext>(&content.Campaign("Empire"));
+    context->SetCampaignMode(CampaignMode::Hardcore);
+    Game::Provide(context);
+    EXPECT_EQ(manager.GetCampaignProgress(), &manager.GetCampaignProgress(content.Campaign("Empire"), CampaignMode::Hardcore));
+
+    context->SetCampaign(nullptr);
+    LogCapture log;
+    EXPECT_EQ(manager.GetCampaignProgress(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No campaign is selected!"));
+    Game::Provide(nullptr);
 }
