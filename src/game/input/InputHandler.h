@@ -44,6 +44,9 @@ public:
     virtual void OnPointerUp(const engine::PointerEventData& pointer);
 
 protected:
+    // Only the touch and mouse variants exist on their own.
+    InputHandler() = default;
+
     void OnCreate() override;
 
     void ProcessClick(engine::Vector2 point);
