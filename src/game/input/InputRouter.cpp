@@ -10,7 +10,8 @@ InputRouter* InputRouter::_instance = nullptr;
 InputRouter& InputRouter::Instance(engine::Engine& engine)
 {
     if (_instance == nullptr) {
-        engine.GetScenes().GetPersistentScene().CreateObject("InputRouter").AddComponent<InputRouter>();
+        // Registered at once: its creation hook may wait while the persistent scene is being built.
+        _instance = &engine.GetScenes().GetPersistentScene().CreateObject("InputRouter").AddComponent<InputRouter>();
     }
     return *_instance;
 }

@@ -29,7 +29,9 @@ SoundManager* SoundManager::_instance = nullptr;
 SoundManager& SoundManager::Instance(engine::Engine& engine)
 {
     if (_instance == nullptr) {
-        engine.GetScenes().GetPersistentScene().CreateObject("SoundManager").AddComponent<SoundManager>();
+        // Set up at once: its creation hook may wait while the persistent scene is being built.
+        _instance = &engine.GetScenes().GetPersistentScene().CreateObject("SoundManager").AddComponent<SoundManager>();
+        _instance->SetUp();
     }
     return *_instance;
 }
@@ -38,6 +40,15 @@ SoundManager::SoundManager(SoundSettings settings) : _settings(std::move(setting
 
 void SoundManager::OnCreate()
 {
+    SetUp();
+}
+
+void SoundManager::SetUp()
+{
+    if (_isSetUp) {
+        return;
+    }
+    _isSetUp = true;
     GetEngine().GetScenes().MakePersistent(GetSceneObject());
     _instance = this;
 

@@ -70,6 +70,8 @@ protected:
 private:
     using ClipList = std::vector<const engine::AudioClip*>;
 
+    // Once, from Instance or the creation hook, whichever comes first.
+    void SetUp();
     void UpdateSoundSettings();
     float EffectsLevel() const;
     float MusicLevel() const;
@@ -95,6 +97,7 @@ private:
     // sequence.
     engine::Random _random;
     engine::Subscription _sceneLoaded;
+    bool _isSetUp = false;
 };
 
 } // namespace gridhold

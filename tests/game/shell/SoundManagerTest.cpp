@@ -210,3 +210,19 @@ TEST_F(SoundManagerTest, SlidersShowAndSetTheirVolumeAndTogglesClickWhenSwitched
     toggle.Changed.Raise(true);
     EXPECT_EQ(device.CountPlays(click), 2);
 }
+
+TEST(SoundManagerCreation, WorksAtOnceEvenWhileThePersistentSceneIsBeingBuilt)
+{
+    test::TemporaryDataFolder dataFolder;
+    engine::Engine engine;
+    {
+        engine::Scene::ConstructionScope building(engine.GetScenes().GetPersistentScene());
+        SoundManager& sounds = SoundManager::Instance(engine);
+        EXPECT_EQ(&SoundManager::Instance(engine), &sounds);
+        sounds.SetSfxVolume(0.5f);
+    }
+    SoundManager::Instance(engine).PlayButtonClick();
+    auto& device = static_cast<engine::SilentAudioDevice&>(engine.GetAudio());
+    EXPECT_EQ(device.CountPlays(SoundSettings {}.ButtonClickSound), 1);
+    EXPECT_EQ(device.GetSourceCount(), 3) << "set up once";
+}
