@@ -20,8 +20,10 @@ bool IsStandInDriver(std::string_view driver)
 std::unique_ptr<SdlSystem> SdlSystem::Start(Display display, std::string& error)
 {
     const char* requested = std::getenv("SDL_VIDEODRIVER");
+    // The dummy driver draws into plain memory; the offscreen one goes through EGL, which is
+    // several times slower for the software renderer and gives the same pixels.
     if (display == Display::Offscreen && requested == nullptr) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     }
     // Touches become touches and the mouse the mouse; the input source never needs SDL to
     // make one up from the other, and drops what it makes up anyway.

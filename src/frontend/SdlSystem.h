@@ -12,7 +12,7 @@ public:
     enum class Display {
         // A real window someone can see; refuses SDL's stand-in drivers.
         Required,
-        // Drawing without a screen (screenshots, benchmarks): the offscreen driver unless the
+        // Drawing without a screen (screenshots, benchmarks): the dummy driver unless the
         // environment names another.
         Offscreen,
     };
