@@ -290,7 +290,8 @@ private:
             _file.Report(reader.Pointer("Name"), "expected a map object name not used before, found \"" + object.Name + "\" again");
         }
         if (HasGrid()) {
-            for (const Vector2 point : MapObjectFootprint(object.Size, object.Position).Points()) {
+            const MapObjectFootprint footprint(object.Size, object.Position);
+            for (const Vector2 point : footprint.Points()) {
                 if (!IsInCell(point)) {
                     _file.Report(reader.Pointer("Position"), "expected an object whose cells all lie on the map (" + MapArea() +
                                                                  "), found one reaching " + Describe(point));
