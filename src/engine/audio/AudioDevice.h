@@ -9,7 +9,7 @@ class AudioClip;
 
 using AudioSourceId = std::uint32_t;
 
-// What plays sound: the SDL mixer in the window build, a SilentAudioDevice headless. A source is
+// What plays sound: the mixer of the window build, a SilentAudioDevice headless. A source is
 // one voice with its own clip, volume and pitch; one-shots are mixed on top of it and follow its
 // volume. Fades are volume changes over frames, made by the caller, so music needs no channel of
 // its own: it is a looping clip on a source. Sound plays in real time, unaffected by the game's

@@ -5,7 +5,7 @@ namespace gridhold::engine {
 class Engine;
 
 // What runs the frame loop: it says how long each frame lasted, whether the player asked to
-// quit, and shows the frame. The SDL window and the headless runner implement it.
+// quit, and shows the frame. The desktop window and the headless runner implement it.
 class Platform {
 public:
     virtual ~Platform() = default;

@@ -4,7 +4,7 @@ namespace gridhold::engine {
 
 struct InputState;
 
-// Where the engine's input comes from: the SDL window in the desktop and phone builds, a
+// Where the engine's input comes from: the window of the desktop and phone builds, a
 // HeadlessInputSource in tests, bots and replays.
 class InputSource {
 public:

@@ -20,7 +20,7 @@ class PreferenceStore;
 class SilentAudioDevice;
 
 // The running game: time, scenes, routines and the per-frame services, advanced one frame at a
-// time by a platform (the SDL window, or the headless platform in tests and the simulator).
+// time by a platform (the desktop window, or the headless platform in tests and the simulator).
 //
 // One frame, in order: input is read; pending starts; the fixed steps the frame owes (each calls
 // OnFixedUpdate on every active component); OnUpdate; routines waiting on time, frames or
