@@ -1,8 +1,5 @@
 #include "game/level/CampaignStateUtility.h"
 
-#include "engine/core/Log.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
 #include "game/progress/CampaignProgress.h"
 #include "game/progress/ProgressManager.h"
 
@@ -10,12 +7,7 @@ namespace gridhold {
 
 CampaignProgress* CampaignStateUtility::CurrentProgress()
 {
-    const auto context = Game::GetContext();
-    if (context->GetCampaign() == nullptr) {
-        engine::Log::Error("No campaign is selected to keep its state!");
-        return nullptr;
-    }
-    return &ProgressManager::Instance().GetCampaignProgress(*context->GetCampaign(), context->GetCampaignMode());
+    return ProgressManager::Instance().GetCampaignProgress();
 }
 
 bool CampaignStateUtility::GetBool(std::string_view key, bool defaultValue)

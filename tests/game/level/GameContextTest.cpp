@@ -100,5 +100,5 @@ TEST_F(CampaignStateUtilityTest, WithoutASelectedCampaignNothingIsKeptAndDefault
     CampaignStateUtility::SetBool("X", true);
     EXPECT_FALSE(CampaignStateUtility::ProcessBool("X", false));
     EXPECT_EQ(CampaignStateUtility::GetInt("N", 7), 7);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "No campaign is selected to keep its state!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No campaign is selected!"));
 }
