@@ -1,7 +1,5 @@
 #include "engine/scene/Node.h"
 
-#include "engine/scene/SceneObject.h"
-
 #include <cmath>
 #include <numbers>
 
@@ -17,18 +15,6 @@ Vector2 Rotate(Vector2 v, float degrees)
 }
 
 } // namespace
-
-Node* Node::GetParent() const
-{
-    SceneObject* parent = _owner->GetParent();
-    return parent != nullptr ? &parent->GetNode() : nullptr;
-}
-
-Vector3 Node::GetPosition() const
-{
-    const Node* parent = GetParent();
-    return parent == nullptr ? _localPosition : parent->TransformPoint(_localPosition);
-}
 
 void Node::SetPosition(Vector3 position)
 {

@@ -15,7 +15,7 @@ public:
     Node& operator=(const Node&) = delete;
 
     SceneObject& GetSceneObject() const { return *_owner; }
-    Node* GetParent() const;
+    Node* GetParent() const { return _parent; }
 
     Vector3 GetLocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 position) { _localPosition = position; }
@@ -24,7 +24,8 @@ public:
     Vector3 GetLocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 scale) { _localScale = scale; }
 
-    Vector3 GetPosition() const;
+    // Most battlefield objects sit at the scene root; their world position is their own.
+    Vector3 GetPosition() const { return _parent == nullptr ? _localPosition : _parent->TransformPoint(_localPosition); }
     void SetPosition(Vector3 position);
     float GetRotation() const;
     void SetRotation(float degrees);
@@ -38,7 +39,12 @@ public:
     Vector2 Up() const;
 
 private:
+    friend class SceneObject;
+    friend class Scene;
+
     SceneObject* _owner;
+    // Kept in step with the owner's parent object, so that transforms never leave the node.
+    Node* _parent = nullptr;
     Vector3 _localPosition {};
     float _localRotation = 0.0f;
     Vector3 _localScale {1.0f, 1.0f, 1.0f};

@@ -116,6 +116,7 @@ void Scene::AdoptRoot(std::unique_ptr<SceneObject> object)
 {
     object->_scene = this;
     object->_parent = nullptr;
+    object->_node._parent = nullptr;
     _roots.push_back(std::move(object));
 }
 

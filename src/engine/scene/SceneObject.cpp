@@ -61,6 +61,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition)
             MoveToScene(parent->GetScene());
         }
         _parent = parent;
+        _node._parent = &parent->_node;
         parent->_children.push_back(std::move(self));
     } else {
         _scene->AdoptRoot(std::move(self));
@@ -76,6 +77,7 @@ SceneObject& SceneObject::CreateChild(std::string name)
 {
     auto child = std::make_unique<SceneObject>(*_scene, std::move(name));
     child->_parent = this;
+    child->_node._parent = &_node;
     child->_activeInHierarchy = _activeInHierarchy;
     SceneObject& created = *child;
     _children.push_back(std::move(child));
@@ -179,6 +181,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner()
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
+    _node._parent = nullptr;
     return self;
 }
 
