@@ -36,6 +36,13 @@ public:
     void Stop() { _playing = false; }
     bool IsPlaying() const { return _playing; }
 
+    // Turn, in radians, and lifetime, in seconds, of the particles emitted from now on (tracks
+    // and footprints line up with the vehicle that leaves them).
+    float GetStartRotation() const { return _startRotation; }
+    void SetStartRotation(float radians) { _startRotation = radians; }
+    float GetStartLifetime() const { return _startLifetime; }
+    void SetStartLifetime(float seconds) { _startLifetime = seconds; }
+
 private:
     std::string _effect;
     std::vector<ParticleBurst> _bursts;
@@ -43,6 +50,8 @@ private:
     long long _burstFrame = -1;
     long long _emittedCount = 0;
     bool _playing = false;
+    float _startRotation = 0.0f;
+    float _startLifetime = 1.0f;
 };
 
 } // namespace gridhold::engine

@@ -21,8 +21,6 @@ public:
     {
     }
 
-    float Speed() const { return _speed; }
-
 protected:
     void OnCreate() override;
     void OnUpdate() override;

@@ -62,7 +62,6 @@ public:
 
     // While the player picks a road cell for an ability or a booster.
     void HightlightTheRoad(bool hightlight, engine::Color indicatorColor);
-    bool IsRoadFlashing() const { return _roadFlashRoutine != 0; }
 
 private:
     struct CellCount {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace gridhold::engine {
+
+// Animation state of an object as data: named triggers and float parameters the game sets, a
+// playback speed, and clips that a trigger starts and that report their end (what the front
+// end plays; headless runs only time them). Names are looked up once as ids.
+class Animator : public Component {
+public:
+    // A stable id for a parameter or trigger name.
+    static int StringToHash(std::string_view name);
+
+    void SetTrigger(int id);
+    bool IsTriggerSet(int id) const;
+    void ResetTrigger(int id);
+    // Every trigger fired since the last clear, in order.
+    const std::vector<int>& FiredTriggers() const { return _firedTriggers; }
+    void ClearFiredTriggers() { _firedTriggers.clear(); }
+
+    void SetFloat(int id, float value);
+    // 0 for a parameter never set.
+    float GetFloat(int id) const;
+
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+
+    // When false, parameters and triggers return to their defaults whenever the object is
+    // disabled, so a pooled object starts every spawn fresh.
+    void SetKeepStateOnDisable(bool keep) { _keepStateOnDisable = keep; }
+
+    // The clip a trigger starts lasts this many seconds of game time at speed 1.
+    void SetClipLength(int triggerId, float seconds);
+    // Raised with the trigger's id when its clip has played to the end.
+    Event<int> ClipFinished;
+
+protected:
+    void OnDisable() override;
+
+private:
+    Routine PlayClip(int triggerId, float seconds);
+
+    std::map<int, bool> _triggers;
+    std::vector<int> _firedTriggers;
+    std::map<int, float> _floats;
+    std::map<int, float> _clipLengths;
+    float _speed = 1.0f;
+    bool _keepStateOnDisable = true;
+};
+
+} // namespace gridhold::engine

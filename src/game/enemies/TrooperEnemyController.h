@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/enemies/EnemyBaseController.h"
+
+namespace gridhold::engine {
+class ParticleSystem;
+}
+
+namespace gridhold {
+
+class SpriteSelector;
+
+// A soldier on foot: each step leaves a footprint, and the fallen soldier lies in one of a few
+// poses.
+class TrooperEnemyController : public EnemyBaseController {
+public:
+    struct Legs {
+        engine::ParticleSystem* Left = nullptr;
+        engine::ParticleSystem* Right = nullptr;
+        SpriteSelector* DeadSelector = nullptr;
+    };
+
+    TrooperEnemyController(const Enemy& unit, Parts parts, Legs legs) : EnemyBaseController(unit, parts), _legs(legs) {}
+
+    EnemyType Type() const override { return EnemyType::Ground; }
+    // Called by the walk animation on each step.
+    void EmmitLeftLegParticle() { EmitFootprint(_legs.Left); }
+    void EmmitRightLegParticle() { EmitFootprint(_legs.Right); }
+
+protected:
+    void AnimateDeath() override;
+
+private:
+    void EmitFootprint(engine::ParticleSystem* leg);
+
+    Legs _legs;
+};
+
+} // namespace gridhold

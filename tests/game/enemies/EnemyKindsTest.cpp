@@ -1,0 +1,128 @@
+#include "scenarios/TestScenes.h"
+
+#include "content/Enemy.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "game/enemies/HelicopterEnemyController.h"
+#include "game/enemies/MarkAlignment.h"
+#include "game/enemies/TankEnemyController.h"
+#include "game/level/UnitsManager.h"
+#include "game/level/UnitsPool.h"
+#include "game/map/EnemyPath.h"
+#include "game/waves/EnemyGroup.h"
+#include "game/waves/EnemyWave.h"
+#include "game/waves/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace gridhold;
+
+namespace {
+
+class EnemyKindsTest : public ::testing::Test {
+protected:
+    // Plays one wave of a single group on the field.
+    void Play(const char* enemy, const char* path, int count, const char* dropPath = "")
+    {
+        LevelScene scene = test::TestScenes::Field();
+        EnemyGroupData group = test::TestScenes::Group(harness.GetEnemy(enemy), path, count, 30.0f);
+        group.DropPath = dropPath;
+        // The wave starts in the very first step.
+        scene.Waves.WavesHard.push_back(test::TestScenes::Wave(0.0f, {group}));
+        harness.BuildScene(std::move(scene));
+        harness.Step();
+    }
+
+    EnemyGroup& Group() const { return *harness.GetScenario().Waves().front()->Groups().front(); }
+
+    template <typename TController>
+    TController& First() const
+    {
+        for (EnemyBaseController* enemy : UnitsManager::GetActiveAirEnemies()) {
+            if (auto* found = dynamic_cast<TController*>(enemy)) {
+                return *found;
+            }
+        }
+        for (EnemyBaseController* enemy : UnitsManager::GetActiveEnemies()) {
+            if (auto* found = dynamic_cast<TController*>(enemy)) {
+                return *found;
+            }
+        }
+        ADD_FAILURE() << "no such enemy";
+        std::abort();
+    }
+
+    test::LevelHarness harness {{test::TestScenes::Enemies()}};
+};
+
+} // namespace
+
+TEST_F(EnemyKindsTest, AHelicopterDropsItsTroopersAtItsDropPointAndFliesOn)
+{
+    // 1.1 units a second over the 5.5 units to the drop point: there after 5 s, then 1 s before
+    // the first trooper and 0.5 s between the others.
+    Play("helicopter", "Air", 1, "Drop");
+    auto& helicopter = First<HelicopterEnemyController>();
+    EXPECT_EQ(helicopter.GetActualReward(), 10 + 3 * 5 + 20);
+
+    std::vector<double> dropTimes;
+    double time = 0.0;
+    int dropped = 0;
+    while (time < 8.0) {
+        harness.Step();
+        time += engine::Time::FixedStep;
+        if (helicopter.DropedEnemies() != dropped) {
+            dropped = helicopter.DropedEnemies();
+            dropTimes.push_back(time);
+        }
+        if (dropped == 1) {
+            EXPECT_EQ(helicopter.GetActualReward(), 10 + 5 * 2);
+        }
+    }
+    ASSERT_EQ(dropTimes.size(), 3u);
+    const double arrival = 5.5 / 1.1;
+    EXPECT_NEAR(dropTimes[0], arrival + 1.0, 0.05);
+    EXPECT_NEAR(dropTimes[1] - dropTimes[0], 0.5, 0.021);
+    EXPECT_NEAR(dropTimes[2] - dropTimes[1], 0.5, 0.021);
+    EXPECT_EQ(helicopter.State(), DropEnemyState::MoveToEndPoint);
+    EXPECT_EQ(helicopter.GetActualReward(), 10);
+    // The troopers joined the group and walk the drop path.
+    EXPECT_EQ(Group().TotalEnemiesCount(), 4);
+    EXPECT_EQ(UnitsManager::GetActiveEnemies().size(), 3u);
+    EXPECT_GT(helicopter.GetNode().GetPosition().x, -4.5f);
+}
+
+TEST_F(EnemyKindsTest, TanksDriveTheirTracksByTheCurvesTheyAreOnAndSlowedTanksLeaveShorterMarks)
+{
+    Play("test_tank", "Bend", 1);
+    auto& tank = First<TankEnemyController>();
+    engine::Animator& animator = *tank.GetSceneObject().GetComponent<engine::Animator>();
+    const int left = engine::Animator::StringToHash(TankEnemyController::LeftTrackSpeed);
+    const int right = engine::Animator::StringToHash(TankEnemyController::RightTrackSpeed);
+    EXPECT_FLOAT_EQ(animator.GetFloat(left), 1.0f);
+
+    harness.RunSeconds(4.0);
+    // On the curve, which turns left.
+    EXPECT_FLOAT_EQ(animator.GetFloat(left), 0.5f);
+    EXPECT_FLOAT_EQ(animator.GetFloat(right), 1.5f);
+    harness.RunSeconds(4.0);
+    EXPECT_FLOAT_EQ(animator.GetFloat(left), 1.0f);
+    EXPECT_FLOAT_EQ(animator.GetFloat(right), 1.0f);
+
+    engine::ParticleSystem& trail = *tank.GetSceneObject().FindChild("Body/Trail")->GetComponent<engine::ParticleSystem>();
+    EXPECT_FLOAT_EQ(trail.GetStartLifetime(), 3.0f);
+    tank.AddTempFreezeModifierEffect(0.5f, 1.0f);
+    EXPECT_FLOAT_EQ(trail.GetStartLifetime(), 2.0f);
+    // Heading up the map, the marks are not turned (a full circle round or none).
+    EXPECT_NEAR(std::remainder(trail.GetStartRotation(), 2.0f * std::numbers::pi_v<float>), 0.0f, 0.05f);
+}
+
+TEST(MarkAlignmentTest, MarksTurnTheOtherWayRoundFromTheBody)
+{
+    EXPECT_NEAR(MarkAlignment::StartRotation(90.0f), 1.5f * std::numbers::pi_v<float>, 1e-5f);
+    EXPECT_NEAR(MarkAlignment::StartRotation(-90.0f), 0.5f * std::numbers::pi_v<float>, 1e-5f);
+}

@@ -1,0 +1,137 @@
+#include "LevelHarness.h"
+
+#include "content/CampaignLevel.h"
+#include "content/scenes/LevelSceneLoader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/level/CampaignGameContext.h"
+#include "game/level/Game.h"
+#include "game/level/UnitsManager.h"
+#include "game/level/UnitsPool.h"
+#include "game/level/UnitsPoolPlan.h"
+#include "game/map/Map.h"
+#include "game/waves/Scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace gridhold::test {
+
+class LevelHarness::Driver : public engine::Component {
+public:
+    explicit Driver(LevelHarness& harness) : _harness(harness) {}
+
+protected:
+    void OnFixedUpdate() override
+    {
+        if (_harness._playing) {
+            _harness._unitsManager->Process();
+            _harness._parts.LevelScenario->UpdateScenario();
+        }
+    }
+
+private:
+    LevelHarness& _harness;
+};
+
+namespace {
+
+// The folder must be the persistent one before the progress manager reads it.
+std::unique_ptr<TemporaryDataFolder> MakeFolder()
+{
+    return std::make_unique<TemporaryDataFolder>();
+}
+
+} // namespace
+
+LevelHarness::LevelHarness(Options options)
+    : _folder(MakeFolder()), _content(options.Edits), _options(std::move(options))
+{
+    auto context = std::make_shared<CampaignGameContext>(&_content.Campaign(_options.Campaign));
+    context->SetLevel(&_content.Level(_options.Level));
+    context->SetDifficultyLevel(_options.Difficulty);
+    Game::Provide(context);
+    EnemyTemplates::Register(_templates, _content.Content().Enemies());
+    _engine.GetScenes().RegisterBuilder("Level", [this](engine::Scene& scene) {
+        engine::SceneObject& units = scene.CreateObject("Units");
+        _unitsManager = &units.AddComponent<UnitsManager>();
+        _unitsPool = &units.AddComponent<UnitsPool>(_templates);
+        units.AddComponent<Driver>(*this);
+        _parts = LevelSceneBuilder::Build(scene, _record);
+    });
+}
+
+LevelHarness::~LevelHarness()
+{
+    Game::Provide(nullptr);
+}
+
+const Enemy& LevelHarness::GetEnemy(std::string_view id) const
+{
+    const Enemy* enemy = _content.Content().Enemies().Find(id);
+    if (enemy == nullptr) {
+        ADD_FAILURE() << "no enemy " << id;
+        std::abort();
+    }
+    return *enemy;
+}
+
+void LevelHarness::LoadScene(std::string_view sceneName)
+{
+    std::vector<ContentProblem> problems;
+    std::vector<LocalizationKeyUse> keys;
+    const LevelSceneLoader loader(std::filesystem::path(GRIDHOLD_DATA_SOURCE_DIR) / "scenes",
+                                  [this](std::string_view id) { return _content.Content().Enemies().Find(id); });
+    std::unique_ptr<LevelScene> scene = loader.Load(sceneName, problems, keys);
+    for (const ContentProblem& problem : problems) {
+        ADD_FAILURE() << problem.ToString();
+    }
+    ASSERT_NE(scene, nullptr);
+    BuildScene(std::move(*scene));
+}
+
+void LevelHarness::BuildScene(LevelScene record)
+{
+    _record = std::move(record);
+    _engine.GetScenes().LoadScene("Level");
+    Start();
+}
+
+void LevelHarness::Start()
+{
+    GetMap().Init(_content.Level(_options.Level));
+    GetScenario().Init(_unitsPool, _options.Difficulty);
+    _unitsManager->Init(16, GetScenario().EnemyCountLimit());
+    // No defence: only the enemies of the side's enemy sets get pools.
+    UnitsPoolPlan plan = UnitsPoolPlan::ForSide(*Game::GetContext()->GetSide(), GetScenario());
+    plan = UnitsPoolPlan {.Enemies = std::move(plan.Enemies)};
+    _unitsPool->Init(*_unitsManager, plan);
+    _playing = true;
+}
+
+void LevelHarness::Step()
+{
+    _engine.Tick(engine::Time::FixedStep);
+}
+
+void LevelHarness::RunSeconds(double seconds)
+{
+    const auto steps = static_cast<long long>(seconds / engine::Time::FixedStep + 0.5);
+    for (long long step = 0; step < steps; ++step) {
+        Step();
+    }
+}
+
+bool LevelHarness::RunUntil(const std::function<bool()>& condition, double maxSeconds)
+{
+    const auto steps = static_cast<long long>(maxSeconds / engine::Time::FixedStep + 0.5);
+    for (long long step = 0; step < steps; ++step) {
+        if (condition()) {
+            return true;
+        }
+        Step();
+    }
+    return condition();
+}
+
+} // namespace gridhold::test
