@@ -7,6 +7,7 @@
 #include "game/level/CampaignGameContext.h"
 #include "game/level/Game.h"
 #include "game/map/EnemyPathIndicator.h"
+#include "game/map/LoopObjectRotation.h"
 #include "game/map/Map.h"
 #include "game/map/MapObject.h"
 #include "game/map/MapRoadLayer.h"
@@ -279,4 +280,34 @@ TEST_F(MapTest, PathArrowsBlinkThreeTimesInGameTimeAndDisappear)
     EXPECT_TRUE(arrow.IsActiveSelf());
     RunSeconds(0.4);
     EXPECT_FALSE(arrow.IsActiveSelf());
+}
+
+TEST(LoopObjectRotationTest, RotorsTurnOneDegreeASecondFromWholeDegreeStarts)
+{
+    engine::Engine engine(7);
+    engine.GetScenes().RegisterBuilder("Scenery", [](engine::Scene& scene) {
+        const engine::Scene::ConstructionScope construction(scene);
+        for (const bool sync : {true, false}) {
+            engine::SceneObject& mill = scene.CreateObject(sync ? "Synced" : "Free");
+            std::vector<engine::Node*> rotors;
+            for (int i = 0; i < 3; ++i) {
+                rotors.push_back(&mill.CreateChild("Rotor").GetNode());
+            }
+            mill.AddComponent<LoopObjectRotation>(std::move(rotors), sync);
+        }
+        scene.CreateObject("Bare").AddComponent<LoopObjectRotation>(std::vector<engine::Node*> {}, false);
+    });
+    engine::Scene& scene = *engine.GetScenes().LoadScene("Scenery");
+    const engine::SceneObject& synced = *scene.FindObject("Synced");
+    const float start = synced.GetChild(0).GetNode().GetLocalRotation();
+    EXPECT_EQ(start, std::floor(start));
+    EXPECT_GE(start, -180.0f);
+    EXPECT_LT(start, 180.0f);
+    EXPECT_EQ(synced.GetChild(2).GetNode().GetLocalRotation(), start);
+    EXPECT_FALSE(scene.FindObject("Bare")->GetComponent<LoopObjectRotation>()->IsEnabled());
+
+    for (int frame = 0; frame < 50; ++frame) {
+        engine.Tick(engine::Time::FixedStep);
+    }
+    EXPECT_NEAR(std::abs(synced.GetChild(1).GetNode().GetLocalRotation() - start), 1.0f, 0.03f);
 }

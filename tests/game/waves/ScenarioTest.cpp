@@ -2,6 +2,7 @@
 
 #include "content/Enemy.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
@@ -284,4 +285,42 @@ TEST_F(ScenarioTest, EachNewEnemyKindIsPreviewedOnceWithTheFirstWaveThatBringsIt
     EXPECT_FALSE(again.HasEnemiesPreviews());
     EXPECT_FALSE(again.HasEnemyForWave(0));
     EXPECT_EQ(again.GetEnemy(0, true), nullptr);
+}
+
+TEST_F(ScenarioTest, AWaveRunsItsSceneOperationsAtItsStartAndItsBriefingAfterItsDelay)
+{
+    LevelScene scene = TestScenes::Field();
+    MapObjectData depot;
+    depot.Name = "Depot";
+    depot.Position = {0.5f, 3.5f};
+    scene.MapObjects.push_back(depot);
+    scene.Objectives.push_back({ObjectiveKind::ObjectsToDestroy, {"Depot"}});
+    EnemyWaveData wave = TestScenes::Wave(0.51f, {Group("trooper", 1)});
+    wave.OnStartCustomEvents = {std::string(LevelScene::ShowObjectiveTipsEvent)};
+    wave.HasBriefing = true;
+    wave.BriefingDelay = 1.0f;
+    wave.BriefingLocalizationKey = "BRIEFING_DESTROY_DEPOT";
+    scene.Waves.WavesHard.push_back(wave);
+    harness.BuildScene(std::move(scene));
+    std::vector<std::string> briefings;
+    subscriptions += harness.GetScenario().OnShowBriefing.Subscribe([&](const std::string& text, bool pause) {
+        EXPECT_FALSE(pause);
+        briefings.push_back(text);
+    });
+    harness.Step();
+    const engine::SceneObject* found = harness.GetEngine().GetScenes().GetActiveScene()->FindObject("ObjectiveMarker");
+    ASSERT_NE(found, nullptr);
+    const engine::SceneObject& marker = *found;
+
+    harness.RunSeconds(0.48);
+    EXPECT_FALSE(marker.IsActiveSelf());
+    harness.Step();
+    EXPECT_TRUE(marker.IsActiveSelf());
+    // The briefing waits in game time: a pause holds it.
+    harness.GetEngine().GetTime().SetTimeScale(0.0f);
+    harness.RunSeconds(2.0);
+    EXPECT_TRUE(briefings.empty());
+    harness.GetEngine().GetTime().SetTimeScale(1.0f);
+    harness.RunSeconds(1.0);
+    EXPECT_EQ(briefings, std::vector<std::string> {engine::Localization::Instance().Translate("BRIEFING_DESTROY_DEPOT")});
 }
