@@ -1,0 +1,78 @@
+#include "game/ui/HeadlessControls.h"
+
+#include "content/Unit.h"
+#include "game/input/InputRouter.h"
+
+namespace gridhold {
+
+void HeadlessControls::Init(const std::vector<const Unit*>& defenseUnits, Gameplay&, InputRouter& inputRouter,
+                            CampaignGameContext&)
+{
+    _defenseUnits = defenseUnits;
+    _inputRouter = &inputRouter;
+}
+
+bool HeadlessControls::ShowPlaceTowerCloud(TileController& tile)
+{
+    if (_openCloud != Cloud::None) {
+        return false;
+    }
+    _openCloud = Cloud::PlaceTower;
+    _cloudTile = &tile;
+    _cloudTower = nullptr;
+    OnPlaceTowerCloudShow.Raise();
+    return true;
+}
+
+bool HeadlessControls::ShowTowerDetailsMenu(TileController& tile, TowerBaseController& tower)
+{
+    if (_openCloud != Cloud::None) {
+        return false;
+    }
+    _openCloud = Cloud::TowerDetails;
+    _cloudTile = &tile;
+    _cloudTower = &tower;
+    OnUpgradeTowerCloudShow.Raise();
+    return true;
+}
+
+void HeadlessControls::HideAll()
+{
+    HideCurrentCloud(false);
+    _lockSelector.reset();
+    _objectSelector = nullptr;
+    _unitSelector = nullptr;
+}
+
+void HeadlessControls::ChooseTower(const Unit& unit)
+{
+    if (_openCloud != Cloud::PlaceTower || _inputRouter == nullptr || !_inputRouter->TryRoute(unit.BuildActionId())) {
+        return;
+    }
+    TileController& tile = *_cloudTile;
+    // The cloud reports its closing before the request, as the real menu does.
+    HideCurrentCloud(true);
+    OnPlaceTower.Raise(tile, unit);
+}
+
+void HeadlessControls::TapBesideCloud()
+{
+    if (_openCloud != Cloud::None && _inputRouter != nullptr && _inputRouter->TryRoute("hide_cloud")) {
+        HideCurrentCloud(false);
+    }
+}
+
+void HeadlessControls::HideCurrentCloud(bool withAction)
+{
+    const Cloud closing = _openCloud;
+    _openCloud = Cloud::None;
+    _cloudTile = nullptr;
+    _cloudTower = nullptr;
+    if (closing == Cloud::PlaceTower) {
+        OnPlaceTowerCloudHide.Raise(withAction);
+    } else if (closing == Cloud::TowerDetails) {
+        OnUpgradeTowerCloudHide.Raise(withAction);
+    }
+}
+
+} // namespace gridhold

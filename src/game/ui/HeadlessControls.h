@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/ui/IGameplayControls.h"
+
+#include <optional>
+
+namespace gridhold {
+
+// The battlefield menus and markers of a level played without a screen. It keeps which cloud is
+// open and what the markers point at; a bot or a test makes the player's choices in an open
+// cloud by calling them, and they pass the input router as the real menus' buttons do.
+class HeadlessControls final : public engine::Component, public IGameplayControls {
+public:
+    enum class Cloud { None, PlaceTower, TowerDetails };
+
+    void Init(const std::vector<const Unit*>& defenseUnits, Gameplay& gameplay, InputRouter& inputRouter,
+              CampaignGameContext& context) override;
+    bool ShowPlaceTowerCloud(TileController& tile) override;
+    bool ShowTowerDetailsMenu(TileController& tile, TowerBaseController& tower) override;
+    void HideAll() override;
+    void ShowLockSelector(engine::Vector2 position) override { _lockSelector = position; }
+    void ShowObjectSelector(MapObject& mapObject) override { _objectSelector = &mapObject; }
+    void HideObjectSelector() override { _objectSelector = nullptr; }
+    void ShowUnitSelector(EnemyBaseController& enemy) override { _unitSelector = &enemy; }
+    void HideUnitSelector() override { _unitSelector = nullptr; }
+
+    // The player's choices in the open placement cloud, and a tap beside the open cloud.
+    void ChooseTower(const Unit& unit);
+    void TapBesideCloud();
+
+    const std::vector<const Unit*>& DefenseUnits() const { return _defenseUnits; }
+    Cloud OpenCloud() const { return _openCloud; }
+    TileController* CloudTile() const { return _cloudTile; }
+    TowerBaseController* CloudTower() const { return _cloudTower; }
+    const std::optional<engine::Vector2>& LockSelector() const { return _lockSelector; }
+    MapObject* ObjectSelector() const { return _objectSelector; }
+    EnemyBaseController* UnitSelector() const { return _unitSelector; }
+
+private:
+    void HideCurrentCloud(bool withAction);
+
+    std::vector<const Unit*> _defenseUnits;
+    InputRouter* _inputRouter = nullptr;
+    Cloud _openCloud = Cloud::None;
+    TileController* _cloudTile = nullptr;
+    TowerBaseController* _cloudTower = nullptr;
+    std::optional<engine::Vector2> _lockSelector;
+    MapObject* _objectSelector = nullptr;
+    EnemyBaseController* _unitSelector = nullptr;
+};
+
+} // namespace gridhold
