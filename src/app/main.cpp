@@ -1,5 +1,7 @@
-// The gridhold command-line tool: headless simulation and content tools.
+// The gridhold command-line tool: the game's window, headless simulation and content tools.
 #include "content/ValidateCommand.h"
+#include "frontend/WindowArguments.h"
+#include "frontend/WindowCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,7 +17,45 @@ int main(int argc, char** argv)
     CLI::App* validate = app.add_subcommand("validate", "Check a data folder and print every problem in it");
     validate->add_option("DATA_DIR", dataFolder, "The data folder (default: data)");
 
+    // The window: `gridhold --level ID` plays a level; `watch` shows a bot playing it; `shot`
+    // plays it without a screen and writes a picture.
+    gridhold::frontend::WindowArguments window;
+    auto addLevelOptions = [&window](CLI::App& command, bool levelRequired) {
+        CLI::Option* level = command.add_option("--level", window.Level, "Level id, for example Level_01_Alliance");
+        if (levelRequired) {
+            level->required();
+        }
+        command.add_option("--mode", window.Mode, "Level mode: Normal, Heroic or Iron")->capture_default_str();
+        command.add_option("--difficulty", window.Difficulty, "Easy, Normal, Hard or Hardcore")->capture_default_str();
+        command.add_option("--size", window.Size, "Window size in pixels, WIDTHxHEIGHT")->capture_default_str();
+        command.add_option("--seed", window.Seed, "Seed of the run's randomness")->capture_default_str();
+        command.add_option("--content", window.ContentDir, "The game's data folder")->capture_default_str();
+        command.add_option("--data-dir", window.DataDir, "Folder of the progress and preferences");
+        command.add_option("--font", window.Font, "A TrueType font for the game's texts");
+    };
+    addLevelOptions(app, false);
+    app.add_flag("--fullscreen", window.Fullscreen, "Open the window full screen (F11 toggles)");
+    CLI::App* watch = app.add_subcommand("watch", "Open a level in a window and watch a bot play it");
+    addLevelOptions(*watch, true);
+    watch->add_option("--bot", window.Bot, "Who plays: greedy")->required();
+    watch->add_option("--speed", window.Speed, "1, 2 or max")->capture_default_str();
+    CLI::App* shot = app.add_subcommand("shot", "Play a level without a screen and write its picture as a PNG");
+    addLevelOptions(*shot, true);
+    shot->add_option("--bot", window.Bot, "Who plays: greedy (nobody when absent)");
+    shot->add_option("--seconds", window.Seconds, "Game seconds to play before the picture")->required();
+    shot->add_option("--out", window.Out, "The PNG file to write")->required();
+    shot->add_option("--min-colours", window.MinColours, "Fail when the picture has fewer colours (a blank picture)");
+
     CLI11_PARSE(app, argc, argv);
+    if (watch->parsed()) {
+        return gridhold::frontend::WindowCommand::Watch(window, std::cerr);
+    }
+    if (shot->parsed()) {
+        return gridhold::frontend::WindowCommand::Shot(window, std::cout, std::cerr);
+    }
+    if (!window.Level.empty() && app.get_subcommands().empty()) {
+        return gridhold::frontend::WindowCommand::Play(window, std::cerr);
+    }
     if (validate->parsed()) {
         const gridhold::ValidateCommandResult result = gridhold::ValidateCommand::Run(dataFolder);
         std::cout << result.Output;

@@ -32,7 +32,9 @@ float Hash(int x, int y, std::uint32_t seed)
     return static_cast<float>(h & 0xffffu) / 65535.0f;
 }
 
-float SmoothNoise(float x, float y, std::uint32_t seed)
+// Value noise that repeats every `period` lattice cells each way, so a sprite whose size is a
+// whole number of periods tiles without seams.
+float SmoothNoise(float x, float y, int periodX, int periodY, std::uint32_t seed)
 {
     const int x0 = static_cast<int>(std::floor(x));
     const int y0 = static_cast<int>(std::floor(y));
@@ -40,8 +42,11 @@ float SmoothNoise(float x, float y, std::uint32_t seed)
     const float fy = y - static_cast<float>(y0);
     const float sx = fx * fx * (3.0f - 2.0f * fx);
     const float sy = fy * fy * (3.0f - 2.0f * fy);
-    const float top = std::lerp(Hash(x0, y0, seed), Hash(x0 + 1, y0, seed), sx);
-    const float bottom = std::lerp(Hash(x0, y0 + 1, seed), Hash(x0 + 1, y0 + 1, seed), sx);
+    auto at = [&](int cx, int cy) {
+        return Hash(((cx % periodX) + periodX) % periodX, ((cy % periodY) + periodY) % periodY, seed);
+    };
+    const float top = std::lerp(at(x0, y0), at(x0 + 1, y0), sx);
+    const float bottom = std::lerp(at(x0, y0 + 1), at(x0 + 1, y0 + 1), sx);
     return std::lerp(top, bottom, sy);
 }
 
@@ -190,17 +195,20 @@ void Canvas::FillPolygon(std::span<const Vector2> points, const Color& color)
 
 void Canvas::Mottle(float scale, float strength, std::uint32_t seed)
 {
+    // Whole blobs across the sprite, so that copies laid edge to edge continue each other.
+    const int cellsX = std::max(1, static_cast<int>(std::lround(_size.x / scale)));
+    const int cellsY = std::max(1, static_cast<int>(std::lround(_size.y / scale)));
+    const Vector2 lattice {static_cast<float>(cellsX) / _size.x, static_cast<float>(cellsY) / _size.y};
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
             std::uint8_t* pixel = &_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4];
             if (pixel[3] == 0) {
                 continue;
             }
-            // Sprites tile the ground edge to edge, so the noise runs in sprite units from the
-            // lower-left corner and two octaves keep it from looking like a grid.
+            // Two octaves keep the pattern from looking like a grid.
             const Vector2 unit = UnitOf(x, y) + _size * 0.5f;
-            const float noise = SmoothNoise(unit.x / scale, unit.y / scale, seed) * 0.65f
-                + SmoothNoise(unit.x * 2.7f / scale, unit.y * 2.7f / scale, seed + 1) * 0.35f;
+            const float noise = SmoothNoise(unit.x * lattice.x, unit.y * lattice.y, cellsX, cellsY, seed) * 0.65f
+                + SmoothNoise(unit.x * lattice.x * 3.0f, unit.y * lattice.y * 3.0f, cellsX * 3, cellsY * 3, seed + 1) * 0.35f;
             const float factor = 1.0f + (noise - 0.5f) * 2.0f * strength;
             for (int channel = 0; channel < 3; ++channel) {
                 pixel[channel] = ToByte(static_cast<float>(pixel[channel]) / 255.0f * factor);

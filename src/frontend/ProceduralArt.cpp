@@ -56,21 +56,22 @@ void Grass(Canvas& c)
 
 void HighGround(Canvas& c)
 {
-    Ground(c, Rgb(0x8b8f4e), 0.10f, 23);
-    // A lit upper-left rim and a shaded lower-right one read as a raised plateau.
-    c.FillRect({-0.5f, 0.42f}, {0.5f, 0.5f}, Rgb(0xb3b56c, 0.8f));
-    c.FillRect({-0.5f, -0.5f}, {-0.42f, 0.5f}, Rgb(0xb3b56c, 0.6f));
-    c.FillRect({-0.5f, -0.5f}, {0.5f, -0.42f}, Rgb(0x5a5c30, 0.8f));
-    c.FillRect({0.42f, -0.5f}, {0.5f, 0.5f}, Rgb(0x5a5c30, 0.6f));
+    Ground(c, Rgb(0x8f9a52), 0.16f, 23);
+    // Scattered stones read as raised, rougher ground without outlining every cell.
+    constexpr std::array<Vector2, 5> stones {{{-0.3f, 0.28f}, {0.22f, 0.12f}, {-0.05f, -0.22f}, {0.34f, -0.34f}, {-0.38f, -0.36f}}};
+    for (const Vector2& stone : stones) {
+        c.FillCircle(stone + Vector2 {0.015f, -0.015f}, 0.05f, Rgb(0x5d6232, 0.7f));
+        c.FillCircle(stone, 0.045f, Rgb(0xb8bd86));
+    }
 }
 
 void Road(Canvas& c)
 {
-    Ground(c, Rgb(0xb49a6b), 0.10f, 37);
-    c.Line({-0.5f, -0.16f}, {0.5f, -0.16f}, 0.05f, Rgb(0x8f7a52, 0.45f));
-    c.Line({-0.5f, 0.16f}, {0.5f, 0.16f}, 0.05f, Rgb(0x8f7a52, 0.45f));
-    c.FillCircle({0.22f, 0.33f}, 0.03f, Rgb(0x7d6a48, 0.6f));
-    c.FillCircle({-0.28f, -0.35f}, 0.025f, Rgb(0x7d6a48, 0.6f));
+    Ground(c, Rgb(0xb49a6b), 0.12f, 37);
+    constexpr std::array<Vector2, 6> pebbles {{{0.22f, 0.33f}, {-0.28f, -0.35f}, {-0.1f, 0.12f}, {0.35f, -0.1f}, {-0.38f, 0.3f}, {0.05f, -0.2f}}};
+    for (const Vector2& pebble : pebbles) {
+        c.FillCircle(pebble, 0.025f, Rgb(0x7d6a48, 0.6f));
+    }
 }
 
 void Water(Canvas& c)
@@ -516,7 +517,7 @@ std::optional<SpriteDrawing> EnemyDrawing(std::string_view rest)
         if (part.empty()) {
             return Drawing({1.0f, 1.0f}, drawing.Alive);
         }
-        if (part == "dead") {
+        if (part == "dead" || part == "wreck" || part.starts_with("dead_")) {
             if (name == "trooper") {
                 return Drawing({1.0f, 1.0f}, DeadTrooper);
             }
@@ -627,13 +628,13 @@ void ObjectiveMarker(Canvas& c)
     c.Line({-0.22f, 0.0f}, {-0.5f, 0.0f}, 0.05f, Rgb(0xff4a3d));
 }
 
-// Bars are 0.8 × 0.1 units; fills are drawn from their left edge so that scaling their node's
-// x shortens them towards the left.
+// Bars are 0.8 × 0.1 units, centred on their node like their backs, so a fill scaled by the
+// share left shrinks towards the middle of its back.
 constexpr Vector2 BarSize {0.8f, 0.1f};
 
 SpriteDrawing BarFill(const Color& color)
 {
-    return Drawing(BarSize, [color](Canvas& c) { c.FillRect({-0.4f, -0.035f}, {0.4f, 0.035f}, color); }, {0.0f, 0.5f});
+    return Drawing(BarSize, [color](Canvas& c) { c.FillRect({-0.38f, -0.03f}, {0.38f, 0.03f}, color); });
 }
 
 void BarBack(Canvas& c)
@@ -650,6 +651,30 @@ void ShieldBubble(Canvas& c)
 void ShieldSplash(Canvas& c)
 {
     c.StrokeCircle({0.0f, 0.0f}, 0.44f, 0.1f, Rgb(0xffffff, 0.9f));
+}
+
+void ShieldLightning(Canvas& c)
+{
+    constexpr std::array<Vector2, 6> bolt {{{-0.3f, 0.35f}, {-0.05f, 0.1f}, {-0.15f, 0.0f}, {0.2f, -0.35f}, {0.02f, -0.05f}, {0.12f, 0.05f}}};
+    for (std::size_t i = 0; i + 1 < bolt.size(); ++i) {
+        c.Line(bolt[i], bolt[i + 1], 0.05f, Rgb(0xbfe4ff));
+    }
+}
+
+void TeleportGlow(Canvas& c)
+{
+    for (int ring = 0; ring < 4; ++ring) {
+        c.StrokeCircle({0.0f, 0.0f}, 0.15f + 0.1f * static_cast<float>(ring), 0.04f, Rgb(0xc58cff, 0.8f - 0.15f * static_cast<float>(ring)));
+    }
+}
+
+void EmpSparks(Canvas& c)
+{
+    for (const float angle : {20.0f, 110.0f, 200.0f, 290.0f}) {
+        const float radians = angle * 3.14159265f / 180.0f;
+        const Vector2 from {std::cos(radians) * 0.15f, std::sin(radians) * 0.15f};
+        c.Line(from, from * 2.6f + Vector2 {from.y, -from.x} * 0.6f, 0.04f, Rgb(0x9fd0ff));
+    }
 }
 
 void SoftParticle(Canvas& c)
@@ -717,12 +742,17 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         {"path_arrow", Drawing({1.0f, 1.0f}, PathArrow)},
         {"objective_marker", Drawing({1.0f, 1.0f}, ObjectiveMarker)},
         {"health_bar_back", Drawing(BarSize, BarBack)},
+        {"enemy_bar_back", Drawing(BarSize, BarBack)},
+        {"enemy_bar_health", BarFill(Rgb(0xff4a3d))},
+        {"enemy_bar_shield", BarFill(Rgb(0x5ac8fa))},
+        {"trooper_indicator_back", Drawing(BarSize, BarBack)},
+        {"trooper_indicator_fill", BarFill(Rgb(0xffcc00))},
+        {"enemy_shield", Drawing({1.0f, 1.0f}, ShieldBubble)},
+        {"enemy_shield_splash", Drawing({1.0f, 1.0f}, ShieldSplash)},
+        {"enemy_shield_lightning", Drawing({1.0f, 1.0f}, ShieldLightning)},
+        {"teleport_effect", Drawing({1.0f, 1.0f}, TeleportGlow)},
+        {"emp_effect", Drawing({1.0f, 1.0f}, EmpSparks)},
         {"health_bar_fill", BarFill(Rgb(0x4cd964))},
-        {"enemy_health_bar_fill", BarFill(Rgb(0xff4a3d))},
-        {"shield_bar_fill", BarFill(Rgb(0x5ac8fa))},
-        {"trooper_bar_fill", BarFill(Rgb(0xffcc00))},
-        {"shield", Drawing({1.0f, 1.0f}, ShieldBubble)},
-        {"shield_splash", Drawing({1.0f, 1.0f}, ShieldSplash)},
         {"particle_soft", Drawing({1.0f, 1.0f}, SoftParticle)},
         {"particle_spark", Drawing({0.2f, 1.0f}, Spark)},
     };
@@ -756,8 +786,29 @@ std::optional<SpriteDrawing> TowerFromName(std::string_view rest)
 
 } // namespace
 
-std::optional<SpriteDrawing> ProceduralArt::Find(std::string_view name)
+std::string ProceduralArt::Normalize(std::string_view name)
 {
+    // Template ids name sprites too ("EnemyArmoredCar_wreck"): their words become the drawings'
+    // lower-case words ("enemy_armored_car_wreck").
+    std::string normalized;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char letter = name[i];
+        if (letter >= 'A' && letter <= 'Z') {
+            if (i > 0 && name[i - 1] != '_') {
+                normalized += '_';
+            }
+            normalized += static_cast<char>(letter - 'A' + 'a');
+        } else {
+            normalized += letter;
+        }
+    }
+    return normalized;
+}
+
+std::optional<SpriteDrawing> ProceduralArt::Find(std::string_view requested)
+{
+    const std::string normalized = Normalize(requested);
+    const std::string_view name = normalized;
     const auto& named = NamedDrawings();
     if (const auto found = named.find(name); found != named.end()) {
         return found->second;

@@ -16,7 +16,10 @@ namespace gridhold::frontend {
 // family's drawing without code.
 class ProceduralArt {
 public:
+    // Names are matched in lower case with words joined by '_'; a template id in PascalCase
+    // ("EnemyTank") finds the drawing of its words ("enemy_tank").
     static std::optional<SpriteDrawing> Find(std::string_view name);
+    static std::string Normalize(std::string_view name);
     // One name of every drawing, for listings and tests.
     static std::vector<std::string> Names();
 };

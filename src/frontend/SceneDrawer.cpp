@@ -5,12 +5,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/TileMap.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "frontend/SpriteLibrary.h"
 #include "frontend/TextDrawer.h"
+#include "frontend/TileLayerCache.h"
 
 #include <SDL2/SDL.h>
 
@@ -37,9 +39,11 @@ constexpr float GlowAlpha = 0.3f;
 } // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer& renderer, SpriteLibrary& sprites, TextDrawer& texts)
-    : _renderer(&renderer), _sprites(&sprites), _texts(&texts)
+    : _renderer(&renderer), _sprites(&sprites), _texts(&texts), _tileLayers(std::make_unique<TileLayerCache>(renderer, sprites))
 {
 }
+
+SceneDrawer::~SceneDrawer() = default;
 
 engine::Vector2 SceneDrawer::ToDrawable(engine::Vector2 world) const
 {
@@ -55,37 +59,51 @@ bool SceneDrawer::IsOnScreen(engine::Vector2 drawable, float radiusPixels) const
         && drawable.y + radiusPixels >= viewport.y && drawable.y - radiusPixels <= viewport.YMax();
 }
 
+void SceneDrawer::Follow(engine::Engine& engine)
+{
+    // A frame followed twice (a screenshot after showing it) emits and ages its particles once.
+    const long long frame = engine.GetTime().FrameCount();
+    if (frame == _particleFrame) {
+        return;
+    }
+    _particleFrame = frame;
+    // Particles live in game time, so a paused game freezes them.
+    const float deltaTime = engine.GetTime().DeltaTime();
+    _systems.clear();
+    engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindComponents(_systems); });
+    for (const engine::ParticleSystem* system : _systems) {
+        if (system->IsDrawn()) {
+            _particles.Collect(*system, _layers.IndexOf(system->GetSortingLayer()), deltaTime);
+        }
+    }
+    _particles.Advance(deltaTime);
+}
+
 void SceneDrawer::Collect(engine::Engine& engine)
 {
     _found.clear();
     _items.clear();
     engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindComponents(_found); });
-    // A frame drawn twice (a screenshot after showing it) emits and ages its particles once.
-    const long long frame = engine.GetTime().FrameCount();
-    const bool newFrame = frame != _particleFrame;
-    _particleFrame = frame;
-    // Particles live in game time, so a paused game freezes them.
-    const float deltaTime = engine.GetTime().DeltaTime();
     int sequence = 0;
     for (engine::Renderer* renderer : _found) {
-        if (!renderer->IsDrawn()) {
+        if (!renderer->IsDrawn() || dynamic_cast<const engine::ParticleSystem*>(renderer) != nullptr) {
             continue;
         }
-        const int layer = _layers.IndexOf(renderer->GetSortingLayer());
-        if (const auto* system = dynamic_cast<const engine::ParticleSystem*>(renderer)) {
-            if (newFrame) {
-                _particles.Collect(*system, layer, deltaTime);
+        Item item {_layers.IndexOf(renderer->GetSortingLayer()), renderer->GetSortingOrder(), sequence++, renderer};
+        if (const auto* layer = dynamic_cast<const engine::TileMap*>(renderer)) {
+            // Painted now, before the frame is drawn: painting switches the renderer's target.
+            item.TilesPicture = _tileLayers->Get(*layer, _view.PixelsPerUnit * std::abs(layer->GetNode().GetScale().x));
+            item.Tiles = layer;
+            if (item.TilesPicture == nullptr) {
+                continue;
             }
-            continue;
         }
-        _items.push_back({layer, renderer->GetSortingOrder(), sequence++, renderer, nullptr});
-    }
-    if (newFrame) {
-        _particles.Advance(deltaTime);
+        _items.push_back(item);
     }
     for (const ParticleField::Particle& particle : _particles.Particles()) {
         _items.push_back({particle.Layer, particle.Order, sequence++, nullptr, &particle});
     }
+    _tileLayers->EndFrame();
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.Layer != b.Layer) {
             return a.Layer < b.Layer;
@@ -109,6 +127,7 @@ void SceneDrawer::Draw(engine::Engine& engine)
     SDL_SetRenderDrawColor(_renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     SDL_RenderFillRect(_renderer, &picture);
 
+    Follow(engine);
     const engine::Camera* camera = engine.FindComponent<engine::Camera>();
     if (camera == nullptr) {
         return;
@@ -123,6 +142,8 @@ void SceneDrawer::Draw(engine::Engine& engine)
     for (const Item& item : _items) {
         if (item.Particle != nullptr) {
             DrawParticle(*item.Particle);
+        } else if (item.Tiles != nullptr) {
+            DrawTiles(*item.Tiles, *item.TilesPicture);
         } else if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(item.Source)) {
             DrawSprite(*sprite);
         } else if (const auto* line = dynamic_cast<const engine::LineRenderer*>(item.Source)) {
@@ -263,6 +284,24 @@ void SceneDrawer::DrawText(const engine::TextLabel& label)
         alignment = TextDrawer::Anchor::Right;
     }
     _texts->Draw(label.GetText(), height, anchor, alignment, label.GetColor());
+    ++_drawn;
+}
+
+void SceneDrawer::DrawTiles(const engine::TileMap& layer, SDL_Texture& picture)
+{
+    const engine::Node& node = layer.GetNode();
+    const engine::Vector3 scale = node.GetScale();
+    const engine::Vector2 cell {layer.CellSize().x * scale.x, layer.CellSize().y * scale.y};
+    const engine::Vector2 lowerLeft = node.GetPosition().XY()
+        + engine::Vector2 {static_cast<float>(layer.Origin().x) * cell.x, static_cast<float>(layer.Origin().y) * cell.y};
+    const engine::Vector2 upperRight = lowerLeft + engine::Vector2 {static_cast<float>(layer.Size().x) * cell.x, static_cast<float>(layer.Size().y) * cell.y};
+    const engine::Vector2 topLeft = ToDrawable({lowerLeft.x, upperRight.y});
+    const engine::Vector2 bottomRight = ToDrawable({upperRight.x, lowerLeft.y});
+    const SDL_FRect target {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    const SDL_Color tint = ToSdl(layer.GetColor());
+    SDL_SetTextureColorMod(&picture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(&picture, tint.a);
+    SDL_RenderCopyF(_renderer, &picture, nullptr, &target);
     ++_drawn;
 }
 

@@ -6,17 +6,21 @@
 #include "frontend/ParticleField.h"
 #include "frontend/SortingLayers.h"
 
+#include <memory>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace gridhold::engine {
 class Camera;
 class Engine;
 class LineRenderer;
+class ParticleSystem;
 class Renderer;
 class SpriteRenderer;
 class TextLabel;
+class TileMap;
 class TrailRenderer;
 }
 
@@ -24,6 +28,7 @@ namespace gridhold::frontend {
 
 class SpriteLibrary;
 class TextDrawer;
+class TileLayerCache;
 
 // Draws what the scenes hold through the first active camera: sprites, lines, trails, particles
 // and world-space text, by sorting layer, then order within the layer, then creation order.
@@ -33,10 +38,16 @@ public:
     static constexpr engine::Color Backdrop {0.09f, 0.11f, 0.1f, 1.0f};
 
     SceneDrawer(SDL_Renderer& renderer, SpriteLibrary& sprites, TextDrawer& texts);
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     void SetLetterbox(const Letterbox& letterbox) { _letterbox = letterbox; }
     // Clears the window, draws the frame into the letterboxed picture.
     void Draw(engine::Engine& engine);
+    // Takes the frame's particle emissions and ages the particles without drawing, for frames
+    // that are played but not shown. Drawing does it too; a frame counts once.
+    void Follow(engine::Engine& engine);
 
     // How many things the last frame drew (for the benchmark's report).
     int DrawnCount() const { return _drawn; }
@@ -48,6 +59,8 @@ private:
         int Sequence = 0;
         const engine::Renderer* Source = nullptr;
         const ParticleField::Particle* Particle = nullptr;
+        const engine::TileMap* Tiles = nullptr;
+        SDL_Texture* TilesPicture = nullptr;
     };
     struct View {
         engine::Vector2 CameraPosition;
@@ -65,17 +78,20 @@ private:
     void DrawTrail(const engine::TrailRenderer& trail, double now);
     void DrawText(const engine::TextLabel& label);
     void DrawParticle(const ParticleField::Particle& particle);
+    void DrawTiles(const engine::TileMap& layer, SDL_Texture& picture);
     // A strip of quads through drawable points with per-point widths and colours.
     void DrawStrip(const std::vector<engine::Vector2>& points, const std::vector<float>& widths, const std::vector<engine::Color>& colors);
 
     SDL_Renderer* _renderer;
     SpriteLibrary* _sprites;
     TextDrawer* _texts;
+    std::unique_ptr<TileLayerCache> _tileLayers;
     Letterbox _letterbox;
     SortingLayers _layers;
     ParticleField _particles;
     View _view;
     std::vector<engine::Renderer*> _found;
+    std::vector<engine::ParticleSystem*> _systems;
     std::vector<Item> _items;
     long long _particleFrame = -1;
     int _drawn = 0;

@@ -8,7 +8,7 @@ namespace gridhold::frontend {
 
 SortingLayers::SortingLayers()
     : _names {"Background", "Ground", "Road", "Default", "Shadows", "Objects", "Enemies", "Towers",
-              "Air", "Projectiles", "Effects", "Markers", "MoneyTags", "UI"}
+              "EnemiesAir", "Projectiles", "Effects", "Markers", "MoneyTags", "UI"}
 {
     _default = IndexOf("Default");
 }

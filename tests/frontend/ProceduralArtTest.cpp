@@ -66,17 +66,19 @@ TEST(ProceduralArt, NamesFollowingThePatternsFindTheirFamily)
     EXPECT_TRUE(ProceduralArt::Find("tower_laser_3_turret").has_value());
     EXPECT_TRUE(ProceduralArt::Find("tower_tesla_base").has_value());
     EXPECT_TRUE(ProceduralArt::Find("enemy_armored_car_dead").has_value());
+    EXPECT_TRUE(ProceduralArt::Find("enemy_boat_wreck").has_value());
     EXPECT_TRUE(ProceduralArt::Find("enemy_helicopter_rotor").has_value());
     EXPECT_FALSE(ProceduralArt::Find("enemy_tank_wings").has_value());
     EXPECT_FALSE(ProceduralArt::Find("tower_gun_x_cannon").has_value());
     EXPECT_FALSE(ProceduralArt::Find("no_such_sprite").has_value());
 }
 
-TEST(ProceduralArt, BarFillsGrowFromTheirLeftEdge)
+TEST(ProceduralArt, TemplateIdsFindTheDrawingsOfTheirWords)
 {
-    const std::optional<SpriteDrawing> fill = ProceduralArt::Find("health_bar_fill");
-    ASSERT_TRUE(fill.has_value());
-    EXPECT_EQ(fill->Pivot.x, 0.0f);
+    EXPECT_EQ(ProceduralArt::Normalize("EnemyArmoredCar_wreck"), "enemy_armored_car_wreck");
+    EXPECT_TRUE(ProceduralArt::Find("EnemyTank").has_value());
+    EXPECT_TRUE(ProceduralArt::Find("EnemyTrooper_dead_2").has_value());
+    EXPECT_TRUE(ProceduralArt::Find("EnemyHelicopter_shadow").has_value());
 }
 
 TEST(Canvas, EdgesAreSmoothAndTheInsideSolid)

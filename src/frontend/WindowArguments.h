@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gridhold::frontend {
+
+// The window commands' arguments as the command line gives them.
+struct WindowArguments {
+    std::string Level;
+    std::string Mode = "Normal";
+    std::string Difficulty = "Normal";
+    // Who plays: empty for the person at the window, or a bot's name.
+    std::string Bot;
+    // "1", "2" or "max" (as fast as the processor allows, still drawing).
+    std::string Speed = "1";
+    std::string Size = "1280x720";
+    bool Fullscreen = false;
+    std::uint64_t Seed = 1;
+    std::string ContentDir = "data";
+    // Where progress and preferences live; the platform's folder when empty (a fresh temporary
+    // folder when a bot plays, so it never touches the player's save).
+    std::string DataDir;
+    // A TrueType font instead of the system's DejaVu Sans.
+    std::string Font;
+    // Screenshots: the game seconds to play and the PNG to write.
+    double Seconds = 5.0;
+    std::string Out;
+    // A picture with fewer different colours than this counts as blank and fails the command.
+    int MinColours = 0;
+};
+
+} // namespace gridhold::frontend

@@ -1,0 +1,208 @@
+#include "frontend/WindowCommand.h"
+
+#include "content/Enums.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PreferenceStore.h"
+#include "frontend/LevelStage.h"
+#include "frontend/SceneDrawer.h"
+#include "frontend/WindowArguments.h"
+#include "frontend/WindowSession.h"
+#include "game/progress/ProgressManager.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace gridhold::frontend {
+namespace {
+
+// A shot's frames last this long: the same seconds always give the same picture.
+constexpr double ShotFrameSeconds = 1.0 / 50.0;
+// At "max" speed each shown frame runs game frames of this length for about this much real time.
+constexpr double MaxSpeedFrameSeconds = 1.0 / 30.0;
+constexpr double MaxSpeedBudgetSeconds = 0.012;
+
+enum class Speed { Normal, Double, Max };
+
+struct Setup {
+    LevelStage::Choice Choice;
+    WindowSession::Settings Session;
+    Speed Pace = Speed::Normal;
+};
+
+bool ParseSize(const std::string& text, int& width, int& height)
+{
+    char separator = 0;
+    char rest = 0;
+    // Wide enough for any display, small enough that a typo cannot ask for gigabytes.
+    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) == 3 && (separator == 'x' || separator == 'X')
+        && width >= 64 && height >= 64 && width <= 7680 && height <= 4320;
+}
+
+// False, with the reason on `err`, for arguments the commands cannot use.
+bool Parse(const WindowArguments& arguments, Setup& setup, std::ostream& err)
+{
+    const std::optional<LevelMode> mode = ParseEnum<LevelMode>(arguments.Mode);
+    const std::optional<DifficultyLevel> difficulty = ParseEnum<DifficultyLevel>(arguments.Difficulty);
+    if (!mode) {
+        err << "Unknown level mode " << arguments.Mode << ": use Normal, Heroic or Iron.\n";
+        return false;
+    }
+    if (!difficulty) {
+        err << "Unknown difficulty " << arguments.Difficulty << ": use Easy, Normal, Hard or Hardcore.\n";
+        return false;
+    }
+    if (!ParseSize(arguments.Size, setup.Session.Window.Width, setup.Session.Window.Height)) {
+        err << "Bad window size " << arguments.Size << ": use WIDTHxHEIGHT, for example 1280x720.\n";
+        return false;
+    }
+    if (arguments.Speed == "2") {
+        setup.Pace = Speed::Double;
+    } else if (arguments.Speed == "max") {
+        setup.Pace = Speed::Max;
+    } else if (arguments.Speed != "1") {
+        err << "Unknown speed " << arguments.Speed << ": use 1, 2 or max.\n";
+        return false;
+    }
+    setup.Choice = {arguments.Level, *mode, *difficulty, arguments.ContentDir};
+    setup.Session.Window.Fullscreen = arguments.Fullscreen;
+    setup.Session.Window.ArtFolder = std::filesystem::path(arguments.ContentDir) / "art";
+    setup.Session.Window.FontFile = arguments.Font;
+    setup.Session.Window.Title = "Gridhold: " + arguments.Level;
+    setup.Session.AudioFolder = std::filesystem::path(arguments.ContentDir) / "audio";
+    setup.Session.Seed = arguments.Seed;
+    if (!arguments.DataDir.empty()) {
+        setup.Session.DataFolder = arguments.DataDir;
+    }
+    return true;
+}
+
+// Progress and preferences reach their files whenever the game may be killed next.
+void SaveEverything(engine::Engine& engine)
+{
+    engine.GetPreferences().Save();
+    ProgressManager::Instance().OnApplicationPause(true);
+}
+
+void RunFrames(WindowSession& session, LevelStage& stage, Speed pace)
+{
+    GameWindow& window = session.GetWindow();
+    engine::Engine& engine = session.GetEngine();
+    const engine::Subscription background = window.WentToBackground.Subscribe([&engine] { SaveEverything(engine); });
+    const engine::Subscription quitting = window.Quitting.Subscribe([&engine] {
+        engine.GetPreferences().Save();
+        ProgressManager::Instance().OnApplicationQuit();
+    });
+    if (pace == Speed::Double) {
+        stage.ToggleSpeed();
+    }
+    window.NextFrameSeconds();
+    while (window.PumpEvents(engine)) {
+        const double frameSeconds = window.NextFrameSeconds();
+        if (pace == Speed::Max) {
+            const auto start = std::chrono::steady_clock::now();
+            do {
+                engine.Tick(MaxSpeedFrameSeconds);
+            } while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < MaxSpeedBudgetSeconds);
+        } else {
+            engine.Tick(frameSeconds);
+        }
+        const engine::Input& input = engine.GetInput();
+        if (input.GetKeyDown(engine::Key::Space)) {
+            stage.TogglePause();
+        }
+        if (input.GetKeyDown(engine::Key::F)) {
+            stage.ToggleSpeed();
+        }
+        window.Present(engine);
+    }
+}
+
+int Open(const WindowArguments& arguments, Setup& setup, std::ostream& err, std::unique_ptr<WindowSession>& session,
+         std::unique_ptr<LevelStage>& stage)
+{
+    if (!Parse(arguments, setup, err)) {
+        return WindowCommand::BadArguments;
+    }
+    std::string error;
+    session = WindowSession::Open(setup.Session, error);
+    if (!session) {
+        err << error << "\n";
+        return WindowCommand::NoDisplay;
+    }
+    stage = LevelStage::Build(session->GetEngine(), setup.Choice, error);
+    if (!stage) {
+        err << error << "\n";
+        return WindowCommand::BrokenContent;
+    }
+    return 0;
+}
+
+} // namespace
+
+int WindowCommand::Play(const WindowArguments& arguments, std::ostream& err)
+{
+    Setup setup;
+    setup.Session.UsePlayerFolder = true;
+    std::unique_ptr<WindowSession> session;
+    std::unique_ptr<LevelStage> stage;
+    if (const int failed = Open(arguments, setup, err, session, stage); failed != 0) {
+        return failed;
+    }
+    RunFrames(*session, *stage, Speed::Normal);
+    return 0;
+}
+
+int WindowCommand::Watch(const WindowArguments& arguments, std::ostream& err)
+{
+    Setup setup;
+    std::unique_ptr<WindowSession> session;
+    std::unique_ptr<LevelStage> stage;
+    if (const int failed = Open(arguments, setup, err, session, stage); failed != 0) {
+        return failed;
+    }
+    RunFrames(*session, *stage, setup.Pace);
+    return 0;
+}
+
+int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std::ostream& err)
+{
+    if (!(arguments.Seconds >= 0.0) || arguments.Seconds > 24.0 * 3600.0) {
+        err << "Bad number of seconds " << arguments.Seconds << ": use 0 or more.\n";
+        return BadArguments;
+    }
+    Setup setup;
+    setup.Session.Display = SdlSystem::Display::Offscreen;
+    setup.Session.Window.Hidden = true;
+    setup.Session.Window.FixedFrameSeconds = ShotFrameSeconds;
+    // The picture is the point; sound would only slow it down.
+    setup.Session.Sound = false;
+    std::unique_ptr<WindowSession> session;
+    std::unique_ptr<LevelStage> stage;
+    if (const int failed = Open(arguments, setup, err, session, stage); failed != 0) {
+        return failed;
+    }
+    engine::Engine& engine = session->GetEngine();
+    GameWindow& window = session->GetWindow();
+    const auto frames = static_cast<long long>(std::ceil(arguments.Seconds / ShotFrameSeconds - 1e-9));
+    // Frames are played, not drawn: only the last one is, with the particles of the ones before.
+    for (long long frame = 0; frame < frames; ++frame) {
+        engine.Tick(ShotFrameSeconds);
+        window.GetDrawer().Follow(engine);
+    }
+    const FrameImage image = window.Capture(engine);
+    std::string error;
+    if (!image.SavePng(arguments.Out, error)) {
+        err << "The picture cannot be written to " << arguments.Out << ": " << error << "\n";
+        return WriteFailed;
+    }
+    out << arguments.Out << "\n";
+    if (const int colours = image.CountColours(arguments.MinColours); colours < arguments.MinColours) {
+        err << "The picture is blank: it has " << colours << " colours, fewer than " << arguments.MinColours << ".\n";
+        return BlankPicture;
+    }
+    return 0;
+}
+
+} // namespace gridhold::frontend

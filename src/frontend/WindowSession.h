@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Engine.h"
+#include "frontend/FrameImage.h"
+#include "frontend/GameWindow.h"
+#include "frontend/SdlSystem.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace gridhold::frontend {
+
+class SdlAudioDevice;
+
+// What one run of a window command holds, in the order it is taken down: SDL, the sound, the
+// window, the folder of progress and preferences, and the engine the level runs in.
+class WindowSession {
+public:
+    struct Settings {
+        WindowSettings Window;
+        SdlSystem::Display Display = SdlSystem::Display::Required;
+        bool Sound = true;
+        std::filesystem::path AudioFolder = "data/audio";
+        // Progress and preferences go here; a fresh temporary folder, removed at the end, when
+        // absent and `UsePlayerFolder` is false.
+        std::optional<std::filesystem::path> DataFolder;
+        bool UsePlayerFolder = false;
+        std::uint64_t Seed = 1;
+    };
+
+    // nullptr, with the reason in `error`, when no window can be made.
+    static std::unique_ptr<WindowSession> Open(const Settings& settings, std::string& error);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    engine::Engine& GetEngine() { return *_engine; }
+    GameWindow& GetWindow() { return *_window; }
+
+private:
+    WindowSession() = default;
+    void UseDataFolder(const Settings& settings);
+
+    std::unique_ptr<SdlSystem> _sdl;
+    std::unique_ptr<SdlAudioDevice> _audio;
+    std::unique_ptr<GameWindow> _window;
+    std::filesystem::path _temporaryFolder;
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+} // namespace gridhold::frontend
