@@ -30,6 +30,12 @@ public:
     void UpdateTower() override;
     void Respawn() override;
     void Despawn() override;
+    // A bench tower has a single level that costs nothing.
+    int SellPrice() const override { return 0; }
+    int CurrentUpgradePrice() const override { return 0; }
+    bool IsMaxed() const override { return true; }
+    bool IsUpgradeAvailable() const override { return false; }
+    void UpgradeTower() override {}
 
     // The tower's target, or any registered enemy of the kind it shoots at; null when there is none.
     EnemyBaseController* PickTarget(engine::Random& random) const;

@@ -10,10 +10,17 @@
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/level/UnitsPoolPlan.h"
+#include "content/Side.h"
+#include "content/Unit.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/map/Map.h"
+#include "game/shell/FXManager.h"
+#include "game/towers/TowerTemplates.h"
 #include "game/waves/Scenario.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace gridhold::test {
 
@@ -52,11 +59,19 @@ LevelHarness::LevelHarness(Options options)
     context->SetDifficultyLevel(_options.Difficulty);
     Game::Provide(context);
     EnemyTemplates::Register(_templates, _content.Content().Enemies());
+    if (_options.Defence) {
+        for (const auto& unit : _content.Content().Units().All()) {
+            TowerTemplates::Register(_templates, *unit);
+        }
+    }
     _engine.GetScenes().RegisterBuilder("Level", [this](engine::Scene& scene) {
         engine::SceneObject& units = scene.CreateObject("Units");
         _unitsManager = &units.AddComponent<UnitsManager>();
         _unitsPool = &units.AddComponent<UnitsPool>(_templates);
         units.AddComponent<Driver>(*this);
+        if (_options.Defence) {
+            AddEffects(scene);
+        }
         _parts = LevelSceneBuilder::Build(scene, _record);
     });
 }
@@ -97,14 +112,42 @@ void LevelHarness::BuildScene(LevelScene record)
     Start();
 }
 
+void LevelHarness::AddEffects(engine::Scene& scene)
+{
+    // The effects the towers' projectiles name, each on its own particle system.
+    FXManagerConfig config;
+    engine::SceneObject& effects = scene.CreateObject("Effects");
+    for (const auto& unit : _content.Content().Units().All()) {
+        for (const ProjectileConfig& projectile : unit->Projectiles()) {
+            const auto known = std::find_if(config.ParticleSystems.begin(), config.ParticleSystems.end(),
+                                            [&](const FXContainer& container) { return container.FxName == projectile.ExplosionEffectName; });
+            if (known == config.ParticleSystems.end()) {
+                auto& system = effects.CreateChild(projectile.ExplosionEffectName).AddComponent<engine::ParticleSystem>();
+                config.ParticleSystems.push_back({projectile.ExplosionEffectName, &system});
+            }
+        }
+    }
+    _effects = &effects.AddComponent<FXManager>(std::move(config));
+}
+
 void LevelHarness::Start()
 {
+    if (_effects != nullptr) {
+        _effects->Init();
+    }
     GetMap().Init(_content.Level(_options.Level));
     GetScenario().Init(_unitsPool, _options.Difficulty);
     _unitsManager->Init(16, GetScenario().EnemyCountLimit());
-    // No defence: only the enemies of the side's enemy sets get pools.
-    UnitsPoolPlan plan = UnitsPoolPlan::ForSide(*Game::GetContext()->GetSide(), GetScenario());
-    plan = UnitsPoolPlan {.Enemies = std::move(plan.Enemies)};
+    const Side& side = *Game::GetContext()->GetSide();
+    UnitsPoolPlan plan = UnitsPoolPlan::ForSide(side, GetScenario());
+    if (_options.Defence) {
+        // Towers and their bullets, no abilities or boosters.
+        _unitsPool->PrepareSpecs(side);
+        plan = UnitsPoolPlan {.Towers = std::move(plan.Towers), .Bullets = std::move(plan.Bullets), .Enemies = std::move(plan.Enemies)};
+    } else {
+        // No defence: only the enemies of the side's enemy sets get pools.
+        plan = UnitsPoolPlan {.Enemies = std::move(plan.Enemies)};
+    }
     _unitsPool->Init(*_unitsManager, plan);
     _playing = true;
 }

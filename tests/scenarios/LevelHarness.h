@@ -16,8 +16,13 @@
 #include <string_view>
 #include <vector>
 
+namespace gridhold::engine {
+class Scene;
+}
+
 namespace gridhold {
 class EnemyBaseController;
+class FXManager;
 class Map;
 class Scenario;
 class UnitsManager;
@@ -37,6 +42,8 @@ public:
         std::string Campaign = "Alliance";
         std::string Level = "Level_01_Alliance";
         DifficultyLevel Difficulty = DifficultyLevel::Hard;
+        // Towers can be built: their templates and the side's tower and bullet pools are made.
+        bool Defence = false;
     };
 
     explicit LevelHarness(Options options);
@@ -68,6 +75,7 @@ public:
 private:
     class Driver;
 
+    void AddEffects(engine::Scene& scene);
     void Start();
 
     std::unique_ptr<TemporaryDataFolder> _folder;
@@ -80,6 +88,7 @@ private:
     LevelSceneParts _parts;
     UnitsManager* _unitsManager = nullptr;
     UnitsPool* _unitsPool = nullptr;
+    FXManager* _effects = nullptr;
     bool _playing = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/level/UnitsPool.h"
 
+#include "content/Side.h"
 #include "engine/core/Log.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/scene/SceneObject.h"
@@ -10,11 +11,11 @@
 #include "game/level/CampaignGameContext.h"
 #include "game/level/Game.h"
 #include "game/level/UnitsManager.h"
+#include "game/progress/ProgressManager.h"
 #include "game/towers/PenetrativeBulletController.h"
 #include "game/towers/RocketController.h"
 #include "game/towers/SimpleBulletController.h"
 #include "game/towers/TowerBaseController.h"
-
 
 namespace gridhold {
 
@@ -45,8 +46,18 @@ void UnitsPool::Init(UnitsManager& unitsManager, const IEnemyWaveCounts& scenari
     const Side* side = Game::GetContext()->GetSide();
     if (side == nullptr) {
         engine::Log::Error("The current campaign has no side to build the pools for!");
+    } else {
+        PrepareSpecs(*side);
     }
     Init(unitsManager, side != nullptr ? UnitsPoolPlan::ForSide(*side, scenario) : UnitsPoolPlan {});
+}
+
+void UnitsPool::PrepareSpecs(const Side& side)
+{
+    _unitSpecs.SetUpgradeStates(ProgressManager::Instance().GetCampaignProgress());
+    for (const Unit* unit : side.DefenseUnits()) {
+        _unitSpecs.PrepareSpecs(*unit);
+    }
 }
 
 void UnitsPool::Init(UnitsManager& unitsManager, const UnitsPoolPlan& plan)

@@ -5,6 +5,7 @@
 #include "engine/scene/Routine.h"
 #include "game/common/BaseBehaviour.h"
 #include "game/level/UnitsPoolPlan.h"
+#include "game/units/UnitSpecsCatalog.h"
 
 #include <string_view>
 
@@ -20,6 +21,7 @@ class EnemyBaseController;
 class IEnemyWaveCounts;
 class PenetrativeBulletController;
 class RocketController;
+class Side;
 class SimpleBulletController;
 class TemplateLibrary;
 class TowerBaseController;
@@ -40,11 +42,16 @@ public:
     engine::Event<TowerBaseController&> OnTowerSpawned;
     engine::Event<TowerBaseController&> OnTowerDespawned;
 
-    // Builds and preloads every pool for the side of the current campaign. Called once, after the
-    // registry's Init and before anything spawns.
+    // Prepares the tower statistics of the current campaign's side, then builds and preloads every
+    // pool for that side. Called once, after the registry's Init and before anything spawns.
     void Init(UnitsManager& unitsManager, const IEnemyWaveCounts& scenario);
-    // The same for a plan made elsewhere (tools, tests, benchmarks).
+    // The pools of a plan made elsewhere (tools, tests, benchmarks); prepare the statistics of
+    // its towers first.
     void Init(UnitsManager& unitsManager, const UnitsPoolPlan& plan);
+    // The side's tower statistics, from the research of the current campaign.
+    void PrepareSpecs(const Side& side);
+    // The level's tower statistics.
+    UnitSpecsCatalog& GetUnitSpecs() { return _unitSpecs; }
 
     TowerBaseController* SpawnTower(std::string_view templateId, engine::Vector3 position);
     void DespawnTower(TowerBaseController& tower);
@@ -97,6 +104,7 @@ private:
     engine::ObjectPool* _boostersPool = nullptr;
     engine::ObjectPool* _enemiesPool = nullptr;
     UnitsManager* _unitsManager = nullptr;
+    UnitSpecsCatalog _unitSpecs;
 };
 
 } // namespace gridhold

@@ -4,7 +4,21 @@
 
 namespace gridhold {
 
-// A homing rocket; it shares the registry's bullet list with the simple bullets.
-class RocketController : public BulletBaseController {};
+// A homing rocket that turns its nose after its target. It chases a teleporting target and gives
+// up only when the target leaves play. It shares the registry's bullet list with the bullets.
+class RocketController : public BulletBaseController {
+public:
+    RocketController() = default;
+    explicit RocketController(const ProjectileConfig& config) : BulletBaseController(config) {}
+
+    void UpdateBullet() override;
+    void SetInitialTime(float initialTime) override { Fly(initialTime); }
+
+protected:
+    void ReturnToPool() override;
+
+private:
+    void Fly(float deltaTime);
+};
 
 } // namespace gridhold

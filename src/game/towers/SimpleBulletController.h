@@ -4,7 +4,21 @@
 
 namespace gridhold {
 
-// A bullet that homes on its target and hits it once.
-class SimpleBulletController : public BulletBaseController {};
+// A bullet that homes on its target and hits it once. When the target leaves play or starts a
+// teleport, the bullet flies on to where it saw the target last and vanishes there unspent.
+class SimpleBulletController : public BulletBaseController {
+public:
+    SimpleBulletController() = default;
+    explicit SimpleBulletController(const ProjectileConfig& config) : BulletBaseController(config) {}
+
+    void UpdateBullet() override;
+    void SetInitialTime(float initialTime) override { Fly(initialTime); }
+
+protected:
+    void ReturnToPool() override;
+
+private:
+    void Fly(float deltaTime);
+};
 
 } // namespace gridhold

@@ -1,6 +1,7 @@
 #include "game/units/RuntimeDamageModifierSettings.h"
 
 #include "engine/core/Log.h"
+#include "game/enemies/EnemyBaseController.h"
 
 #include <algorithm>
 
@@ -77,6 +78,12 @@ void RuntimeDamageModifierSettings::Append(const DamageModifierSettings& additio
     MergeSettings(_categoryDamageSettings, additional.CategoryDamageSettings(),
                   [](const EnemyCategoryDamageSetting& setting) { return setting.Category; });
     Init();
+}
+
+float RuntimeDamageModifierSettings::GetDamage(const ITarget* target, float defaultDamage) const
+{
+    const auto* enemy = dynamic_cast<const EnemyBaseController*>(target);
+    return enemy != nullptr ? GetDamage(enemy->Type(), enemy->Category(), defaultDamage) : defaultDamage;
 }
 
 float RuntimeDamageModifierSettings::GetDamage(EnemyType type, EnemyCategory category, float defaultDamage) const

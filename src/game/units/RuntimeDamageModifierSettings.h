@@ -10,6 +10,8 @@
 
 namespace gridhold {
 
+class ITarget;
+
 // A gun level's damage adjustments by enemy type and category, as the level specification
 // carries them: the authored entries, merged with those of bought upgrades, and lookup tables
 // of their runtime modifiers so that a shot finds its adjustment without searching.
@@ -29,6 +31,9 @@ public:
     // appended. The lookup tables follow.
     void Append(const DamageModifierSettings& additional);
 
+    // The damage of a shot at the target: adjusted for an enemy, unchanged for anything else (map
+    // objects) or for none.
+    float GetDamage(const ITarget* target, float defaultDamage) const;
     // The damage against an enemy of this type and category: the type's adjustment first, then
     // the category's.
     float GetDamage(EnemyType type, EnemyCategory category, float defaultDamage) const;

@@ -40,12 +40,6 @@ std::unique_ptr<UnitSpecs> CreateSpecs(const Unit& unit)
 
 } // namespace
 
-UnitSpecsCatalog& UnitSpecsCatalog::Instance()
-{
-    static UnitSpecsCatalog instance;
-    return instance;
-}
-
 void UnitSpecsCatalog::PrepareSpecs(const Unit& unit)
 {
     auto found = _specs.find(&unit);

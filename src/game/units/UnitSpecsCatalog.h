@@ -21,18 +21,16 @@ class RadarTowerUnit;
 class TeslaTowerUnit;
 class Unit;
 
-// The prepared specifications of every tower unit, kept beside the shared unit assets for the
-// whole run. The spawn pools prepare the side's units when a level starts; towers and menus
-// read them until the next preparation.
+// The prepared specifications of the tower units of a level. The level's spawn pools own them and
+// prepare the side's units from the current campaign's research when the level starts; towers
+// and menus read them, unchanged, for the whole level.
 class UnitSpecsCatalog {
 public:
     UnitSpecsCatalog() = default;
     UnitSpecsCatalog(const UnitSpecsCatalog&) = delete;
     UnitSpecsCatalog& operator=(const UnitSpecsCatalog&) = delete;
 
-    static UnitSpecsCatalog& Instance();
-
-    // The research the specifications are prepared from: the current campaign's.
+    // The research the specifications are prepared from; none means nothing is bought.
     void SetUpgradeStates(const IUpgradeStates* upgradeStates) { _upgradeStates = upgradeStates; }
 
     // Rebuilds the unit's specifications from the research; nothing for a unit that is not a
@@ -48,9 +46,6 @@ public:
 
     // The first level's prepared build price; 0 for a unit that was never prepared.
     int BuildPrice(const Unit& unit) const;
-
-    // Forgets every unit (the assets are about to go).
-    void Clear() { _specs.clear(); }
 
 private:
     template <typename TSpecs, typename TUnit>

@@ -87,6 +87,12 @@ public:
     void UpdateTower() override { Record(); }
     void Respawn() override { ++Respawns; }
     void Despawn() override { ++Despawns; }
+    // A test tower has a single level that costs nothing.
+    int SellPrice() const override { return 0; }
+    int CurrentUpgradePrice() const override { return 0; }
+    bool IsMaxed() const override { return true; }
+    bool IsUpgradeAvailable() const override { return false; }
+    void UpgradeTower() override {}
 };
 
 class TestBullet : public JournalingUnit<SimpleBulletController> {

@@ -1,0 +1,13 @@
+#include "game/towers/PenetrativeGunController.h"
+
+#include "game/level/UnitsPool.h"
+#include "game/towers/PenetrativeBulletController.h"
+
+namespace gridhold {
+
+BulletBaseController* PenetrativeGunController::SpawnProjectile(engine::Vector3 position)
+{
+    return _unitsPool->SpawnPenetrativeBullet(_projectile, position);
+}
+
+} // namespace gridhold

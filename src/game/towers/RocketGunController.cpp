@@ -1,0 +1,13 @@
+#include "game/towers/RocketGunController.h"
+
+#include "game/level/UnitsPool.h"
+#include "game/towers/RocketController.h"
+
+namespace gridhold {
+
+BulletBaseController* RocketGunController::SpawnProjectile(engine::Vector3 position)
+{
+    return _unitsPool->SpawnRocket(_projectile, position);
+}
+
+} // namespace gridhold

@@ -1,0 +1,33 @@
+#include "game/towers/SimpleBulletController.h"
+
+#include "engine/core/Time.h"
+#include "game/common/ITarget.h"
+#include "game/level/UnitsPool.h"
+
+namespace gridhold {
+
+void SimpleBulletController::UpdateBullet()
+{
+    Fly(GetTime().DeltaTime());
+}
+
+void SimpleBulletController::Fly(float deltaTime)
+{
+    if (_isTargetAlive) {
+        if (_target->IsTargetAlive() && !_target->IsTargetTeleporting()) {
+            HomeOnTarget(deltaTime);
+            return;
+        }
+        LoseTarget();
+    }
+    FlyToEndPoint(deltaTime);
+}
+
+void SimpleBulletController::ReturnToPool()
+{
+    if (_unitsPool != nullptr) {
+        _unitsPool->DespawnSimpleBullet(*this);
+    }
+}
+
+} // namespace gridhold

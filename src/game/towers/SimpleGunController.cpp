@@ -1,0 +1,13 @@
+#include "game/towers/SimpleGunController.h"
+
+#include "game/level/UnitsPool.h"
+#include "game/towers/SimpleBulletController.h"
+
+namespace gridhold {
+
+BulletBaseController* SimpleGunController::SpawnProjectile(engine::Vector3 position)
+{
+    return _unitsPool->SpawnSimpleBullet(_projectile, position);
+}
+
+} // namespace gridhold
