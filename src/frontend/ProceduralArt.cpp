@@ -334,10 +334,25 @@ void RadarTurret(Canvas& c, const Color& accent, int level)
     c.Line({0.0f, 0.0f}, {0.0f, 0.1f}, 0.04f, MetalLight);
 }
 
-SpriteDrawing TowerDrawing(std::string kind, int level, bool turret)
+// A tower drawn as one sprite that turns as a whole: a round platform under the turret, so the
+// turn does not swing square corners around.
+void WholeTowerBase(Canvas& c, const Color& accent, int level)
+{
+    c.FillCircle({0.05f, -0.05f}, 0.44f, Shadow);
+    c.FillCircle({0.0f, 0.0f}, 0.42f, Metal);
+    c.FillCircle({0.0f, 0.0f}, 0.34f, Shade(Metal, 1.25f));
+    for (int pip = 0; pip < level; ++pip) {
+        const float angle = 3.14159265f * (1.25f + 0.12f * static_cast<float>(pip));
+        c.FillCircle({std::cos(angle) * 0.38f, std::sin(angle) * 0.38f}, 0.035f, accent);
+    }
+}
+
+enum class TowerPart { Base, Turret, Whole };
+
+SpriteDrawing TowerDrawing(std::string kind, int level, TowerPart part)
 {
     const Color accent = TowerAccent(kind);
-    if (!turret) {
+    if (part == TowerPart::Base) {
         return Drawing({1.0f, 1.0f}, [accent, level](Canvas& c) { TowerBase(c, accent, level); });
     }
     using Painter = void (*)(Canvas&, const Color&, int);
@@ -346,6 +361,12 @@ SpriteDrawing TowerDrawing(std::string kind, int level, bool turret)
         {"tesla", TeslaTurret}, {"freeze", FreezeTurret}, {"radar", RadarTurret}};
     const auto found = turrets.find(kind);
     const Painter painter = found == turrets.end() ? GunTurret : found->second;
+    if (part == TowerPart::Whole) {
+        return Drawing({1.0f, 1.0f}, [painter, accent, level](Canvas& c) {
+            WholeTowerBase(c, accent, level);
+            painter(c, accent, level);
+        });
+    }
     return Drawing({1.0f, 1.0f}, [painter, accent, level](Canvas& c) { painter(c, accent, level); });
 }
 
@@ -690,6 +711,16 @@ void Spark(Canvas& c)
     c.Line({0.0f, -0.4f}, {0.0f, 0.4f}, 0.16f, Rgb(0xffffff));
 }
 
+void RangeBonus(Canvas& c, int arrows)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.14f, Rgb(0x2b6e2a));
+    for (int arrow = 0; arrow < arrows; ++arrow) {
+        const float y = -0.05f + 0.07f * static_cast<float>(arrow);
+        c.Line({-0.07f, y}, {0.0f, y + 0.06f}, 0.03f, Rgb(0xffffff));
+        c.Line({0.0f, y + 0.06f}, {0.07f, y}, 0.03f, Rgb(0xffffff));
+    }
+}
+
 const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
 {
     static const std::map<std::string, SpriteDrawing, std::less<>> drawings {
@@ -732,6 +763,8 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         // Plain white, for tinted shapes and fades.
         {"square", Drawing({1.0f, 1.0f}, [](Canvas& c) { c.FillRect({-0.5f, -0.5f}, {0.5f, 0.5f}, Rgb(0xffffff)); })},
         {"tile_selector", Drawing({1.0f, 1.0f}, TileFrame)},
+        {"range_bonus_1", Drawing({0.3f, 0.3f}, [](Canvas& c) { RangeBonus(c, 1); })},
+        {"range_bonus_2", Drawing({0.3f, 0.3f}, [](Canvas& c) { RangeBonus(c, 2); })},
         // Radius 1 at scale 1: the range marker scales it by the range.
         {"range_circle", Drawing({2.0f, 2.0f}, RangeCircle)},
         {"lock_selector", Drawing({1.0f, 1.0f}, Lock)},
@@ -759,30 +792,41 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
     return drawings;
 }
 
-// "tower_<kind>[_<level>]_<part>"
+// A trailing level number ("_3"), or nothing.
+std::optional<int> TrailingLevel(std::string_view& name)
+{
+    const std::size_t start = name.rfind('_');
+    if (start == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view digits = name.substr(start + 1);
+    int level = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+    if (error != std::errc() || end != digits.data() + digits.size() || level < 1 || level > 9) {
+        return std::nullopt;
+    }
+    name = name.substr(0, start);
+    return level;
+}
+
+// "tower_<kind>[_<level>][_base|_turret]": without a part, the whole tower as one sprite.
 std::optional<SpriteDrawing> TowerFromName(std::string_view rest)
 {
-    const std::size_t partStart = rest.rfind('_');
-    if (partStart == std::string_view::npos) {
+    TowerPart part = TowerPart::Whole;
+    if (rest.ends_with("_base")) {
+        part = TowerPart::Base;
+        rest.remove_suffix(5);
+    } else if (rest.ends_with("_turret")) {
+        part = TowerPart::Turret;
+        rest.remove_suffix(7);
+    }
+    const int level = TrailingLevel(rest).value_or(1);
+    if (rest.empty() || rest.find('_') != std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view part = rest.substr(partStart + 1);
-    if (part != "base" && part != "turret") {
-        return std::nullopt;
-    }
-    std::string_view kind = rest.substr(0, partStart);
-    int level = 1;
-    if (const std::size_t levelStart = kind.rfind('_'); levelStart != std::string_view::npos) {
-        const std::string_view digits = kind.substr(levelStart + 1);
-        int parsed = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-        if (error == std::errc() && end == digits.data() + digits.size() && parsed >= 1 && parsed <= 9) {
-            level = parsed;
-            kind = kind.substr(0, levelStart);
-        }
-    }
-    return TowerDrawing(std::string(kind), level, part == "turret");
+    return TowerDrawing(std::string(rest), level, part);
 }
+
 
 } // namespace
 
@@ -830,6 +874,7 @@ std::vector<std::string> ProceduralArt::Names()
     }
     for (const char* kind : {"gun", "rocket", "penetrative", "laser", "tesla", "freeze", "radar"}) {
         for (int level = 1; level <= 4; ++level) {
+            names.push_back(fmt::format("tower_{}_{}", kind, level));
             names.push_back(fmt::format("tower_{}_{}_base", kind, level));
             names.push_back(fmt::format("tower_{}_{}_turret", kind, level));
         }

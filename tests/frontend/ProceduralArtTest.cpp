@@ -65,6 +65,7 @@ TEST(ProceduralArt, NamesFollowingThePatternsFindTheirFamily)
 {
     EXPECT_TRUE(ProceduralArt::Find("tower_laser_3_turret").has_value());
     EXPECT_TRUE(ProceduralArt::Find("tower_tesla_base").has_value());
+    EXPECT_TRUE(ProceduralArt::Find("tower_gun_4").has_value());
     EXPECT_TRUE(ProceduralArt::Find("enemy_armored_car_dead").has_value());
     EXPECT_TRUE(ProceduralArt::Find("enemy_boat_wreck").has_value());
     EXPECT_TRUE(ProceduralArt::Find("enemy_helicopter_rotor").has_value());
