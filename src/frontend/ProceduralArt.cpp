@@ -431,6 +431,11 @@ void Helicopter(Canvas& c)
     c.FillRect({-0.03f, -0.48f}, {0.03f, -0.12f}, Rgb(0x4f5a3c));
     c.FillRect({-0.1f, -0.48f}, {0.1f, -0.44f}, Rgb(0x4f5a3c));
     c.FillRoundedRect({-0.09f, 0.1f}, {0.09f, 0.22f}, 0.06f, Glass);
+    // The spinning rotor reads as a faint disc with the blur of its blades.
+    c.FillCircle({0.0f, 0.04f}, 0.46f, Rgb(0x1a1a1a, 0.12f));
+    c.Line({-0.44f, -0.06f}, {0.44f, 0.14f}, 0.04f, Rgb(0x202020, 0.45f));
+    c.Line({-0.1f, -0.4f}, {0.1f, 0.48f}, 0.04f, Rgb(0x202020, 0.45f));
+    c.FillCircle({0.0f, 0.04f}, 0.04f, Outline);
 }
 
 void Rotor(Canvas& c)

@@ -67,13 +67,24 @@ void WindowSession::UseDataFolder(const Settings& settings)
         _temporaryFolder = MakeTemporaryFolder();
         folder = _temporaryFolder;
     }
-    // The override every lookup of the folder honours first.
+    // The override every lookup of the folder honours first, for as long as the session lasts.
+    if (const char* previous = std::getenv(engine::PersistentFolder::OverrideVariable)) {
+        _previousOverride = previous;
+    }
+    _overridden = true;
     setenv(engine::PersistentFolder::OverrideVariable, folder.string().c_str(), 1);
 }
 
 WindowSession::~WindowSession()
 {
     _engine.reset();
+    if (_overridden) {
+        if (_previousOverride) {
+            setenv(engine::PersistentFolder::OverrideVariable, _previousOverride->c_str(), 1);
+        } else {
+            unsetenv(engine::PersistentFolder::OverrideVariable);
+        }
+    }
     if (!_temporaryFolder.empty()) {
         std::error_code error;
         std::filesystem::remove_all(_temporaryFolder, error);

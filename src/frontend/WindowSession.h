@@ -47,6 +47,9 @@ private:
     std::unique_ptr<SdlAudioDevice> _audio;
     std::unique_ptr<GameWindow> _window;
     std::filesystem::path _temporaryFolder;
+    // The folder override this session replaced, given back when it ends.
+    std::optional<std::string> _previousOverride;
+    bool _overridden = false;
     std::unique_ptr<engine::Engine> _engine;
 };
 
