@@ -58,12 +58,13 @@ TEST(ShippedContentTest, CampaignsChainTheirLevelsThroughChildLevels)
     }
 }
 
-TEST(ShippedContentTest, SidesOfferFiveTowersFourAbilitiesAndFourBoosters)
+TEST(ShippedContentTest, SidesOfferSixTowersFourAbilitiesAndFourBoosters)
 {
     const ContentDatabase& content = testing::ShippedContent();
     for (const auto& side : content.Sides().All()) {
         SCOPED_TRACE(side->Id());
-        EXPECT_EQ(side->DefenseUnits().size(), 5u);
+        // The five tower kinds, the gun twice: once against ground and once against air.
+        EXPECT_EQ(side->DefenseUnits().size(), 6u);
         EXPECT_EQ(side->SpecialUnits().size(), 4u);
         EXPECT_EQ(side->Boosters().size(), 4u);
         EXPECT_EQ(side->GetEnemies().size(), 8u);

@@ -29,8 +29,11 @@
 #include "game/towers/SimpleLightning.h"
 #include "game/towers/TeslaTowerController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace gridhold {
 
@@ -72,14 +75,32 @@ RangeEffectorIndicator& AddRangeIndicator(engine::SceneObject& root)
     return badge.AddComponent<RangeEffectorIndicator>(sprite, "range_bonus_1", "range_bonus_2");
 }
 
-// The level's object, shown only while it is the active level, and its turning body.
-engine::SceneObject& AddLevel(engine::SceneObject& root, const UnitLevel& level, std::size_t index)
+// The level's object, shown only while it is the active level, with its base and its turning
+// body drawn as "tower_<look>_<level>_base" and "_turret".
+engine::SceneObject& AddLevel(engine::SceneObject& root, const UnitLevel& level, std::size_t index, std::string_view look)
 {
     engine::SceneObject& levelObject = root.CreateChild(level.Id());
     levelObject.SetActive(index == 0);
+    const std::string sprite = fmt::format("tower_{}_{}_", look, index + 1);
+    AddSprite(levelObject, sprite + "base", TowersLayer);
     engine::SceneObject& body = levelObject.CreateChild("Body");
-    AddSprite(body, level.Icon().empty() ? level.Id() : level.Icon(), TowersLayer);
+    AddSprite(body, sprite + "turret", TowersLayer).SetSortingOrder(1);
     return levelObject;
+}
+
+// A gun level looks like what its barrels fire.
+std::string_view GunLook(const GunTowerLevel& level)
+{
+    if (level.Barrels().empty()) {
+        return "gun";
+    }
+    switch (level.Barrels().front().Kind) {
+    case GunBarrelKind::Rocket: return "rocket";
+    case GunBarrelKind::Penetrative: return "penetrative";
+    case GunBarrelKind::Simple:
+    case GunBarrelKind::SimpleDouble: break;
+    }
+    return "gun";
 }
 
 engine::Node& BodyOf(engine::SceneObject& levelObject)
@@ -115,7 +136,7 @@ void BuildGunTower(engine::SceneObject& root, const GunTowerUnit& unit)
     std::vector<GunTowerLevelController*> levels;
     for (std::size_t index = 0; index < unit.Levels().size(); ++index) {
         const GunTowerLevel& level = unit.Levels()[index];
-        engine::SceneObject& levelObject = AddLevel(root, level, index);
+        engine::SceneObject& levelObject = AddLevel(root, level, index, GunLook(level));
         engine::Node& body = BodyOf(levelObject);
         std::vector<GunController*> guns;
         for (std::size_t barrel = 0; barrel < level.Barrels().size(); ++barrel) {
@@ -156,7 +177,7 @@ void BuildLaserTower(engine::SceneObject& root, const LaserTowerUnit& unit)
     RangeEffectorIndicator& indicator = AddRangeIndicator(root);
     std::vector<LaserTowerLevelController*> levels;
     for (std::size_t index = 0; index < unit.Levels().size(); ++index) {
-        engine::SceneObject& levelObject = AddLevel(root, unit.Levels()[index], index);
+        engine::SceneObject& levelObject = AddLevel(root, unit.Levels()[index], index, "laser");
         engine::Node& body = BodyOf(levelObject);
         std::vector<LaserBeamController*> beams;
         for (int beam = 0; beam < BeamCount(unit, index); ++beam) {
@@ -173,7 +194,7 @@ void BuildTeslaTower(engine::SceneObject& root, const TeslaTowerUnit& unit)
     RangeEffectorIndicator& indicator = AddRangeIndicator(root);
     std::vector<TeslaTowerLevelController*> levels;
     for (std::size_t index = 0; index < unit.Levels().size(); ++index) {
-        engine::SceneObject& levelObject = AddLevel(root, unit.Levels()[index], index);
+        engine::SceneObject& levelObject = AddLevel(root, unit.Levels()[index], index, "tesla");
         engine::Node& body = BodyOf(levelObject);
         std::vector<TeslaLightningController*> arcs;
         for (int arc = 0; arc < BeamCount(unit, index); ++arc) {
@@ -190,11 +211,11 @@ void BuildTeslaTower(engine::SceneObject& root, const TeslaTowerUnit& unit)
 }
 
 template <typename TController, typename TLevelController, typename TUnit>
-void BuildPlainTower(engine::SceneObject& root, const TUnit& unit)
+void BuildPlainTower(engine::SceneObject& root, const TUnit& unit, std::string_view look)
 {
     std::vector<TLevelController*> levels;
     for (std::size_t index = 0; index < unit.Levels().size(); ++index) {
-        engine::SceneObject& levelObject = AddLevel(root, unit.Levels()[index], index);
+        engine::SceneObject& levelObject = AddLevel(root, unit.Levels()[index], index, look);
         levels.push_back(&levelObject.AddComponent<TLevelController>(BodyOf(levelObject)));
     }
     root.AddComponent<TController>(unit, std::move(levels));
@@ -242,12 +263,12 @@ engine::Template::Builder TowerBuilder(const Unit& unit)
     }
     if (const auto* freeze = dynamic_cast<const FreezeTowerUnit*>(&unit)) {
         return [freeze](engine::SceneObject& root) {
-            BuildPlainTower<FreezeTowerController, FreezeTowerLevelController>(root, *freeze);
+            BuildPlainTower<FreezeTowerController, FreezeTowerLevelController>(root, *freeze, "freeze");
         };
     }
     if (const auto* radar = dynamic_cast<const RadarTowerUnit*>(&unit)) {
         return [radar](engine::SceneObject& root) {
-            BuildPlainTower<RadarTowerController, RadarTowerLevelController>(root, *radar);
+            BuildPlainTower<RadarTowerController, RadarTowerLevelController>(root, *radar, "radar");
         };
     }
     return {};

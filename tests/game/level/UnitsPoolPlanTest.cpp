@@ -74,8 +74,11 @@ TEST(UnitsPoolPlan, ASidePreloadsItsTowersBulletsAbilitiesBoostersAndEnemies)
         bullets.push_back({config.Template, config.PreloadAmount + (config.Template == "GunBullet" ? 5 : 0)});
     }
     bullets.push_back({"LaserSpark", 2});
+    // The later units fire projectiles of their own.
     for (std::size_t unit = 2; unit < side.DefenseUnits().size(); ++unit) {
-        ASSERT_TRUE(side.DefenseUnits()[unit]->GetInternalTemplateSpawnConfigs().empty());
+        for (const TemplateSpawnConfig& config : side.DefenseUnits()[unit]->GetInternalTemplateSpawnConfigs()) {
+            bullets.push_back({config.Template, config.PreloadAmount});
+        }
     }
     EXPECT_EQ(plan.Bullets, bullets);
     ASSERT_EQ(plan.Abilities.size(), side.SpecialUnits().size());

@@ -63,9 +63,9 @@ void TowerTestLevel::Sell(TowerBaseController& tower)
     _harness.GetUnitsPool().DespawnTower(tower);
 }
 
-EnemyBaseController& TowerTestLevel::Spawn(std::string_view enemyId, float distance)
+EnemyBaseController& TowerTestLevel::Spawn(std::string_view enemyId, float distance, std::string_view path)
 {
-    const EnemyPath& road = _harness.GetPath("Main");
+    const EnemyPath& road = _harness.GetPath(path);
     EnemyBaseController* enemy =
         _harness.GetUnitsPool().SpawnEnemy(_harness.GetEnemy(enemyId).Template(), engine::Vector3(road.StartPoint().Point));
     EXPECT_NE(enemy, nullptr) << enemyId;

@@ -39,8 +39,8 @@ public:
     TowerBaseController& BuildTower(std::string_view unitId, engine::Vector2 position);
     void Sell(TowerBaseController& tower);
 
-    // An enemy on the road, `distance` map units from its start.
-    EnemyBaseController& Spawn(std::string_view enemyId, float distance);
+    // An enemy on the road (or another path of the field), `distance` map units from its start.
+    EnemyBaseController& Spawn(std::string_view enemyId, float distance, std::string_view path = "Main");
     // The same, kept where it is (an endless stun).
     EnemyBaseController& SpawnHeld(std::string_view enemyId, float distance);
     // Keeps the enemy where it is.
