@@ -12,6 +12,7 @@ namespace gridhold {
 class EnemyBaseController;
 class ITarget;
 class RangeTowerEffect;
+class Unit;
 
 // Behaviour every tower kind shares: the active level, prices and upgrading, the effective range
 // with the radars that boost it, and the bookkeeping the units registry keeps for its range pass.
@@ -25,6 +26,9 @@ public:
     // (Active) or only affects other towers (Passive).
     virtual EnemyType TargetEnemyType() const = 0;
     virtual TowerType GetTowerType() const = 0;
+    // The unit the tower was built from (its action ids gate the player's upgrade and sale);
+    // none for towers made without one.
+    virtual const Unit* GetUnit() const { return nullptr; }
 
     // An enemy entered or left the range (the registry's range pass).
     virtual void EnterCollision(EnemyBaseController&) {}

@@ -22,6 +22,7 @@ public:
     }
 
     const TUnit& TowerUnit() const { return _towerUnit; }
+    const Unit* GetUnit() const override { return &_towerUnit; }
     EnemyType TargetEnemyType() const override { return _towerUnit.TargetEnemyType(); }
     TowerType GetTowerType() const override { return _towerUnit.GetTowerType(); }
 

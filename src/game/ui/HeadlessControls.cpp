@@ -2,6 +2,7 @@
 
 #include "content/Unit.h"
 #include "game/input/InputRouter.h"
+#include "game/towers/TowerBaseController.h"
 
 namespace gridhold {
 
@@ -53,6 +54,35 @@ void HeadlessControls::ChooseTower(const Unit& unit)
     // The cloud reports its closing before the request, as the real menu does.
     HideCurrentCloud(true);
     OnPlaceTower.Raise(tile, unit);
+}
+
+void HeadlessControls::ChooseUpgrade()
+{
+    if (TowerBaseController* tower = DetailsChoice(&Unit::UpgradeActionId)) {
+        HideCurrentCloud(true);
+        OnUpgradeTower.Raise(*tower);
+    }
+}
+
+void HeadlessControls::ChooseSell()
+{
+    TileController* tile = _cloudTile;
+    if (TowerBaseController* tower = DetailsChoice(&Unit::SellActionId)) {
+        HideCurrentCloud(true);
+        OnSellTower.Raise(*tower, *tile);
+    }
+}
+
+TowerBaseController* HeadlessControls::DetailsChoice(const std::string& (Unit::*actionId)() const)
+{
+    if (_openCloud != Cloud::TowerDetails || _inputRouter == nullptr) {
+        return nullptr;
+    }
+    const Unit* unit = _cloudTower->GetUnit();
+    if (unit == nullptr || !_inputRouter->TryRoute((unit->*actionId)())) {
+        return nullptr;
+    }
+    return _cloudTower;
 }
 
 void HeadlessControls::TapBesideCloud()

@@ -4,6 +4,7 @@
 #include "game/ui/IGameplayControls.h"
 
 #include <optional>
+#include <string>
 
 namespace gridhold {
 
@@ -25,8 +26,11 @@ public:
     void ShowUnitSelector(EnemyBaseController& enemy) override { _unitSelector = &enemy; }
     void HideUnitSelector() override { _unitSelector = nullptr; }
 
-    // The player's choices in the open placement cloud, and a tap beside the open cloud.
+    // The player's choices in the open placement or details cloud, and a tap beside the open
+    // cloud.
     void ChooseTower(const Unit& unit);
+    void ChooseUpgrade();
+    void ChooseSell();
     void TapBesideCloud();
 
     const std::vector<const Unit*>& DefenseUnits() const { return _defenseUnits; }
@@ -38,6 +42,8 @@ public:
     EnemyBaseController* UnitSelector() const { return _unitSelector; }
 
 private:
+    // The open details cloud's tower when the router lets the action of its unit pass.
+    TowerBaseController* DetailsChoice(const std::string& (Unit::*actionId)() const);
     void HideCurrentCloud(bool withAction);
 
     std::vector<const Unit*> _defenseUnits;

@@ -21,7 +21,7 @@ public:
     };
 
     engine::SceneObject& GetHudObject() override { return GetSceneObject(); }
-    void Init(Gameplay&, Scenario*) override { _initialized = true; }
+    void Init(Gameplay&, Scenario*) override {}
     void SetGamePlaySpeed(float gameSpeed) override { _gameSpeed = gameSpeed; }
     void SetGameState(GameState gameState) override { _gameState = gameState; }
     void ShowBriefing(const std::string& text, bool) override { _briefings.push_back(text); }
@@ -39,7 +39,6 @@ public:
     void PressChangeSpeed() { OnChangeSpeed.Raise(); }
     void PressSettings() { OnShowSettings.Raise(); }
 
-    bool IsInitialized() const { return _initialized; }
     float GameSpeed() const { return _gameSpeed; }
     GameState ShownGameState() const { return _gameState; }
     const std::vector<std::string>& Briefings() const { return _briefings; }
@@ -47,7 +46,6 @@ public:
     const std::vector<WaveWarning>& EnergyWarnings() const { return _energyWarnings; }
 
 private:
-    bool _initialized = false;
     float _gameSpeed = 1.0f;
     GameState _gameState = GameState::Play;
     std::vector<std::string> _briefings;

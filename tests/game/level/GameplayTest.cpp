@@ -1,0 +1,425 @@
+#include "GameplayTestLevel.h"
+#include "scenarios/TestScenes.h"
+
+#include "content/CampaignLevel.h"
+#include "engine/core/Log.h"
+#include "game/enemies/EnemyBaseController.h"
+#include "game/level/Gameplay.h"
+#include "game/level/UnitsManager.h"
+#include "game/map/Map.h"
+#include "game/map/MapObject.h"
+#include "game/map/TileController.h"
+#include "game/progress/CampaignProgress.h"
+#include "game/shell/AppStat.h"
+#include "game/towers/GunTowerController.h"
+#include "game/ui/HeadlessCompleteMenu.h"
+#include "game/ui/HeadlessControls.h"
+#include "game/ui/HeadlessDefeatMenu.h"
+#include "game/ui/HeadlessHud.h"
+#include "game/ui/HeadlessNewEnemyMenu.h"
+#include "game/ui/HeadlessPauseMenu.h"
+#include "game/waves/Scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace gridhold::test {
+namespace {
+
+using engine::Vector2;
+using nlohmann::json;
+
+// Cells of the test field: two beside the road (y = 0.5), a building behind them, bare road far
+// from where the enemies walk.
+constexpr Vector2 GunCell {-5.5f, 1.5f};
+constexpr Vector2 SecondCell {-4.5f, 1.5f};
+constexpr Vector2 BuildingCell {-5.5f, 2.5f};
+constexpr Vector2 FarRoad {4.5f, 0.5f};
+constexpr int BuildingReward = 30;
+
+struct Field {
+    int Troopers = 0;
+    // Seconds before the troopers set off.
+    float Delay = 1.0f;
+    bool BuildingIsObjective = false;
+};
+
+// The battlefield's test field with a building beside the road and one wave of troopers
+// walking the straight road to the base (a wave that never comes when there are none).
+GameplayTestLevel::Options OnField(Field field, std::vector<TestContent::Edit> edits = {})
+{
+    GameplayTestLevel::Options options;
+    options.Edits = std::move(edits);
+    options.Scene = [field](const ContentDatabase& content) {
+        LevelScene scene = TestScenes::Field();
+        MapObjectData building;
+        building.Name = "Depot";
+        building.Position = BuildingCell;
+        building.Reward = BuildingReward;
+        scene.MapObjects.push_back(building);
+        if (field.BuildingIsObjective) {
+            scene.Objectives.push_back({ObjectiveKind::ObjectsToDestroy, {"Depot"}});
+        }
+        const Enemy& trooper = *content.Enemies().Find("trooper");
+        const bool waits = field.Troopers == 0;
+        scene.Waves.WavesHard.push_back(
+            TestScenes::Wave(waits ? 1e6f : field.Delay, {TestScenes::Group(trooper, "Main", waits ? 1 : field.Troopers)}));
+        return scene;
+    };
+    return options;
+}
+
+TestContent::Edit EditLevel(std::function<void(json&)> change)
+{
+    return {"levels/Level_01_Alliance.json", std::move(change)};
+}
+
+// Through the player's entry points: a tap on the cell, then the tower in the placement cloud.
+TowerBaseController* Build(GameplayTestLevel& level, Vector2 cell, std::string_view unit)
+{
+    level.Tap(cell);
+    level.Presentation().Controls().ChooseTower(level.GetUnit(unit));
+    return dynamic_cast<TowerBaseController*>(level.GetMap().GetTile(cell)->GetInnerObject());
+}
+
+EnemyBaseController* FirstEnemy()
+{
+    const auto& enemies = UnitsManager::GetActiveEnemies();
+    return enemies.empty() ? nullptr : enemies.front();
+}
+
+MapObject& Building(GameplayTestLevel& level)
+{
+    return *level.GetMap().GetTile(BuildingCell)->GetMapObject();
+}
+
+float TimeScale(GameplayTestLevel& level)
+{
+    return level.GetEngine().GetTime().TimeScale();
+}
+
+TEST(GameplayTest, DoubleSpeedSurvivesAPauseAndIsResetWhenTheLevelEnds)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+    HeadlessHud& hud = level.Presentation().Hud();
+
+    hud.PressChangeSpeed();
+    EXPECT_EQ(TimeScale(level), 2.0f);
+    EXPECT_EQ(hud.GameSpeed(), 2.0f);
+    hud.PressPause();
+    EXPECT_EQ(TimeScale(level), 0.0f);
+    EXPECT_EQ(hud.ShownGameState(), GameState::Paused);
+    hud.PressPause();
+    EXPECT_EQ(TimeScale(level), 2.0f);
+    EXPECT_EQ(hud.ShownGameState(), GameState::Play);
+
+    level.GetGameplay().ForceFailLevel();
+    EXPECT_EQ(TimeScale(level), 0.0f);
+    EXPECT_EQ(level.GetGameplay().GameSpeed(), 1.0f);
+    EXPECT_EQ(hud.GameSpeed(), 1.0f);
+    EXPECT_EQ(hud.ShownGameState(), GameState::Finished);
+}
+
+TEST(GameplayTest, ASpeedChangeWhilePausedWaitsForTheResume)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+    HeadlessHud& hud = level.Presentation().Hud();
+
+    hud.PressPause();
+    hud.PressChangeSpeed();
+    EXPECT_EQ(hud.GameSpeed(), 2.0f);
+    EXPECT_EQ(TimeScale(level), 0.0f);
+    hud.PressPause();
+    EXPECT_EQ(TimeScale(level), 2.0f);
+}
+
+TEST(GameplayTest, ThePauseMenuGoesBackToTheStateItWasOpenedIn)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+    HeadlessHud& hud = level.Presentation().Hud();
+    HeadlessPauseMenu& menu = level.Presentation().PauseMenu();
+
+    hud.PressPause();
+    hud.PressSettings();
+    EXPECT_TRUE(menu.IsShown());
+    menu.PressContinue();
+    EXPECT_EQ(level.GetGameplay().GetState(), GameState::Paused);
+
+    hud.PressPause();
+    hud.PressSettings();
+    EXPECT_EQ(level.GetGameplay().GetState(), GameState::Paused);
+    menu.PressContinue();
+    EXPECT_EQ(level.GetGameplay().GetState(), GameState::Play);
+    EXPECT_EQ(TimeScale(level), 1.0f);
+}
+
+// Closing a menu that was opened before the end must not set a finished level going again.
+TEST(GameplayTest, AFinishedLevelStaysFinished)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+    Gameplay& gameplay = level.GetGameplay();
+
+    level.Presentation().Hud().PressSettings();
+    gameplay.ForceFailLevel();
+    level.Presentation().PauseMenu().PressContinue();
+    gameplay.ForcePlay();
+    gameplay.SwitchGameplay();
+
+    EXPECT_EQ(gameplay.GetState(), GameState::Finished);
+    EXPECT_EQ(TimeScale(level), 0.0f);
+}
+
+TEST(GameplayTest, TappingTheSelectedEnemyOrBareRoadDeselectsIt)
+{
+    GameplayTestLevel level(OnField({.Troopers = 1}));
+    ASSERT_TRUE(level.RunUntil([] { return FirstEnemy() != nullptr; }, 5.0));
+    level.RunSeconds(1.0);
+    EnemyBaseController& enemy = *FirstEnemy();
+    const HeadlessControls& controls = level.Presentation().Controls();
+    auto tapEnemy = [&] { level.Tap(enemy.GetNode().GetPosition().XY()); };
+
+    tapEnemy();
+    EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), &enemy);
+    EXPECT_EQ(controls.UnitSelector(), &enemy);
+    tapEnemy();
+    EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), nullptr);
+    EXPECT_EQ(controls.UnitSelector(), nullptr);
+
+    tapEnemy();
+    level.Tap(FarRoad);
+    EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), nullptr);
+    EXPECT_EQ(controls.UnitSelector(), nullptr);
+}
+
+TEST(GameplayTest, ASelectedEnemyThatLeavesPlayIsForgotten)
+{
+    GameplayTestLevel level(OnField({.Troopers = 1}));
+    ASSERT_TRUE(level.RunUntil([] { return FirstEnemy() != nullptr; }, 5.0));
+    level.RunSeconds(1.0);
+    EnemyBaseController& enemy = *FirstEnemy();
+    level.Tap(enemy.GetNode().GetPosition().XY());
+    ASSERT_EQ(level.GetGameplay().CurrentSelectedTarget(), &enemy);
+
+    enemy.TakeDamage(1e6f, DamageType::Energy, false);
+    EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), nullptr);
+}
+
+TEST(GameplayTest, TappingTheMarkedBuildingAgainReleasesEveryTower)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+    auto* gun = dynamic_cast<GunTowerController*>(Build(level, GunCell, "gun"));
+    ASSERT_NE(gun, nullptr);
+    MapObject& building = Building(level);
+
+    level.Tap(BuildingCell);
+    EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), &building);
+    EXPECT_EQ(level.Presentation().Controls().ObjectSelector(), &building);
+    EXPECT_EQ(gun->Target(), &building);
+
+    level.Tap(BuildingCell);
+    EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), nullptr);
+    EXPECT_EQ(level.Presentation().Controls().ObjectSelector(), nullptr);
+    EXPECT_EQ(gun->Target(), nullptr);
+}
+
+TEST(GameplayTest, ATowerBuiltWhileATargetIsMarkedTakesItOnlyIfItShootsAtGround)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+    level.Tap(BuildingCell);
+
+    auto* gun = dynamic_cast<GunTowerController*>(Build(level, GunCell, "gun"));
+    auto* antiAir = dynamic_cast<GunTowerController*>(Build(level, SecondCell, "antiair"));
+    ASSERT_NE(gun, nullptr);
+    ASSERT_NE(antiAir, nullptr);
+    EXPECT_EQ(gun->Target(), &Building(level));
+    EXPECT_EQ(antiAir->Target(), nullptr);
+}
+
+TEST(GameplayTest, BuildingTakesThePriceAndSellingRefundsTheSellPriceAndFreesTheCell)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+    Gameplay& gameplay = level.GetGameplay();
+    const int startMoney = gameplay.Money();
+
+    TowerBaseController* gun = Build(level, GunCell, "gun");
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gameplay.Money(), startMoney - 70);
+
+    const int refund = gun->SellPrice();
+    level.Tap(GunCell);
+    level.Presentation().Controls().ChooseSell();
+    EXPECT_EQ(gameplay.Money(), startMoney - 70 + refund);
+    EXPECT_EQ(level.GetMap().GetTile(GunCell)->GetInnerObject(), nullptr);
+}
+
+TEST(GameplayTest, WithoutEnoughMoneyNothingIsBuilt)
+{
+    GameplayTestLevel level(OnField({}, {EditLevel([](json& file) { file["StartFunds"] = 69; })}));
+    level.RunFrames(1);
+
+    EXPECT_EQ(Build(level, GunCell, "gun"), nullptr);
+    EXPECT_EQ(level.GetGameplay().Money(), 69);
+}
+
+// Killing pays unless an Iron level says otherwise; destroying a building always pays.
+TEST(GameplayTest, IronModeWithoutIncomeStillPaysForBuildings)
+{
+    struct Case {
+        LevelMode Mode;
+        int KillPays;
+    };
+    const auto ironWithoutIncome = EditLevel([](json& file) { file["IronDisableIncomeFromDestroy"] = true; });
+    for (const Case& mode : {Case {LevelMode::Normal, 4}, Case {LevelMode::Iron, 0}}) {
+        SCOPED_TRACE(EnumName(mode.Mode));
+        GameplayTestLevel::Options options = OnField({.Troopers = 1}, {ironWithoutIncome});
+        options.Mode = mode.Mode;
+        GameplayTestLevel level(std::move(options));
+        ASSERT_TRUE(level.RunUntil([] { return FirstEnemy() != nullptr; }, 5.0));
+        Gameplay& gameplay = level.GetGameplay();
+        const int money = gameplay.Money();
+
+        FirstEnemy()->TakeDamage(1e6f, DamageType::Energy, false);
+        EXPECT_EQ(gameplay.Money(), money + mode.KillPays);
+        Building(level).TakeDamage(1e6f, DamageType::Energy, false);
+        EXPECT_EQ(gameplay.Money(), money + mode.KillPays + BuildingReward);
+    }
+}
+
+TEST(GameplayTest, BaseDamageLargerThanTheLivesFailsTheLevelOnce)
+{
+    const TestContent::Edit heavyTroopers {"enemies/trooper.json", [](json& enemy) { enemy["Controller"]["DamageToBase"] = 5; }};
+    GameplayTestLevel level(OnField({.Troopers = 3}, {heavyTroopers, EditLevel([](json& file) { file["LifesCount"] = 3; })}));
+    std::vector<int> livesShown;
+    const engine::Subscription lives = level.GetGameplay().OnLifesChanged.Subscribe([&](int value) { livesShown.push_back(value); });
+
+    ASSERT_TRUE(level.RunUntil([&] { return level.GetGameplay().GetState() == GameState::Finished; }, 60.0));
+    level.RunSeconds(10.0);
+
+    EXPECT_EQ(level.GetGameplay().Lifes(), 0);
+    EXPECT_EQ(livesShown, std::vector<int> {0});
+    EXPECT_EQ(level.Presentation().LevelDefeatMenu().ShowCount(), 1);
+    EXPECT_FALSE(level.Presentation().MissionFailedMenu().IsShown());
+    EXPECT_EQ(AppStat::LastResult(), LevelResult::Failed);
+    ASSERT_EQ(level.Analytics().Progressions().size(), 2u);
+    EXPECT_EQ(level.Analytics().Progressions()[1].Status, ProgressionStatus::Fail);
+}
+
+TEST(GameplayTest, AnObjectiveStandingWhenTheWavesAreOverFailsTheMissionAndBooksNothing)
+{
+    GameplayTestLevel level(OnField({.Troopers = 1, .BuildingIsObjective = true}));
+    ASSERT_TRUE(level.RunUntil([&] { return level.GetGameplay().GetState() == GameState::Finished; }, 60.0));
+    level.RunSeconds(3.0);
+
+    EXPECT_TRUE(level.Presentation().MissionFailedMenu().IsShown());
+    EXPECT_FALSE(level.Presentation().LevelDefeatMenu().IsShown());
+    EXPECT_FALSE(level.Presentation().LevelCompleteMenu().Shown());
+    const CampaignLevel* played = level.Content().CampaignLevels().Find("Level_01_Alliance");
+    EXPECT_NE(ProgressManager::Instance().GetCampaignProgress()->GetLevelState(*played), LevelState::Completed);
+    EXPECT_EQ(AppStat::LastResult(), LevelResult::Failed);
+}
+
+TEST(GameplayTest, VictoryComesTwoRealSecondsAfterTheLastWaveAndBooksTheWin)
+{
+    GameplayTestLevel level(OnField({.Troopers = 1}));
+    ASSERT_TRUE(level.RunUntil([] { return FirstEnemy() != nullptr; }, 5.0));
+    FirstEnemy()->TakeDamage(1e6f, DamageType::Energy, false);
+    level.RunFrames(1);
+    const HeadlessCompleteMenu& menu = level.Presentation().LevelCompleteMenu();
+
+    level.RunSeconds(1.9);
+    EXPECT_FALSE(menu.Shown());
+    EXPECT_EQ(level.GetGameplay().GetState(), GameState::Play);
+    level.RunSeconds(0.2);
+    ASSERT_TRUE(menu.Shown());
+    EXPECT_EQ(menu.Shown()->Stars, 3);
+    EXPECT_EQ(level.GetGameplay().GetState(), GameState::Finished);
+    EXPECT_EQ(AppStat::LastResult(), LevelResult::Victory);
+    const HeadlessAnalytics::Progression complete = level.Analytics().Progressions().back();
+    EXPECT_EQ(complete, (HeadlessAnalytics::Progression {ProgressionStatus::Complete, "Alliance", "Level_1_Normal_Hard", 3}));
+}
+
+TEST(GameplayTest, AnEnemyPreviewHoldsTheGameUntilTheCardIsClosed)
+{
+    GameplayTestLevel level(OnField({.Troopers = 1}));
+    HeadlessNewEnemyMenu& card = level.Presentation().NewEnemyMenu();
+    ASSERT_TRUE(level.RunUntil([&] { return card.IsShown(); }, 10.0));
+    EXPECT_EQ(card.ShownEnemies(), std::vector<std::string> {"trooper"});
+    EXPECT_EQ(level.GetGameplay().GetState(), GameState::Paused);
+
+    level.RunSeconds(HeadlessNewEnemyMenu::ReadingSeconds);
+    EXPECT_FALSE(card.IsShown());
+    EXPECT_EQ(level.GetGameplay().GetState(), GameState::Play);
+    EXPECT_EQ(TimeScale(level), 1.0f);
+}
+
+TEST(GameplayTest, OnlyLeavingTheFirstLevelSkipsTheAdvert)
+{
+    struct Case {
+        std::string Level;
+        bool ShowsAdvert;
+    };
+    for (const Case& leaving : {Case {"Level_01_Alliance", false}, Case {"Level_02_Alliance", true}}) {
+        SCOPED_TRACE(leaving.Level);
+        GameplayTestLevel::Options options = OnField({});
+        options.Level = leaving.Level;
+        GameplayTestLevel level(std::move(options));
+        level.RunFrames(1);
+
+        level.GetGameplay().ExitGameplay();
+        if (leaving.ShowsAdvert) {
+            EXPECT_EQ(level.Ads().Tags, std::vector<std::string> {"levelExit"});
+            EXPECT_TRUE(level.Loader().Requests().empty());
+            level.Ads().Complete();
+        } else {
+            EXPECT_TRUE(level.Ads().Tags.empty());
+        }
+        EXPECT_EQ(level.Loader().Requests(), (std::vector<HeadlessSceneLoader::Request> {{{"LevelsMenu"}, false, true}}));
+    }
+}
+
+TEST(GameplayTest, RestartFromThePauseMenuCountsAsAFailureAndReloadsTheModesScene)
+{
+    GameplayTestLevel::Options options = OnField({});
+    options.Mode = LevelMode::Heroic;
+    GameplayTestLevel level(std::move(options));
+    level.RunFrames(1);
+    level.Presentation().Hud().PressSettings();
+
+    level.Presentation().PauseMenu().PressRestart();
+    EXPECT_EQ(TimeScale(level), 1.0f);
+    EXPECT_EQ(AppStat::LastResult(), LevelResult::Failed);
+    EXPECT_EQ(level.Analytics().Progressions().back().Status, ProgressionStatus::Fail);
+    EXPECT_EQ(level.Loader().Requests(),
+              (std::vector<HeadlessSceneLoader::Request> {{{"Level_01_Alliance_Heroic", "Gameplay"}, false, true}}));
+}
+
+TEST(GameplayTest, TheEpilogueFollowsOnlyTheFirstWinOfTheLastAllianceLevel)
+{
+    const TestContent::Edit lastLevel {"levels/Level_20_Alliance.json", [](json& file) {
+                                           file = {{"Number", 20}, {"SceneName", "Level_05_Alliance"}, {"LifesCount", 20},
+                                                   {"StartFunds", 250}, {"RewardCurrency", "Dollar"}};
+                                       }};
+    const TestContent::Edit inCampaign {"campaigns/Alliance.json", [](json& file) { file["Levels"].push_back("Level_20_Alliance"); }};
+    GameplayTestLevel::Options options = OnField({}, {lastLevel, inCampaign});
+    options.Level = "Level_20_Alliance";
+    GameplayTestLevel level(std::move(options));
+    level.RunFrames(1);
+
+    for (int win = 0; win < 2; ++win) {
+        level.GetGameplay().ExitGameplayVictory();
+        EXPECT_EQ(level.Ads().Tags.back(), "levelCompleteVictory");
+        level.Ads().Complete();
+    }
+    EXPECT_EQ(level.Ads().ResetCount, 2);
+    EXPECT_EQ(level.Loader().Requests(), (std::vector<HeadlessSceneLoader::Request> {{{"EndCampaign"}, false, false},
+                                                                                    {{"LevelsMenu"}, false, true}}));
+}
+
+} // namespace
+} // namespace gridhold::test

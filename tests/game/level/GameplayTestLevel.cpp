@@ -1,0 +1,119 @@
+#include "GameplayTestLevel.h"
+
+#include "content/CampaignLevel.h"
+#include "content/LevelSettings.h"
+#include "content/scenes/LevelSceneLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/input/GameplayCamera.h"
+#include "game/level/CampaignGameContext.h"
+#include "game/level/Game.h"
+#include "game/level/Gameplay.h"
+#include "game/level/UnitsPool.h"
+#include "game/map/Map.h"
+#include "game/shell/IInterstitialListener.h"
+#include "game/waves/Scenario.h"
+
+#include <gtest/gtest.h>
+
+namespace gridhold::test {
+
+void RecordingAds::Complete()
+{
+    ASSERT_NE(_listener, nullptr);
+    _listener->AdsComplete(Tags.back());
+}
+
+namespace {
+
+std::unique_ptr<LevelScene> ShippedScene(const ContentDatabase& content, const std::string& sceneName)
+{
+    const LevelSceneLoader loader(std::filesystem::path(GRIDHOLD_DATA_SOURCE_DIR) / "scenes",
+                                  [&content](std::string_view id) { return content.Enemies().Find(id); });
+    std::vector<ContentProblem> problems;
+    std::vector<LocalizationKeyUse> keys;
+    std::unique_ptr<LevelScene> scene = loader.Load(sceneName, problems, keys);
+    for (const ContentProblem& problem : problems) {
+        ADD_FAILURE() << problem.ToString();
+    }
+    return scene;
+}
+
+} // namespace
+
+GameplayTestLevel::GameplayTestLevel(Options options) : _content(options.Edits)
+{
+    const CampaignLevel& level = _content.Level(options.Level);
+    auto context = std::make_shared<CampaignGameContext>(LevelSettings::Instance()->GetCampaignForLevel(level.Id()));
+    context->SetLevel(&level);
+    context->SetLevelMode(options.Mode);
+    context->SetCampaignMode(options.Campaign);
+    context->SetDifficultyLevel(options.Difficulty);
+    Game::Provide(context);
+
+    _scene = options.Scene ? std::make_unique<LevelScene>(options.Scene(Content()))
+                           : ShippedScene(Content(), level.GetSceneName(options.Mode));
+    if (_scene == nullptr) {
+        std::abort();
+    }
+    _builder.emplace(Content(), *_scene, _presentation, GameplaySceneBuilder::Services {_loader, _ads, _analytics});
+    _builder->Register(_engine.GetScenes());
+    _engine.GetInput().SetSource(&_input);
+    _engine.GetScenes().LoadScene(_scene->Name);
+    engine::Scene* gameplay = _engine.GetScenes().LoadScene(GameplaySceneBuilder::SceneName, engine::LoadSceneMode::Additive);
+    _gameplay = gameplay->FindComponent<Gameplay>();
+    _scenario = _engine.FindComponent<Scenario>();
+    _map = _engine.FindComponent<Map>();
+    _unitsPool = _engine.FindComponent<UnitsPool>();
+    if (_gameplay == nullptr || _scenario == nullptr || _map == nullptr || _unitsPool == nullptr) {
+        std::abort();
+    }
+}
+
+GameplayTestLevel::~GameplayTestLevel()
+{
+    Game::Provide(nullptr);
+}
+
+const Enemy& GameplayTestLevel::GetEnemy(std::string_view id) const
+{
+    const Enemy* enemy = Content().Enemies().Find(id);
+    if (enemy == nullptr) {
+        ADD_FAILURE() << "no enemy " << id;
+        std::abort();
+    }
+    return *enemy;
+}
+
+void GameplayTestLevel::RunFrames(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        _engine.Tick(engine::Time::FixedStep);
+    }
+}
+
+void GameplayTestLevel::RunSeconds(double seconds)
+{
+    RunFrames(static_cast<int>(seconds / engine::Time::FixedStep + 0.5));
+}
+
+bool GameplayTestLevel::RunUntil(const std::function<bool()>& condition, double maxSeconds)
+{
+    const int frames = static_cast<int>(maxSeconds / engine::Time::FixedStep + 0.5);
+    for (int frame = 0; frame < frames && !condition(); ++frame) {
+        RunFrames(1);
+    }
+    return condition();
+}
+
+void GameplayTestLevel::Tap(engine::Vector2 worldPoint)
+{
+    const engine::Camera* camera = GameplayCamera::GetCamera()->GetTargetCamera();
+    _input.TouchDown(0, camera->WorldToScreenPoint(worldPoint));
+    RunFrames(1);
+    _input.TouchUp(0);
+    // The lifted finger is reported once more; the tap counts in the frame after.
+    RunFrames(2);
+}
+
+} // namespace gridhold::test

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "game/progress/TemporaryDataFolder.h"
+#include "game/progress/TestContent.h"
+
+#include "content/Enums.h"
+#include "content/scenes/LevelScene.h"
+#include "engine/input/HeadlessInputSource.h"
+#include "engine/scene/Engine.h"
+#include "game/level/GameplaySceneBuilder.h"
+#include "game/progress/ProgressEnums.h"
+#include "game/progress/ProgressManager.h"
+#include "game/shell/HeadlessAnalytics.h"
+#include "game/shell/HeadlessSceneLoader.h"
+#include "game/shell/IInterstitialAds.h"
+#include "game/ui/HeadlessPresentation.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gridhold {
+class Gameplay;
+class Map;
+class Scenario;
+class UnitsPool;
+}
+
+namespace gridhold::test {
+
+// Adverts that wait for the test: each request is kept until the test ends it.
+class RecordingAds final : public IInterstitialAds {
+public:
+    void ShowInterstitial(IInterstitialListener& listener, const std::string&, const std::string& adsTag) override
+    {
+        _listener = &listener;
+        Tags.push_back(adsTag);
+    }
+    void ResetTryFlag() override { ++ResetCount; }
+
+    // The advert of the last request closes.
+    void Complete();
+
+    std::vector<std::string> Tags;
+    int ResetCount = 0;
+
+private:
+    IInterstitialListener* _listener = nullptr;
+};
+
+// A level played headless the way the simulator plays it: the level's scene and the shared
+// "Gameplay" scene built by the game's own builder, with the headless presentation. Content is
+// the shipped data with the test's edits, progress is fresh in a temporary folder, and taps go
+// through the input source as a finger's would.
+class GameplayTestLevel {
+public:
+    struct Options {
+        std::vector<TestContent::Edit> Edits;
+        std::string Level = "Level_01_Alliance";
+        LevelMode Mode = LevelMode::Normal;
+        DifficultyLevel Difficulty = DifficultyLevel::Hard;
+        CampaignMode Campaign = CampaignMode::Normal;
+        // What is played; the level's own scene for the mode when absent.
+        std::function<LevelScene(const ContentDatabase&)> Scene;
+    };
+
+    explicit GameplayTestLevel(Options options);
+    ~GameplayTestLevel();
+    GameplayTestLevel(const GameplayTestLevel&) = delete;
+    GameplayTestLevel& operator=(const GameplayTestLevel&) = delete;
+
+    const ContentDatabase& Content() const { return _content.Content(); }
+    const Enemy& GetEnemy(std::string_view id) const;
+    const Unit& GetUnit(std::string_view id) const { return _content.GetUnit(id); }
+
+    engine::Engine& GetEngine() { return _engine; }
+    Gameplay& GetGameplay() const { return *_gameplay; }
+    Scenario& GetScenario() const { return *_scenario; }
+    Map& GetMap() const { return *_map; }
+    UnitsPool& GetUnitsPool() const { return *_unitsPool; }
+    HeadlessPresentation& Presentation() { return _presentation; }
+    HeadlessSceneLoader& Loader() { return _loader; }
+    RecordingAds& Ads() { return _ads; }
+    HeadlessAnalytics& Analytics() { return _analytics; }
+
+    // Frames of one fixed step each (the level starts in the first one).
+    void RunFrames(int frames);
+    void RunSeconds(double seconds);
+    // Frames until the condition holds; false when it did not within the time.
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
+    // A finger goes down on the world point and comes up again.
+    void Tap(engine::Vector2 worldPoint);
+
+private:
+    TemporaryDataFolder _folder;
+    TestContent _content;
+    ProgressManager _progress;
+    std::unique_ptr<LevelScene> _scene;
+    HeadlessPresentation _presentation;
+    HeadlessSceneLoader _loader;
+    RecordingAds _ads;
+    HeadlessAnalytics _analytics;
+    std::optional<GameplaySceneBuilder> _builder;
+    engine::HeadlessInputSource _input;
+    engine::Engine _engine;
+    Gameplay* _gameplay = nullptr;
+    Scenario* _scenario = nullptr;
+    Map* _map = nullptr;
+    UnitsPool* _unitsPool = nullptr;
+};
+
+} // namespace gridhold::test
