@@ -17,7 +17,7 @@ build-sanitize: bootstrap
 	@cmake --build --preset asan -j $(JOBS)
 
 run: build
-	@./build/release/src/app/gridhold --help
+	@./build/release/src/app/gridhold sim --level Level_01_Alliance
 
 test: build
 	@ctest --preset release -j $(JOBS)

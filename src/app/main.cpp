@@ -2,6 +2,7 @@
 #include "content/ValidateCommand.h"
 #include "frontend/WindowArguments.h"
 #include "frontend/WindowCommand.h"
+#include "game/sim/SimulationCommand.h"
 
 #include <CLI/CLI.hpp>
 
@@ -46,7 +47,24 @@ int main(int argc, char** argv)
     shot->add_option("--out", window.Out, "The PNG file to write")->required();
     shot->add_option("--min-colours", window.MinColours, "Fail when the picture has fewer colours (a blank picture)");
 
+    gridhold::SimulationArguments simulation;
+    CLI::App* sim = app.add_subcommand("sim", "Play a level headless as fast as possible and print its result as JSON");
+    sim->add_option("--level", simulation.Level, "Level id, for example Level_01_Alliance")->required();
+    sim->add_option("--mode", simulation.Mode, "Level mode: Normal, Heroic or Iron")->capture_default_str();
+    sim->add_option("--difficulty", simulation.Difficulty, "Easy, Normal, Hard or Hardcore")->capture_default_str();
+    sim->add_option("--campaign-mode", simulation.CampaignMode, "Normal or Hardcore")->capture_default_str();
+    sim->add_option("--bot", simulation.Bot, "Who plays: none")->capture_default_str();
+    sim->add_option("--seed", simulation.Seed, "Seed of the run's randomness")->capture_default_str();
+    sim->add_option("--data-dir", simulation.DataDir, "Folder of the progress (default: a fresh temporary folder)");
+    sim->add_option("--content", simulation.ContentDir, "The game's data folder")->capture_default_str();
+    sim->add_option("--max-seconds", simulation.MaxSeconds, "Game seconds before the run ends in a time-out")
+        ->capture_default_str();
+    sim->add_flag("--events", simulation.Events, "Also print one JSON line per game event");
+
     CLI11_PARSE(app, argc, argv);
+    if (sim->parsed()) {
+        return gridhold::SimulationCommand::Run(simulation, std::cout, std::cerr);
+    }
     if (watch->parsed()) {
         return gridhold::frontend::WindowCommand::Watch(window, std::cerr);
     }

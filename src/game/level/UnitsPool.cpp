@@ -147,6 +147,7 @@ EnemyBaseController* UnitsPool::SpawnEnemy(std::string_view templateId, engine::
     if (enemy != nullptr) {
         enemy->OnRespawn();
         _unitsManager->AddEnemy(*enemy);
+        OnEnemySpawned.Raise(*enemy);
     }
     return enemy;
 }
@@ -157,6 +158,7 @@ EnemyBaseController* UnitsPool::SpawnEnemyWithDelay(std::string_view templateId,
     if (enemy != nullptr) {
         enemy->OnRespawn();
         StartRoutine(RegisterEnemyAfter(*enemy, delay));
+        OnEnemySpawned.Raise(*enemy);
     }
     return enemy;
 }

@@ -41,6 +41,8 @@ public:
     // Raised after a tower is spawned and registered, and after one is despawned and unregistered.
     engine::Event<TowerBaseController&> OnTowerSpawned;
     engine::Event<TowerBaseController&> OnTowerDespawned;
+    // Raised after an enemy is respawned and, unless its spawn is delayed, registered.
+    engine::Event<EnemyBaseController&> OnEnemySpawned;
 
     // Prepares the tower statistics of the current campaign's side, then builds and preloads every
     // pool for that side. Called once, after the registry's Init and before anything spawns.

@@ -1,0 +1,253 @@
+#include "game/sim/Simulation.h"
+
+#include "content/CampaignLevel.h"
+#include "content/ContentLoader.h"
+#include "content/Enemy.h"
+#include "content/LevelSettings.h"
+#include "content/scenes/LevelSceneLoader.h"
+#include "engine/core/HeadlessPlatform.h"
+#include "engine/i18n/Localization.h"
+#include "engine/scene/Engine.h"
+#include "game/enemies/EnemyBaseController.h"
+#include "game/level/CampaignGameContext.h"
+#include "game/level/Game.h"
+#include "game/level/Gameplay.h"
+#include "game/level/GameplaySceneBuilder.h"
+#include "game/level/UnitsManager.h"
+#include "game/level/UnitsPool.h"
+#include "game/map/Map.h"
+#include "game/map/MapObject.h"
+#include "game/map/TileController.h"
+#include "game/progress/ProgressManager.h"
+#include "game/shell/HeadlessAnalytics.h"
+#include "game/shell/HeadlessSceneLoader.h"
+#include "game/shell/NoAdNetwork.h"
+#include "game/sim/SimulationDataFolder.h"
+#include "game/sim/SimulationOptions.h"
+#include "game/sim/SimulationRecorder.h"
+#include "game/sim/StateHash.h"
+#include "game/towers/TowerBaseController.h"
+#include "game/ui/HeadlessCompleteMenu.h"
+#include "game/ui/HeadlessDefeatMenu.h"
+#include "game/ui/HeadlessModeCompleteMenu.h"
+#include "game/ui/HeadlessPresentation.h"
+#include "game/waves/EnemyWave.h"
+#include "game/waves/Scenario.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace gridhold {
+namespace {
+
+constexpr const char* NoBot = "none";
+
+// The configuration of a run and the level it plays, checked before anything is built.
+struct LoadedLevel {
+    std::unique_ptr<ContentDatabase> Content;
+    const CampaignLevel* Level = nullptr;
+    const CampaignInfo* Campaign = nullptr;
+    std::unique_ptr<LevelScene> Scene;
+};
+
+std::string DescribeProblems(const std::vector<ContentProblem>& problems)
+{
+    std::string text = "the content has " + std::to_string(problems.size()) + " problem(s):";
+    for (const ContentProblem& problem : problems) {
+        text += "\n  " + problem.ToString();
+    }
+    return text;
+}
+
+// Nothing, with the reason in `error`, when the content has problems or no campaign has the level.
+std::optional<LoadedLevel> LoadLevel(const SimulationOptions& options, std::string& error)
+{
+    ContentLoadResult loaded = ContentLoader::Load(options.ContentFolder);
+    if (loaded.Content == nullptr) {
+        error = DescribeProblems(loaded.Problems);
+        return std::nullopt;
+    }
+    LoadedLevel level;
+    level.Content = std::move(loaded.Content);
+    const ContentDatabase& content = *level.Content;
+    level.Level = content.CampaignLevels().Find(options.LevelId);
+    level.Campaign = content.GetLevelSettings().GetCampaignForLevel(options.LevelId);
+    if (level.Level == nullptr || level.Campaign == nullptr) {
+        error = "no campaign has a level '" + options.LevelId + "'";
+        return std::nullopt;
+    }
+    const LevelSceneLoader scenes(options.ContentFolder / "scenes",
+                                  [&content](std::string_view id) { return content.Enemies().Find(id); });
+    std::vector<ContentProblem> problems;
+    std::vector<LocalizationKeyUse> keyUses;
+    level.Scene = scenes.Load(level.Level->GetSceneName(options.Mode), problems, keyUses);
+    if (level.Scene == nullptr || !problems.empty()) {
+        error = DescribeProblems(problems);
+        return std::nullopt;
+    }
+    return level;
+}
+
+// The choice the level menu would have made before loading the level, for as long as the run
+// lasts: the context points into the run's content.
+class ProvidedContext {
+public:
+    ProvidedContext(const LoadedLevel& loaded, const SimulationOptions& options)
+    {
+        auto context = std::make_shared<CampaignGameContext>(loaded.Campaign);
+        context->SetLevel(loaded.Level);
+        context->SetLevelMode(options.Mode);
+        context->SetCampaignMode(options.Campaign);
+        context->SetDifficultyLevel(options.Difficulty);
+        Game::Provide(std::move(context));
+    }
+    ProvidedContext(const ProvidedContext&) = delete;
+    ProvidedContext& operator=(const ProvidedContext&) = delete;
+    ~ProvidedContext() { Game::Provide(nullptr); }
+};
+
+// How the level ended, as the menu it showed tells; nothing while it is still played.
+std::optional<std::string> Ending(const HeadlessPresentation& presentation)
+{
+    if (presentation.LevelDefeatMenu().IsShown()) {
+        return "Defeat";
+    }
+    if (presentation.MissionFailedMenu().IsShown()) {
+        return "MissionFailed";
+    }
+    if (presentation.LevelCompleteMenu().Shown() || presentation.HeroicLevelCompleteMenu().Shown()
+        || presentation.IronLevelCompleteMenu().Shown()) {
+        return "Victory";
+    }
+    return std::nullopt;
+}
+
+// The wave being played or last played, from 1.
+int WaveNumber(const Scenario& scenario)
+{
+    const bool started = scenario.CurrentWave() != nullptr && scenario.CurrentWave()->IsStarted();
+    return scenario.CurrentWaveIndex() + (started ? 1 : 0);
+}
+
+void HashEnemies(StateHash& hash, const UnitsManager::Enemies& enemies)
+{
+    hash.Add(static_cast<int>(enemies.size()));
+    for (const EnemyBaseController* enemy : enemies) {
+        const engine::Vector3 position = enemy->GetNode().GetPosition();
+        hash.Add(enemy->Unit() != nullptr ? std::string_view(enemy->Unit()->Id()) : std::string_view());
+        hash.Add(position.x);
+        hash.Add(position.y);
+        hash.Add(enemy->CurrentHealth());
+        hash.Add(enemy->CurrentShield());
+        hash.Add(enemy->DistanceToBase());
+    }
+}
+
+std::string HashLevelState(const Gameplay& gameplay, const Scenario& scenario, Map& map, const engine::Time& time)
+{
+    StateHash hash;
+    hash.Add(static_cast<int>(gameplay.GetState()));
+    hash.Add(gameplay.Lifes());
+    hash.Add(gameplay.Money());
+    hash.Add(scenario.CurrentWaveIndex());
+    hash.Add(static_cast<std::int64_t>(time.FixedStepCount()));
+    HashEnemies(hash, UnitsManager::GetActiveEnemies());
+    HashEnemies(hash, UnitsManager::GetActiveAirEnemies());
+    // Cells in the map's fixed order: what stands on them and how it fares.
+    for (const TileController* tile : map.GetAllTiles()) {
+        const BaseBehaviour* inner = tile->GetInnerObject();
+        if (const auto* tower = dynamic_cast<const TowerBaseController*>(inner)) {
+            hash.Add(tile->TileId());
+            hash.Add(tower->CurrentLevel());
+        } else if (const auto* mapObject = dynamic_cast<const MapObject*>(inner)) {
+            hash.Add(tile->TileId());
+            hash.Add(mapObject->CurrentHealth());
+        }
+    }
+    return hash.ToHex();
+}
+
+} // namespace
+
+bool Simulation::IsKnownBot(std::string_view bot)
+{
+    return bot == NoBot;
+}
+
+std::string Simulation::KnownBots()
+{
+    return NoBot;
+}
+
+double Simulation::StepsToSeconds(long long steps)
+{
+    return std::round(static_cast<double>(steps) * engine::Time::FixedStep * 1000.0) / 1000.0;
+}
+
+SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream& events)
+{
+    std::string error;
+    std::optional<LoadedLevel> loaded = LoadLevel(options, error);
+    if (!loaded) {
+        return {std::nullopt, error};
+    }
+    loaded->Content->CreateBootstrap().InitGameSettings();
+    loaded->Content->ApplyStringTables(engine::Localization::Instance());
+
+    const SimulationDataFolder dataFolder(options.DataFolder);
+    if (!dataFolder.IsUsable()) {
+        return {std::nullopt, "no temporary folder for the run's progress could be made"};
+    }
+    ProgressManager progress;
+    const ProvidedContext context(*loaded, options);
+
+    HeadlessPresentation presentation;
+    HeadlessSceneLoader sceneLoader;
+    NoAdNetwork ads;
+    HeadlessAnalytics analytics;
+    const GameplaySceneBuilder builder(*loaded->Content, *loaded->Scene, presentation, {sceneLoader, ads, analytics});
+
+    const auto started = std::chrono::steady_clock::now();
+    engine::Engine engine(options.Seed);
+    builder.Register(engine.GetScenes());
+    engine.GetScenes().LoadScene(loaded->Scene->Name);
+    engine::Scene* shared = engine.GetScenes().LoadScene(GameplaySceneBuilder::SceneName, engine::LoadSceneMode::Additive);
+    Gameplay* gameplay = shared->FindComponent<Gameplay>();
+    Scenario* scenario = engine.FindComponent<Scenario>();
+    Map* map = engine.FindComponent<Map>();
+    UnitsPool* pool = engine.FindComponent<UnitsPool>();
+    if (gameplay == nullptr || scenario == nullptr || map == nullptr || pool == nullptr) {
+        return {std::nullopt, "the level's scenes could not be built"};
+    }
+    const SimulationRecorder recorder(engine.GetTime(), *gameplay, *scenario, *pool, options.Events ? &events : nullptr);
+
+    engine::HeadlessPlatform platform;
+    const engine::Time& time = engine.GetTime();
+    // Steps are the clock: sums of game time drift in their last digits.
+    const auto stepLimit = std::llround(options.MaxSeconds / engine::Time::FixedStep);
+    // Real time runs on while a card holds the game, so it is bounded too.
+    const double realTimeLimit = options.MaxSeconds * 2.0 + 60.0;
+    while (!Ending(presentation) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
+        platform.RunFrames(engine, 1);
+    }
+    const auto ended = std::chrono::steady_clock::now();
+
+    SimulationResult result;
+    result.Level = loaded->Level->Id();
+    result.Mode = EnumName(options.Mode);
+    result.Difficulty = EnumName(gameplay->GetDifficultyLevel());
+    result.Result = Ending(presentation).value_or("Timeout");
+    result.Lives = gameplay->Lifes();
+    result.Money = gameplay->Money();
+    result.Wave = WaveNumber(*scenario);
+    result.TotalWaves = scenario->TotalWavesCount();
+    result.EnemiesKilled = recorder.EnemiesKilled();
+    result.EnemiesReachedBase = recorder.EnemiesReachedBase();
+    result.Steps = time.FixedStepCount();
+    result.SimSeconds = StepsToSeconds(time.FixedStepCount());
+    result.WallMs = std::chrono::duration<double, std::milli>(ended - started).count();
+    result.StateHash = HashLevelState(*gameplay, *scenario, *map, time);
+    return {result, {}};
+}
+
+} // namespace gridhold

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/sim/SimulationResult.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gridhold {
+
+struct SimulationOptions;
+
+struct SimulationOutcome {
+    // Absent when the run could not start; Error says why.
+    std::optional<SimulationResult> Result;
+    std::string Error;
+};
+
+// Plays one level headless, as fast as the processor allows: the game's configuration is loaded
+// and checked, the level and the shared level scene are built with a headless presentation, and
+// frames of fixed length run until the level ends or the time limit passes. Progress starts
+// fresh in a temporary folder unless a data folder is given. The same options give the same run
+// and the same state hash.
+class Simulation {
+public:
+    static bool IsKnownBot(std::string_view bot);
+    // For messages: the bots a run may use.
+    static std::string KnownBots();
+
+    // With options.Events, one JSON line per game event is written to `events` as it happens.
+    static SimulationOutcome Run(const SimulationOptions& options, std::ostream& events);
+
+    // Game seconds of that many fixed steps, to the millisecond (sums of 0.02 drift in the last
+    // digits, which would only clutter the output).
+    static double StepsToSeconds(long long steps);
+};
+
+} // namespace gridhold

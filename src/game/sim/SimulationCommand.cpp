@@ -1,0 +1,76 @@
+#include "game/sim/SimulationCommand.h"
+
+#include "engine/core/Log.h"
+#include "game/sim/Simulation.h"
+#include "game/sim/SimulationOptions.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace gridhold {
+namespace {
+
+template <typename E>
+std::string ChoicesOf()
+{
+    std::string choices;
+    for (const auto& [value, name] : EnumNames<E>::Values) {
+        choices += choices.empty() ? "" : ", ";
+        choices += name;
+    }
+    return choices;
+}
+
+// False, with the reason on `err`, for a name that is not a value of the enumeration.
+template <typename E>
+bool ParseChoice(std::string_view option, const std::string& name, E& value, std::ostream& err)
+{
+    if (const std::optional<E> parsed = ParseEnum<E>(name)) {
+        value = *parsed;
+        return true;
+    }
+    err << "sim: " << option << " must be one of " << ChoicesOf<E>() << ", not '" << name << "'.\n";
+    return false;
+}
+
+} // namespace
+
+int SimulationCommand::Run(const SimulationArguments& arguments, std::ostream& out, std::ostream& err)
+{
+    SimulationOptions options;
+    options.LevelId = arguments.Level;
+    options.Bot = arguments.Bot;
+    options.Seed = arguments.Seed;
+    options.ContentFolder = arguments.ContentDir;
+    if (!arguments.DataDir.empty()) {
+        options.DataFolder = arguments.DataDir;
+    }
+    options.MaxSeconds = arguments.MaxSeconds;
+    options.Events = arguments.Events;
+    if (!ParseChoice("--mode", arguments.Mode, options.Mode, err)
+        || !ParseChoice("--difficulty", arguments.Difficulty, options.Difficulty, err)
+        || !ParseChoice("--campaign-mode", arguments.CampaignMode, options.Campaign, err)) {
+        return BadArguments;
+    }
+    if (!(options.MaxSeconds > 0.0)) {
+        err << "sim: --max-seconds must be a positive number of seconds.\n";
+        return BadArguments;
+    }
+    if (!Simulation::IsKnownBot(options.Bot)) {
+        err << "sim: --bot must be one of " << Simulation::KnownBots() << ", not '" << options.Bot << "'.\n";
+        return BadArguments;
+    }
+
+    // Stdout carries the JSON lines; the game's own log would only drown them on the terminal.
+    engine::Log::SetConsoleEnabled(false);
+    const SimulationOutcome outcome = Simulation::Run(options, out);
+    engine::Log::SetConsoleEnabled(true);
+    if (!outcome.Result) {
+        err << "sim: " << outcome.Error << '\n';
+        return BrokenContent;
+    }
+    out << outcome.Result->ToJson() << '\n';
+    return 0;
+}
+
+} // namespace gridhold

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/Enums.h"
+#include "game/progress/ProgressEnums.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace gridhold {
+
+// How one headless run of a level is played.
+struct SimulationOptions {
+    std::string LevelId;
+    LevelMode Mode = LevelMode::Normal;
+    DifficultyLevel Difficulty = DifficultyLevel::Normal;
+    CampaignMode Campaign = CampaignMode::Normal;
+    // Who plays: "none" builds nothing and lets the waves walk in.
+    std::string Bot = "none";
+    std::uint64_t Seed = 1;
+    // The game's configuration.
+    std::filesystem::path ContentFolder = "data";
+    // Where the progress and preferences live; a fresh temporary folder when absent.
+    std::optional<std::filesystem::path> DataFolder;
+    // Game seconds after which an unfinished level ends in a time-out.
+    double MaxSeconds = 3600.0;
+    // Print one line per game event as it happens.
+    bool Events = false;
+};
+
+} // namespace gridhold

@@ -1,0 +1,103 @@
+#include "game/sim/SimulationRecorder.h"
+
+#include "content/Enemy.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Node.h"
+#include "game/enemies/EnemyBaseController.h"
+#include "game/level/Gameplay.h"
+#include "game/level/UnitsPool.h"
+#include "game/sim/Simulation.h"
+#include "game/waves/Scenario.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+namespace gridhold {
+namespace {
+
+std::string_view IdOf(const EnemyBaseController& enemy)
+{
+    return enemy.Unit() != nullptr ? std::string_view(enemy.Unit()->Id()) : std::string_view();
+}
+
+} // namespace
+
+SimulationRecorder::SimulationRecorder(const engine::Time& time, Gameplay& gameplay, Scenario& scenario,
+                                       UnitsPool& pool, std::ostream* events)
+    : _time(time), _events(events)
+{
+    _subscriptions += scenario.OnEnemyDie.Subscribe([this](EnemyBaseController& enemy) {
+        ++_enemiesKilled;
+        WriteEnemyDied(enemy);
+    });
+    _subscriptions += scenario.OnEnemyReachedTarget.Subscribe([this](EnemyBaseController& enemy) {
+        ++_enemiesReachedBase;
+        WriteEnemyReachedBase(enemy);
+    });
+    if (_events == nullptr) {
+        return;
+    }
+    _subscriptions += scenario.OnWaveChanged.Subscribe([this](int waveIndex) { WriteWaveStarted(waveIndex); });
+    _subscriptions += pool.OnEnemySpawned.Subscribe([this](EnemyBaseController& enemy) { WriteEnemySpawned(enemy); });
+    _subscriptions += gameplay.OnLifesChanged.Subscribe([this](int lives) { WriteValue("LivesChanged", "lives", lives); });
+    _subscriptions += gameplay.OnMoneyChanged.Subscribe([this](int money) { WriteValue("MoneyChanged", "money", money); });
+}
+
+namespace {
+
+// The fixed steps run before the event, and the game seconds they make.
+nlohmann::ordered_json EventLine(std::string_view event, const engine::Time& time)
+{
+    return {{"event", event}, {"step", time.FixedStepCount()}, {"time", Simulation::StepsToSeconds(time.FixedStepCount())}};
+}
+
+} // namespace
+
+void SimulationRecorder::WriteWaveStarted(int waveIndex)
+{
+    nlohmann::ordered_json line = EventLine("WaveStarted", _time);
+    line["wave"] = waveIndex + 1;
+    *_events << line.dump() << '\n';
+}
+
+void SimulationRecorder::WriteEnemySpawned(const EnemyBaseController& enemy)
+{
+    nlohmann::ordered_json line = EventLine("EnemySpawned", _time);
+    const engine::Vector3 position = enemy.GetNode().GetPosition();
+    line["enemy"] = IdOf(enemy);
+    line["x"] = position.x;
+    line["y"] = position.y;
+    *_events << line.dump() << '\n';
+}
+
+void SimulationRecorder::WriteEnemyDied(const EnemyBaseController& enemy)
+{
+    if (_events == nullptr) {
+        return;
+    }
+    nlohmann::ordered_json line = EventLine("EnemyDied", _time);
+    line["enemy"] = IdOf(enemy);
+    line["reward"] = enemy.GetActualReward();
+    *_events << line.dump() << '\n';
+}
+
+void SimulationRecorder::WriteEnemyReachedBase(const EnemyBaseController& enemy)
+{
+    if (_events == nullptr) {
+        return;
+    }
+    nlohmann::ordered_json line = EventLine("EnemyReachedBase", _time);
+    line["enemy"] = IdOf(enemy);
+    line["damage"] = enemy.DamageToBase();
+    *_events << line.dump() << '\n';
+}
+
+void SimulationRecorder::WriteValue(std::string_view event, std::string_view field, int value)
+{
+    nlohmann::ordered_json line = EventLine(event, _time);
+    line[std::string(field)] = value;
+    *_events << line.dump() << '\n';
+}
+
+} // namespace gridhold

@@ -1,0 +1,165 @@
+#include "game/sim/Simulation.h"
+#include "game/sim/SimulationCommand.h"
+#include "game/sim/SimulationOptions.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace gridhold {
+namespace {
+
+using nlohmann::json;
+
+// A copy of the shipped data with one file changed, for as long as the test runs.
+class EditedData {
+public:
+    EditedData(const std::string& file, const std::function<void(json&)>& change)
+        : _folder(std::filesystem::temp_directory_path() / ("gridhold-sim-data-" + std::to_string(std::random_device {}())))
+    {
+        std::filesystem::copy(GRIDHOLD_DATA_SOURCE_DIR, _folder, std::filesystem::copy_options::recursive);
+        json document;
+        std::ifstream(_folder / file) >> document;
+        change(document);
+        std::ofstream(_folder / file, std::ios::trunc) << document.dump(2);
+    }
+    EditedData(const EditedData&) = delete;
+    EditedData& operator=(const EditedData&) = delete;
+    ~EditedData() { std::filesystem::remove_all(_folder); }
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+private:
+    std::filesystem::path _folder;
+};
+
+SimulationOptions Options(const std::string& level)
+{
+    SimulationOptions options;
+    options.LevelId = level;
+    options.ContentFolder = GRIDHOLD_DATA_SOURCE_DIR;
+    return options;
+}
+
+SimulationResult Play(const SimulationOptions& options)
+{
+    std::ostringstream events;
+    const SimulationOutcome outcome = Simulation::Run(options, events);
+    EXPECT_TRUE(outcome.Result) << outcome.Error;
+    return outcome.Result.value_or(SimulationResult {});
+}
+
+TEST(SimulationScenarioTest, NobodyDefendingTheFirstLevelLosesEveryLife)
+{
+    const SimulationResult result = Play(Options("Level_01_Alliance"));
+
+    EXPECT_EQ(result.Result, "Defeat");
+    EXPECT_EQ(result.Lives, 0);
+    EXPECT_EQ(result.EnemiesKilled, 0);
+    EXPECT_EQ(result.EnemiesReachedBase, 20);
+    EXPECT_EQ(result.TotalWaves, 5);
+    EXPECT_GT(result.Steps, 0);
+}
+
+TEST(SimulationScenarioTest, TheSameSeedReplaysTheSameRun)
+{
+    SimulationOptions options = Options("Level_02_Empire");
+    options.Seed = 7;
+    const SimulationResult first = Play(options);
+    const SimulationResult second = Play(options);
+
+    EXPECT_EQ(first.StateHash, second.StateHash);
+    EXPECT_EQ(first.Steps, second.Steps);
+    EXPECT_EQ(first.StateHash.size(), 16u);
+}
+
+TEST(SimulationScenarioTest, WavesThatEndWithTheObjectiveStandingFailTheMission)
+{
+    const EditedData data("levels/Level_04_Alliance.json", [](json& level) { level["LifesCount"] = 1000; });
+    SimulationOptions options = Options("Level_04_Alliance");
+    options.ContentFolder = data.Folder();
+
+    const SimulationResult result = Play(options);
+    EXPECT_EQ(result.Result, "MissionFailed");
+    EXPECT_GT(result.Lives, 0);
+    EXPECT_EQ(result.Wave, result.TotalWaves);
+}
+
+TEST(SimulationScenarioTest, TheTimeLimitEndsAnUnfinishedLevel)
+{
+    SimulationOptions options = Options("Level_01_Alliance");
+    options.MaxSeconds = 10.0;
+
+    const SimulationResult result = Play(options);
+    EXPECT_EQ(result.Result, "Timeout");
+    EXPECT_EQ(result.SimSeconds, 10.0);
+}
+
+TEST(SimulationScenarioTest, EventLinesComeBeforeTheResultAndAccountForIt)
+{
+    SimulationArguments arguments;
+    arguments.Level = "Level_01_Alliance";
+    arguments.ContentDir = GRIDHOLD_DATA_SOURCE_DIR;
+    arguments.Events = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(SimulationCommand::Run(arguments, out, err), 0) << err.str();
+
+    std::istringstream lines(out.str());
+    std::vector<json> events;
+    for (std::string line; std::getline(lines, line);) {
+        events.push_back(json::parse(line));
+    }
+    ASSERT_GE(events.size(), 2u);
+    const json result = events.back();
+    events.pop_back();
+    auto count = [&events](const char* name) {
+        return std::count_if(events.begin(), events.end(), [name](const json& event) { return event["event"] == name; });
+    };
+    EXPECT_EQ(count("EnemyReachedBase"), result["enemiesReachedBase"]);
+    EXPECT_EQ(count("WaveStarted"), result["wave"]);
+    EXPECT_GE(count("EnemySpawned"), count("EnemyReachedBase"));
+    EXPECT_EQ(events.back()["event"], "LivesChanged");
+    EXPECT_EQ(events.back()["lives"], 0);
+}
+
+TEST(SimulationScenarioTest, BadArgumentsAndUnknownLevelsAreRefusedWithAReason)
+{
+    struct Case {
+        SimulationArguments Arguments;
+        int ExitCode;
+        std::string Reason;
+    };
+    SimulationArguments base;
+    base.Level = "Level_01_Alliance";
+    base.ContentDir = GRIDHOLD_DATA_SOURCE_DIR;
+    SimulationArguments badMode = base;
+    badMode.Mode = "Heroik";
+    SimulationArguments badBot = base;
+    badBot.Bot = "genius";
+    SimulationArguments badTime = base;
+    badTime.MaxSeconds = 0.0;
+    SimulationArguments unknownLevel = base;
+    unknownLevel.Level = "Level_99_Alliance";
+    SimulationArguments noContent = base;
+    noContent.ContentDir = "/nonexistent/gridhold-data";
+
+    for (const Case& refused : {Case {badMode, SimulationCommand::BadArguments, "--mode must be one of Normal, Heroic, Iron"},
+                                Case {badBot, SimulationCommand::BadArguments, "--bot must be one of none"},
+                                Case {badTime, SimulationCommand::BadArguments, "--max-seconds"},
+                                Case {unknownLevel, SimulationCommand::BrokenContent, "Level_99_Alliance"},
+                                Case {noContent, SimulationCommand::BrokenContent, "problem"}}) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(SimulationCommand::Run(refused.Arguments, out, err), refused.ExitCode);
+        EXPECT_NE(err.str().find(refused.Reason), std::string::npos) << err.str();
+        EXPECT_TRUE(out.str().empty());
+    }
+}
+
+} // namespace
+} // namespace gridhold
