@@ -85,6 +85,7 @@ void AbilityLoader::ReadValues(JsonObjectReader& reader, AirStrike& ability)
     ability._damage = reader.Float("Damage", 0.0f, 0.0f);
     ability._range = reader.Float("Range", 0.0f, 0.0f);
     ability._planeSpeed = reader.Float("PlaneSpeed", 3.0f, 0.001f);
+    ability._bombDropPoints = reader.Vector2List("BombDropPoints");
 }
 
 void AbilityLoader::ReadValues(JsonObjectReader& reader, Bomb& ability)
@@ -107,6 +108,7 @@ void AbilityLoader::ReadValues(JsonObjectReader& reader, Teleport& ability)
 {
     ability._duration = reader.Float("Duration", 0.0f, 0.0f);
     ability._damage = reader.Int("Damage", 0, 0);
+    ability._radius = reader.Float("Radius", 0.1f, 0.0f);
 }
 
 void AbilityLoader::ReadModifiers(JsonObjectReader& reader, AirStrikeUpgrade& upgrade)

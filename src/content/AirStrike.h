@@ -2,6 +2,9 @@
 
 #include "content/AirStrikeUpgrade.h"
 #include "content/UpgradableAbility.h"
+#include "engine/core/Vector.h"
+
+#include <vector>
 
 namespace gridhold {
 
@@ -14,6 +17,8 @@ public:
     float Range() const { return _range; }
     // World units per second.
     float PlaneSpeed() const { return _planeSpeed; }
+    // Where the bombs fall, as offsets from the centre of the tapped tile, in flight order.
+    const std::vector<engine::Vector2>& BombDropPoints() const { return _bombDropPoints; }
 
 private:
     friend class AbilityLoader;
@@ -21,6 +26,7 @@ private:
     float _damage = 0.0f;
     float _range = 0.0f;
     float _planeSpeed = 3.0f;
+    std::vector<engine::Vector2> _bombDropPoints;
 };
 
 } // namespace gridhold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/BoosterControllerConfig.h"
 #include "content/IngameGoodInfo.h"
 
 #include <string>
@@ -12,6 +13,7 @@ public:
     const std::string& InventoryIcon() const { return _inventoryIcon; }
     const std::string& IngameIcon() const { return _ingameIcon; }
     const std::string& Template() const { return _template; }
+    const BoosterControllerConfig& Controller() const { return _controller; }
 
 private:
     friend class BoosterLoader;
@@ -19,6 +21,7 @@ private:
     std::string _inventoryIcon;
     std::string _ingameIcon;
     std::string _template;
+    BoosterControllerConfig _controller;
 };
 
 } // namespace gridhold

@@ -1,6 +1,7 @@
 #include "content/BoosterLoader.h"
 
 #include "content/Booster.h"
+#include "content/BoosterControllerConfig.h"
 #include "content/ContentDatabase.h"
 #include "content/CurrencyInfo.h"
 #include "content/JsonObjectReader.h"
@@ -36,8 +37,24 @@ std::unique_ptr<Booster> BoosterLoader::LoadBooster(const nlohmann::json& docume
         booster->_inventoryIcon = reader.String("InventoryIcon");
         booster->_ingameIcon = reader.String("IngameIcon");
         booster->_template = reader.NonEmptyString("Template", true);
+        // Without its values a booster would be used up for nothing.
+        if (!reader.Has("Controller")) {
+            file.Report(reader.Pointer("Controller"), "expected an object, found nothing");
+        }
+        reader.Object("Controller", [&](JsonObjectReader& controller) { ReadController(controller, booster->_controller); });
     });
     return booster;
+}
+
+void BoosterLoader::ReadController(JsonObjectReader& reader, BoosterControllerConfig& config)
+{
+    config.Kind = reader.Enum("Kind", config.Kind);
+    config.Damage = reader.Float("Damage", config.Damage, 0.0f);
+    config.Range = reader.Float("Range", config.Range, 0.0f);
+    config.Timer = reader.Float("Timer", config.Timer, 0.0f);
+    config.Duration = reader.Float("Duration", config.Duration, 0.0f);
+    config.LifesToAdd = reader.Int("LifesToAdd", config.LifesToAdd, 0);
+    config.MoneyToAdd = reader.Int("MoneyToAdd", config.MoneyToAdd, 0);
 }
 
 } // namespace gridhold

@@ -8,9 +8,11 @@
 namespace gridhold {
 
 class Booster;
+struct BoosterControllerConfig;
 class ContentDatabase;
 struct ContentFile;
 class CurrencyInfo;
+class JsonObjectReader;
 class ReferenceResolver;
 
 // Reads the currencies and the goods bought with them.
@@ -21,6 +23,9 @@ public:
     static std::unique_ptr<Booster> LoadBooster(const nlohmann::json& document, const std::string& id,
                                                 const ContentFile& file, const ContentDatabase& content,
                                                 ReferenceResolver& references);
+
+private:
+    static void ReadController(JsonObjectReader& reader, BoosterControllerConfig& config);
 };
 
 } // namespace gridhold

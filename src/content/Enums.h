@@ -24,6 +24,8 @@ enum class TreeType { Vertical = 0, Horizontal = 1 };
 
 // Which enemy behaviour a definition uses; the kind fixes the enemy's EnemyType.
 enum class EnemyKind { Car, Tank, Trooper, Earthworm, Boat, Submarine, Airplane, Helicopter };
+// What a booster's scene object does when it is applied.
+enum class BoosterKind { Bomb, EMPBomb, Lifes, Money };
 
 template <typename E>
 struct EnumNames;
@@ -56,6 +58,8 @@ GRIDHOLD_ENUM_NAMES(EnemyKind, {EnemyKind::Car, "Car"}, {EnemyKind::Tank, "Tank"
                     {EnemyKind::Trooper, "Trooper"}, {EnemyKind::Earthworm, "Earthworm"},
                     {EnemyKind::Boat, "Boat"}, {EnemyKind::Submarine, "Submarine"},
                     {EnemyKind::Airplane, "Airplane"}, {EnemyKind::Helicopter, "Helicopter"});
+GRIDHOLD_ENUM_NAMES(BoosterKind, {BoosterKind::Bomb, "Bomb"}, {BoosterKind::EMPBomb, "EMPBomb"},
+                    {BoosterKind::Lifes, "Lifes"}, {BoosterKind::Money, "Money"});
 
 #undef GRIDHOLD_ENUM_NAMES
 

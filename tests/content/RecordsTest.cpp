@@ -1,10 +1,12 @@
 #include "content/Ability.h"
+#include "content/AirStrike.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentFolder.h"
 #include "content/CustomFloatValue.h"
 #include "content/DamageStatModifier.h"
 #include "content/FloatStatModifier.h"
 #include "content/IntStatModifier.h"
+#include "content/Teleport.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,18 @@ TEST(ShippedRecordsTest, ActionIdsOfAbilitiesAndGoods)
     EXPECT_EQ(content.Abilities().Find("bomb")->GetApplyActionId("tile_1.00_2.00"), "ability_bomb_apply_tile_1.00_2.00");
     EXPECT_EQ(content.Abilities().Find("bomb")->UpgradePrefix(), "BOMB_UP_");
     EXPECT_EQ(content.Boosters().Find("booster_bomb")->GetApplyActionId("tile_1.00_2.00"), "booster_bomb_apply_tile_1.00_2.00");
+}
+
+TEST(ShippedRecordsTest, WhatAbilityAndBoosterObjectsDo)
+{
+    const ContentDatabase& content = testing::ShippedContent();
+    const auto& airStrike = dynamic_cast<const AirStrike&>(*content.Abilities().Find("airstrike"));
+    EXPECT_EQ(airStrike.BombDropPoints().size(), 3u);
+    EXPECT_FLOAT_EQ(dynamic_cast<const Teleport&>(*content.Abilities().Find("teleport")).Radius(), 0.1f);
+    const BoosterControllerConfig& money = content.Boosters().Find("booster_money")->Controller();
+    EXPECT_EQ(money.Kind, BoosterKind::Money);
+    EXPECT_EQ(money.MoneyToAdd, 100);
+    EXPECT_EQ(content.Boosters().Find("booster_emp")->Controller().Kind, BoosterKind::EMPBomb);
 }
 
 TEST(ShippedRecordsTest, TranslatedTextsOfRecords)
