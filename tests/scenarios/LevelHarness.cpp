@@ -4,6 +4,7 @@
 #include "content/scenes/LevelSceneLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/abilities/AbilityTemplates.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/level/CampaignGameContext.h"
 #include "game/level/Game.h"
@@ -59,6 +60,10 @@ LevelHarness::LevelHarness(Options options)
     context->SetDifficultyLevel(_options.Difficulty);
     Game::Provide(context);
     EnemyTemplates::Register(_templates, _content.Content().Enemies());
+    if (_options.SpecialUnits) {
+        AbilityTemplates::Register(_templates, _content.Content().Abilities());
+        AbilityTemplates::Register(_templates, _content.Content().Boosters());
+    }
     if (_options.Defence) {
         for (const auto& unit : _content.Content().Units().All()) {
             TowerTemplates::Register(_templates, *unit);
@@ -140,13 +145,18 @@ void LevelHarness::Start()
     _unitsManager->Init(16, GetScenario().EnemyCountLimit());
     const Side& side = *Game::GetContext()->GetSide();
     UnitsPoolPlan plan = UnitsPoolPlan::ForSide(side, GetScenario());
-    if (_options.Defence) {
-        // Towers and their bullets, no abilities or boosters.
+    if (_options.Defence || _options.SpecialUnits) {
         _unitsPool->PrepareSpecs(side);
-        plan = UnitsPoolPlan {.Towers = std::move(plan.Towers), .Bullets = std::move(plan.Bullets), .Enemies = std::move(plan.Enemies)};
-    } else {
-        // No defence: only the enemies of the side's enemy sets get pools.
-        plan = UnitsPoolPlan {.Enemies = std::move(plan.Enemies)};
+    }
+    // The enemies of the side's enemy sets always get pools; towers, bullets, abilities and
+    // boosters only on request.
+    if (!_options.Defence) {
+        plan.Towers.clear();
+        plan.Bullets.clear();
+    }
+    if (!_options.SpecialUnits) {
+        plan.Abilities.clear();
+        plan.Boosters.clear();
     }
     _unitsPool->Init(*_unitsManager, plan);
     _playing = true;

@@ -44,12 +44,15 @@ public:
         DifficultyLevel Difficulty = DifficultyLevel::Hard;
         // Towers can be built: their templates and the side's tower and bullet pools are made.
         bool Defence = false;
+        // The side's abilities and boosters get their templates and pools too.
+        bool SpecialUnits = false;
     };
 
     explicit LevelHarness(Options options);
     ~LevelHarness();
 
     const ContentDatabase& Content() const { return _content.Content(); }
+    ProgressManager& GetProgress() { return _progress; }
     const Enemy& GetEnemy(std::string_view id) const;
 
     // Builds the scene of a shipped scene file, or of a record made by the test, and starts it.

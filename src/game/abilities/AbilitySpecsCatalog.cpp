@@ -78,6 +78,14 @@ AbilitySpecsCatalog& AbilitySpecsCatalog::Instance()
     return instance;
 }
 
+void AbilitySpecsCatalog::PrepareSpecs(const std::vector<const Ability*>& abilities, const IUpgradeStates* upgradeStates)
+{
+    _upgradeStates = upgradeStates;
+    for (const Ability* ability : abilities) {
+        PrepareSpecs(*ability);
+    }
+}
+
 void AbilitySpecsCatalog::PrepareSpecs(const Ability& ability)
 {
     if (const auto* airStrike = dynamic_cast<const AirStrike*>(&ability)) {
@@ -107,9 +115,10 @@ template <typename TSpecs, typename TAbility>
 const TSpecs& AbilitySpecsCatalog::SpecsOf(const TAbility& ability)
 {
     auto found = _specs.find(&ability);
-    if (found == _specs.end()) {
+    // An entry of another kind belongs to an asset that was freed at the same address.
+    if (found == _specs.end() || !std::holds_alternative<TSpecs>(found->second)) {
         engine::Log::Error("Ability cached specs are empty! Trying to recalculate.");
-        found = _specs.emplace(&ability, Prepare<TSpecs>(ability)).first;
+        found = _specs.insert_or_assign(&ability, Prepare<TSpecs>(ability)).first;
     }
     return std::get<TSpecs>(found->second);
 }

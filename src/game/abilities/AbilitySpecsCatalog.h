@@ -7,6 +7,7 @@
 
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace gridhold {
 
@@ -35,6 +36,8 @@ public:
     // Rebuilds the ability's specifications: its base values, then every bought upgrade in list
     // order, each modifier applied to the value the previous ones left.
     void PrepareSpecs(const Ability& ability);
+    // A level's start: every ability of the player's side, from the campaign's research.
+    void PrepareSpecs(const std::vector<const Ability*>& abilities, const IUpgradeStates* upgradeStates);
 
     // An ability that was never prepared is prepared on the spot, with an error in the log.
     const AirStrikeSpecs& CachedSpecs(const AirStrike& ability);

@@ -25,6 +25,8 @@ public:
     // True when the tap went to a selected ability (the tap is used up).
     virtual bool ProcessClick(engine::Vector2 position) = 0;
     virtual void Process() = 0;
+    // Drops the selected ability, if any (a booster is being chosen instead).
+    virtual void Reset() = 0;
 
 protected:
     ~IAbilitiesManager() = default;

@@ -8,8 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
-#include "game/abilities/NoAbilitiesManager.h"
-#include "game/abilities/NoBoostersManager.h"
+#include "game/abilities/AbilitiesManager.h"
+#include "game/abilities/AbilityTemplates.h"
+#include "game/abilities/AirstrikeAbilityController.h"
+#include "game/abilities/BoostersManager.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/input/CameraStartPosition.h"
 #include "game/input/GameplayCamera.h"
@@ -28,9 +30,6 @@
 namespace gridhold {
 namespace {
 
-// The air strike fires this effect by name; every other name comes from the content.
-constexpr const char* AirStrikeEffect = "enemy_explosion_medium";
-
 constexpr const char* MoneyTagPrefixKey = "GAMEPLAY_MONEY_TAG";
 constexpr const char* BonusMoneyTagPrefixKey = "GAMEPLAY_BONUS_MONEY_TAG";
 constexpr const char* MoneyTagPoolName = "MoneyTags";
@@ -40,7 +39,8 @@ constexpr const char* EffectObjectsPoolName = "Explosions";
 // Every effect the level's enemies, projectiles and map objects fire, in a stable order.
 std::set<std::string> EffectNames(const ContentDatabase& content, const LevelScene& levelScene)
 {
-    std::set<std::string> names {AirStrikeEffect};
+    // The air strike fires its effect by name; every other name comes from the content.
+    std::set<std::string> names {AirstrikeAbilityController::ExplosionEffect};
     for (const auto& enemy : content.Enemies().All()) {
         names.insert(enemy->Controller().ExplosionEffectName);
     }
@@ -75,6 +75,8 @@ GameplaySceneBuilder::GameplaySceneBuilder(const ContentDatabase& content, const
       _bonusMoneyTag(MoneyTagTemplate("BonusMoneyTag", BonusMoneyTagPrefixKey, BonusMoneyTagPoolName))
 {
     EnemyTemplates::Register(_templates, content.Enemies());
+    AbilityTemplates::Register(_templates, content.Abilities());
+    AbilityTemplates::Register(_templates, content.Boosters());
     for (const auto& unit : content.Units().All()) {
         TowerTemplates::Register(_templates, *unit);
     }
@@ -107,8 +109,8 @@ void GameplaySceneBuilder::BuildGameplayScene(engine::Scene& scene) const
     engine::SceneObject& level = scene.CreateObject("Gameplay");
     references.Units = &level.AddComponent<UnitsManager>();
     references.Pool = &level.AddComponent<UnitsPool>(_templates);
-    references.Abilities = &scene.CreateObject("Abilities").AddComponent<NoAbilitiesManager>();
-    references.Boosters = &scene.CreateObject("Boosters").AddComponent<NoBoostersManager>();
+    references.Abilities = &scene.CreateObject("Abilities").AddComponent<AbilitiesManager>();
+    references.Boosters = &scene.CreateObject("Boosters").AddComponent<BoostersManager>();
     references.Camera = &scene.CreateObject("Camera").AddComponent<GameplayCamera>(_levelScene.Camera.MinSize,
                                                                                    _levelScene.Camera.MaxSize);
     references.Effects = &BuildEffects(scene);

@@ -5,6 +5,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilityBaseController.h"
+#include "game/abilities/AbilitySpecsCatalog.h"
 #include "game/abilities/BoosterBaseController.h"
 #include "game/common/TemplateLibrary.h"
 #include "game/enemies/EnemyBaseController.h"
@@ -54,10 +55,13 @@ void UnitsPool::Init(UnitsManager& unitsManager, const IEnemyWaveCounts& scenari
 
 void UnitsPool::PrepareSpecs(const Side& side)
 {
-    _unitSpecs.SetUpgradeStates(ProgressManager::Instance().GetCampaignProgress());
+    const CampaignProgress* research = ProgressManager::Instance().GetCampaignProgress();
+    _unitSpecs.SetUpgradeStates(research);
     for (const Unit* unit : side.DefenseUnits()) {
         _unitSpecs.PrepareSpecs(*unit);
     }
+    // Ability objects read their specifications when the pools create them.
+    AbilitySpecsCatalog::Instance().PrepareSpecs(side.SpecialUnits(), research);
 }
 
 void UnitsPool::Init(UnitsManager& unitsManager, const UnitsPoolPlan& plan)

@@ -50,7 +50,7 @@ public:
     // The pools of a plan made elsewhere (tools, tests, benchmarks); prepare the statistics of
     // its towers first.
     void Init(UnitsManager& unitsManager, const UnitsPoolPlan& plan);
-    // The side's tower statistics, from the research of the current campaign.
+    // The side's tower and ability statistics, from the research of the current campaign.
     void PrepareSpecs(const Side& side);
     // The level's tower statistics.
     UnitSpecsCatalog& GetUnitSpecs() { return _unitSpecs; }

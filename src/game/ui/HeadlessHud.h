@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/ui/HeadlessAbilityButton.h"
+#include "game/ui/HeadlessBoosterButton.h"
+#include "game/ui/HeadlessBoostersPanel.h"
 #include "game/ui/IGameplayHud.h"
 
+#include <memory>
 #include <vector>
 
 namespace gridhold {
@@ -34,6 +38,20 @@ public:
         _energyWarnings.push_back({waveIndex, startPosX, messageDuration, startTimeout});
     }
 
+    IAbilityButton& AddAbility(const Ability& ability, AbilityTimer& abilityTimer) override
+    {
+        return *_abilityButtons.emplace_back(std::make_unique<HeadlessAbilityButton>(ability, abilityTimer));
+    }
+    IBoosterButton& AddBooster(const Booster& booster, int count) override
+    {
+        return *_boosterButtons.emplace_back(std::make_unique<HeadlessBoosterButton>(booster, count));
+    }
+    HeadlessBoostersPanel& GetBoostersPanel() override { return _boostersPanel; }
+
+    // In the order the managers added them.
+    const std::vector<std::unique_ptr<HeadlessAbilityButton>>& AbilityButtons() const { return _abilityButtons; }
+    const std::vector<std::unique_ptr<HeadlessBoosterButton>>& BoosterButtons() const { return _boosterButtons; }
+
     // The player's presses on the three buttons.
     void PressPause() { OnPause.Raise(); }
     void PressChangeSpeed() { OnChangeSpeed.Raise(); }
@@ -51,6 +69,9 @@ private:
     std::vector<std::string> _briefings;
     std::vector<WaveWarning> _planeWarnings;
     std::vector<WaveWarning> _energyWarnings;
+    std::vector<std::unique_ptr<HeadlessAbilityButton>> _abilityButtons;
+    std::vector<std::unique_ptr<HeadlessBoosterButton>> _boosterButtons;
+    HeadlessBoostersPanel _boostersPanel;
 };
 
 } // namespace gridhold

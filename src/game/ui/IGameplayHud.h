@@ -11,11 +11,18 @@ class SceneObject;
 
 namespace gridhold {
 
+class Ability;
+class AbilityTimer;
+class Booster;
 class Gameplay;
+class IAbilityButton;
+class IBoosterButton;
+class IBoostersPanel;
 class Scenario;
 
 // The level's heads-up display as the level controller uses it: the pause, speed and settings
-// buttons, and the speed, state, briefing and wave warnings it shows.
+// buttons, the speed, state, briefing and wave warnings it shows, and the ability and booster
+// buttons.
 class IGameplayHud {
 public:
     engine::Event<> OnPause;
@@ -36,6 +43,12 @@ public:
     // begins; each shrinks to a marker at startPosX until its wave arrives.
     virtual void ShowPlaneIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout) = 0;
     virtual void ShowEnergyIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout) = 0;
+
+    // The abilities and boosters managers add their buttons when the level starts. A booster
+    // button shows the stock it is given and is locked while that is 0.
+    virtual IAbilityButton& AddAbility(const Ability& ability, AbilityTimer& abilityTimer) = 0;
+    virtual IBoosterButton& AddBooster(const Booster& booster, int count) = 0;
+    virtual IBoostersPanel& GetBoostersPanel() = 0;
 
 protected:
     ~IGameplayHud() = default;

@@ -130,12 +130,14 @@ public:
 class TestAbility : public JournalingUnit<AbilityBaseController> {
 public:
     void UpdateAbility() override { Record(); }
+    bool ApplyAbilityToTile(TileController&) override { return false; }
     void Respawn() override { ++Respawns; }
 };
 
 class TestBooster : public JournalingUnit<BoosterBaseController> {
 public:
     void UpdateBooster() override { Record(); }
+    bool ApplyBoosterToTile(TileController&) override { return false; }
     void Respawn() override { ++Respawns; }
 };
 

@@ -1,0 +1,22 @@
+#include "game/abilities/BombAbilityController.h"
+
+#include "game/abilities/AbilitySpecsCatalog.h"
+#include "game/abilities/EnemiesInReach.h"
+
+namespace gridhold {
+
+float BombAbilityController::ReadSpecs()
+{
+    const BombSpecs& specs = AbilitySpecsCatalog::Instance().CachedSpecs(_abilityConfig);
+    _damage = specs.Damage;
+    _range = specs.Range;
+    return specs.Timer;
+}
+
+void BombAbilityController::HitEnemies(engine::Vector2 centre)
+{
+    EnemiesInReach::ForEach(UnitsManager::GetActiveEnemies(), centre, _range, EnemiesInReach::Edge::Excluded,
+                            [this](EnemyBaseController& enemy) { enemy.TakeDamage(_damage, DamageType::Firearm, false); });
+}
+
+} // namespace gridhold

@@ -1,0 +1,66 @@
+#include "game/abilities/TeleportAbilityController.h"
+
+#include "content/Teleport.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "game/abilities/AbilitySpecsCatalog.h"
+#include "game/enemies/EnemyBaseController.h"
+#include "game/level/UnitsManager.h"
+#include "game/map/TileController.h"
+
+namespace gridhold {
+
+void TeleportAbilityController::InitOnCreate()
+{
+    AbilityBaseController::InitOnCreate();
+    const TeleportSpecs& specs = AbilitySpecsCatalog::Instance().CachedSpecs(_abilityConfig);
+    _duration = specs.Duration;
+    _radius = _abilityConfig.Radius();
+}
+
+void TeleportAbilityController::Respawn()
+{
+    _timer = 0.0f;
+    _teleportObject->SetActive(false);
+    SetActive(false);
+}
+
+bool TeleportAbilityController::ApplyAbilityToTile(TileController& tile)
+{
+    if (tile.Type() != TileType::Road) {
+        return false;
+    }
+    SetActive(true);
+    HighlightRoad(false);
+    CachedNode().SetPosition(engine::Vector3(tile.Position()));
+    _teleportObject->SetActive(true);
+    InvokeAppliedEvent();
+    return true;
+}
+
+void TeleportAbilityController::UpdateAbility()
+{
+    if (!IsActive()) {
+        return;
+    }
+    _timer += GetTime().FixedDeltaTime();
+    const engine::Vector2 centre = CachedNode().GetPosition().XY();
+    // The registry's live list: enemies that arrive while the field stands are caught too.
+    const UnitsManager::Enemies& enemies = UnitsManager::GetActiveEnemies();
+    for (std::size_t index = 0; index < enemies.size(); ++index) {
+        EnemyBaseController& enemy = *enemies[index];
+        if (enemy.IsTargetTeleporting()) {
+            continue;
+        }
+        const float gap = engine::Vector2::Distance(enemy.GetNode().GetPosition().XY(), centre) - enemy.CollisionRadius() - _radius;
+        if (gap <= 0.0f) {
+            enemy.Teleport();
+        }
+    }
+    if (_timer >= _duration) {
+        SetActive(false);
+        InvokeFinishEvent();
+    }
+}
+
+} // namespace gridhold
