@@ -18,6 +18,7 @@
 #include "game/ui/HeadlessHud.h"
 #include "game/ui/HeadlessNewEnemyMenu.h"
 #include "game/ui/HeadlessPauseMenu.h"
+#include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,45 @@ TEST(GameplayTest, BuildingTakesThePriceAndSellingRefundsTheSellPriceAndFreesThe
     EXPECT_EQ(level.GetMap().GetTile(GunCell)->GetInnerObject(), nullptr);
 }
 
+TEST(GameplayTest, AnUpgradeChargesTheNextLevelAndKeepsTheMarkedBuilding)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+    Gameplay& gameplay = level.GetGameplay();
+    auto* gun = dynamic_cast<GunTowerController*>(Build(level, GunCell, "gun"));
+    ASSERT_NE(gun, nullptr);
+    level.Tap(BuildingCell);
+    const int money = gameplay.Money();
+    const int price = gun->CurrentUpgradePrice();
+
+    level.Tap(GunCell);
+    level.Presentation().Controls().ChooseUpgrade();
+    EXPECT_EQ(gun->CurrentLevel(), 1);
+    EXPECT_EQ(gameplay.Money(), money - price);
+    EXPECT_EQ(gun->Target(), &Building(level));
+}
+
+// The pools hold the towers of the side's own units only; a priced unit of another side finds
+// none there.
+TEST(GameplayTest, ATowerThePoolCannotSupplyCostsNothing)
+{
+    const TestContent::Edit noLaser {"sides/Alliance.json", [](json& side) {
+                                         auto& units = side["DefenseUnits"];
+                                         units.erase(std::remove(units.begin(), units.end(), "laser"), units.end());
+                                     }};
+    GameplayTestLevel level(OnField({}, {noLaser}));
+    level.RunFrames(1);
+    level.GetUnitsPool().GetUnitSpecs().PrepareSpecs(level.GetUnit("laser"));
+    ASSERT_GT(level.GetUnitsPool().GetUnitSpecs().BuildPrice(level.GetUnit("laser")), 0);
+    const int money = level.GetGameplay().Money();
+    engine::LogCapture log;
+
+    EXPECT_EQ(Build(level, GunCell, "laser"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No tower in the pool!"));
+    EXPECT_EQ(level.GetGameplay().Money(), money);
+    EXPECT_EQ(level.GetMap().GetTile(GunCell)->GetInnerObject(), nullptr);
+}
+
 TEST(GameplayTest, WithoutEnoughMoneyNothingIsBuilt)
 {
     GameplayTestLevel level(OnField({}, {EditLevel([](json& file) { file["StartFunds"] = 69; })}));
@@ -344,6 +384,23 @@ TEST(GameplayTest, VictoryComesTwoRealSecondsAfterTheLastWaveAndBooksTheWin)
     EXPECT_EQ(complete, (HeadlessAnalytics::Progression {ProgressionStatus::Complete, "Alliance", "Level_1_Normal_Hard", 3}));
 }
 
+// The simulation runs on while the victory waits, so the level can still be lost then.
+TEST(GameplayTest, ALevelLostDuringTheVictoryWaitIsNotWon)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+
+    level.GetGameplay().ForceCompleteLevel();
+    level.RunSeconds(1.0);
+    level.GetGameplay().ForceFailLevel();
+    level.RunSeconds(Gameplay::VictoryDelay);
+
+    EXPECT_FALSE(level.Presentation().LevelCompleteMenu().Shown());
+    EXPECT_EQ(AppStat::LastResult(), LevelResult::Failed);
+    const CampaignLevel* played = level.Content().CampaignLevels().Find("Level_01_Alliance");
+    EXPECT_NE(ProgressManager::Instance().GetCampaignProgress()->GetLevelState(*played), LevelState::Completed);
+}
+
 TEST(GameplayTest, AnEnemyPreviewHoldsTheGameUntilTheCardIsClosed)
 {
     GameplayTestLevel level(OnField({.Troopers = 1}));
@@ -356,6 +413,39 @@ TEST(GameplayTest, AnEnemyPreviewHoldsTheGameUntilTheCardIsClosed)
     EXPECT_FALSE(card.IsShown());
     EXPECT_EQ(level.GetGameplay().GetState(), GameState::Play);
     EXPECT_EQ(TimeScale(level), 1.0f);
+}
+
+// The warnings of the first air wave and the first shielded wave go up when the first wave
+// starts; the second waits for the first to shrink, beside it.
+TEST(GameplayTest, TheFirstWaveAnnouncesTheAirAndShieldedWaves)
+{
+    struct Case {
+        bool Planes;
+        std::vector<HeadlessHud::WaveWarning> PlaneWarnings;
+        std::vector<HeadlessHud::WaveWarning> EnergyWarnings;
+    };
+    for (const Case& waves : {Case {true, {{1, 408.0f, 5.0f, 0.0f}}, {{2, 530.0f, 5.0f, 6.0f}}},
+                              Case {false, {}, {{2, 408.0f, 5.0f, 0.0f}}}}) {
+        SCOPED_TRACE(waves.Planes ? "planes and shields" : "shields only");
+        GameplayTestLevel::Options options;
+        options.Edits = TestScenes::Enemies();
+        options.Scene = [planes = waves.Planes](const ContentDatabase& content) {
+            LevelScene scene = TestScenes::Field();
+            const Enemy& first = *content.Enemies().Find(planes ? "airplane" : "trooper");
+            scene.Waves.WavesHard = {
+                TestScenes::Wave(1.0f, {TestScenes::Group(*content.Enemies().Find("trooper"), "Main", 1)}),
+                TestScenes::Wave(1.0f, {TestScenes::Group(first, planes ? "Air" : "Main", 1)}),
+                TestScenes::Wave(1.0f, {TestScenes::Group(*content.Enemies().Find("shield_1"), "Main", 1)}),
+            };
+            return scene;
+        };
+        GameplayTestLevel level(std::move(options));
+        level.RunFrames(1);
+        ASSERT_TRUE(level.RunUntil([&] { return level.GetScenario().CurrentWave()->IsStarted(); }, 5.0));
+
+        EXPECT_EQ(level.Presentation().Hud().PlaneWarnings(), waves.PlaneWarnings);
+        EXPECT_EQ(level.Presentation().Hud().EnergyWarnings(), waves.EnergyWarnings);
+    }
 }
 
 TEST(GameplayTest, OnlyLeavingTheFirstLevelSkipsTheAdvert)
