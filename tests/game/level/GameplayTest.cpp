@@ -298,6 +298,24 @@ TEST(GameplayTest, ATowerThePoolCannotSupplyCostsNothing)
     EXPECT_EQ(level.GetMap().GetTile(GunCell)->GetInnerObject(), nullptr);
 }
 
+// The touch that closed a cloud without a choice is not also a tap on the map.
+TEST(GameplayTest, ACloudClosedWithoutAChoiceSwallowsTheNextTap)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+    HeadlessControls& controls = level.Presentation().Controls();
+
+    level.Tap(GunCell);
+    ASSERT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::PlaceTower);
+    controls.TapBesideCloud();
+    EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::None);
+
+    level.Tap(GunCell);
+    EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::None);
+    level.Tap(GunCell);
+    EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::PlaceTower);
+}
+
 TEST(GameplayTest, WithoutEnoughMoneyNothingIsBuilt)
 {
     GameplayTestLevel level(OnField({}, {EditLevel([](json& file) { file["StartFunds"] = 69; })}));
