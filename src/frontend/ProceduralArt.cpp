@@ -406,10 +406,10 @@ void Car(Canvas& c, bool armored)
 
 void Trooper(Canvas& c)
 {
-    c.FillCircle({0.03f, -0.03f}, 0.13f, Shadow);
-    c.FillRoundedRect({-0.12f, -0.06f}, {0.12f, 0.06f}, 0.05f, Rgb(0x6b6a3a));
-    c.FillCircle({0.0f, 0.0f}, 0.07f, Rgb(0x4e5a2c));
-    c.Line({0.08f, 0.02f}, {0.08f, 0.18f}, 0.025f, Outline);
+    c.FillCircle({0.04f, -0.04f}, 0.19f, Shadow);
+    c.FillRoundedRect({-0.18f, -0.09f}, {0.18f, 0.09f}, 0.08f, Rgb(0x7a5a3a));
+    c.FillCircle({0.0f, 0.0f}, 0.1f, Rgb(0x5a3a2a));
+    c.Line({0.12f, 0.03f}, {0.12f, 0.27f}, 0.035f, Outline);
 }
 
 void Aircraft(Canvas& c, bool bomber)
@@ -482,8 +482,8 @@ void Wreck(Canvas& c, float size)
 
 void DeadTrooper(Canvas& c)
 {
-    c.FillRoundedRect({-0.13f, -0.05f}, {0.13f, 0.05f}, 0.04f, Rgb(0x4d4c2b));
-    c.FillCircle({0.15f, 0.0f}, 0.05f, Rgb(0x3e4823));
+    c.FillRoundedRect({-0.19f, -0.07f}, {0.19f, 0.07f}, 0.06f, Rgb(0x4d3c2b));
+    c.FillCircle({0.22f, 0.0f}, 0.07f, Rgb(0x3e2e23));
 }
 
 void TrackMark(Canvas& c)
