@@ -2,6 +2,7 @@
 #include "content/ValidateCommand.h"
 #include "frontend/WindowArguments.h"
 #include "frontend/WindowCommand.h"
+#include "game/sim/Simulation.h"
 #include "game/sim/SimulationCommand.h"
 
 #include <CLI/CLI.hpp>
@@ -38,11 +39,11 @@ int main(int argc, char** argv)
     app.add_flag("--fullscreen", window.Fullscreen, "Open the window full screen (F11 toggles)");
     CLI::App* watch = app.add_subcommand("watch", "Open a level in a window and watch a bot play it");
     addLevelOptions(*watch, true);
-    watch->add_option("--bot", window.Bot, "Who plays: greedy")->required();
+    watch->add_option("--bot", window.Bot, "Who plays: " + gridhold::Simulation::KnownBots())->required();
     watch->add_option("--speed", window.Speed, "1, 2 or max")->capture_default_str();
     CLI::App* shot = app.add_subcommand("shot", "Play a level without a screen and write its picture as a PNG");
     addLevelOptions(*shot, true);
-    shot->add_option("--bot", window.Bot, "Who plays: greedy (nobody when absent)");
+    shot->add_option("--bot", window.Bot, "Who plays: " + gridhold::Simulation::KnownBots() + " (nobody when absent)");
     shot->add_option("--seconds", window.Seconds, "Game seconds to play before the picture")->required();
     shot->add_option("--out", window.Out, "The PNG file to write")->required();
     shot->add_option("--min-colours", window.MinColours, "Fail when the picture has fewer colours (a blank picture)");

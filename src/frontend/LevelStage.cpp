@@ -1,17 +1,19 @@
 #include "frontend/LevelStage.h"
 
+#include "content/CampaignInfo.h"
 #include "content/CampaignLevel.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentLoader.h"
+#include "content/LevelSettings.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/LevelSceneLoader.h"
-#include "engine/render/Camera.h"
+#include "engine/i18n/Localization.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/SceneObject.h"
-#include "game/input/GameplayCamera.h"
-#include "frontend/DesktopInputHandler.h"
-#include "game/map/Map.h"
-#include "game/map/MapSceneBuilder.h"
+#include "game/level/CampaignGameContext.h"
+#include "game/level/Game.h"
+#include "game/level/Gameplay.h"
+#include "game/level/GameplaySceneBuilder.h"
+#include "game/progress/ProgressManager.h"
 
 namespace gridhold::frontend {
 namespace {
@@ -20,72 +22,73 @@ std::string Describe(const std::vector<ContentProblem>& problems)
 {
     std::string text;
     for (const ContentProblem& problem : problems) {
-        text += problem.ToString() + "\n";
+        text += "\n  " + problem.ToString();
     }
     return text;
 }
 
 } // namespace
 
-LevelStage::LevelStage(engine::Engine& engine) : _engine(&engine) {}
-
+LevelStage::LevelStage() = default;
 LevelStage::~LevelStage() = default;
 
 std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choice& choice, std::string& error)
 {
-    std::unique_ptr<LevelStage> stage(new LevelStage(engine));
+    std::unique_ptr<LevelStage> stage(new LevelStage());
     ContentLoadResult loaded = ContentLoader::Load(choice.ContentFolder);
     if (!loaded.Content || !loaded.Problems.empty()) {
-        error = "The content is refused:\n" + Describe(loaded.Problems);
+        error = "The content is refused:" + Describe(loaded.Problems);
         return nullptr;
     }
     stage->_content = std::move(loaded.Content);
-    const CampaignLevel* level = stage->_content->CampaignLevels().Find(choice.LevelId);
-    if (level == nullptr) {
-        error = "No level named " + choice.LevelId + ".";
+    ContentDatabase& content = *stage->_content;
+    content.CreateBootstrap().InitGameSettings();
+    content.ApplyStringTables(engine::Localization::Instance());
+
+    const CampaignLevel* level = content.CampaignLevels().Find(choice.LevelId);
+    const CampaignInfo* campaign = level != nullptr ? LevelSettings::Instance()->GetCampaignForLevel(choice.LevelId) : nullptr;
+    if (level == nullptr || campaign == nullptr) {
+        error = "No campaign has a level named " + choice.LevelId + ".";
         return nullptr;
     }
     const std::string& sceneName = level->GetSceneName(choice.Mode);
-    const ContentDatabase& content = *stage->_content;
     const LevelSceneLoader scenes(choice.ContentFolder / "scenes", [&content](std::string_view id) { return content.Enemies().Find(id); });
     std::vector<ContentProblem> problems;
     std::vector<LocalizationKeyUse> keyUses;
     stage->_scene = scenes.Load(sceneName, problems, keyUses);
     if (!stage->_scene || !problems.empty()) {
-        error = "The scene " + sceneName + " is refused:\n" + Describe(problems);
+        error = "The scene " + sceneName + " is refused:" + Describe(problems);
         return nullptr;
     }
 
-    const LevelScene& scene = *stage->_scene;
-    engine.GetScenes().RegisterBuilder(sceneName, [&scene, level](engine::Scene& built) {
-        const MapSceneParts parts = MapSceneBuilder::Build(built, scene);
-        parts.GameMap->Init(*level);
-        engine::SceneObject& cameraObject = built.CreateObject("Camera");
-        auto& camera = cameraObject.AddComponent<engine::Camera>();
-        auto& input = cameraObject.AddComponent<DesktopInputHandler>();
-        input.SetCamera(&camera);
-        auto& gameplayCamera = cameraObject.AddComponent<GameplayCamera>(scene.Camera.MinSize, scene.Camera.MaxSize, false);
-        gameplayCamera.SetInputHandler(input);
-        const Rectangle borders = parts.GameMap->Borders();
-        gameplayCamera.Init({borders.x, borders.y, borders.width, borders.height});
-        gameplayCamera.SetCameraPosition(scene.Camera.StartPosition);
-    });
+    stage->_progress = std::make_unique<ProgressManager>();
+    auto context = std::make_shared<CampaignGameContext>(campaign);
+    context->SetLevel(level);
+    context->SetLevelMode(choice.Mode);
+    context->SetDifficultyLevel(choice.Difficulty);
+    Game::Provide(context);
+
+    stage->_builder = std::make_unique<GameplaySceneBuilder>(content, *stage->_scene, stage->_presentation,
+                                                             GameplaySceneBuilder::Services {stage->_sceneLoader, stage->_ads, stage->_analytics});
+    stage->_builder->Register(engine.GetScenes());
     engine.GetScenes().LoadScene(sceneName);
+    engine::Scene* shared = engine.GetScenes().LoadScene(GameplaySceneBuilder::SceneName, engine::LoadSceneMode::Additive);
+    stage->_gameplay = shared != nullptr ? shared->FindComponent<Gameplay>() : nullptr;
+    if (stage->_gameplay == nullptr) {
+        error = "The level's scenes could not be built.";
+        return nullptr;
+    }
     return stage;
 }
 
 void LevelStage::TogglePause()
 {
-    _paused = !_paused;
-    _engine->GetTime().SetTimeScale(_paused ? 0.0f : _speed);
+    _gameplay->SwitchGameplay();
 }
 
 void LevelStage::ToggleSpeed()
 {
-    _speed = _speed == 1.0f ? 2.0f : 1.0f;
-    if (!_paused) {
-        _engine->GetTime().SetTimeScale(_speed);
-    }
+    _gameplay->ChangeSpeed();
 }
 
 } // namespace gridhold::frontend

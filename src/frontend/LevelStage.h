@@ -1,6 +1,10 @@
 #pragma once
 
 #include "content/Enums.h"
+#include "frontend/WindowPresentation.h"
+#include "game/shell/HeadlessAnalytics.h"
+#include "game/shell/HeadlessSceneLoader.h"
+#include "game/shell/NoAdNetwork.h"
 
 #include <filesystem>
 #include <memory>
@@ -12,13 +16,17 @@ class Engine;
 
 namespace gridhold {
 class ContentDatabase;
+class Gameplay;
+class GameplaySceneBuilder;
+class ProgressManager;
 struct LevelScene;
 }
 
 namespace gridhold::frontend {
 
-// A level set up in an engine for the window: its map scene with the battlefield camera, which
-// pans and zooms with drags, pinches, the W, A, S, D, Q and E keys and the mouse wheel.
+// A level playing in an engine for the window: its scene and the shared level scene, built as
+// the simulator builds them but shown with the window's presentation, with the player's
+// progress in the session's data folder.
 class LevelStage {
 public:
     struct Choice {
@@ -34,18 +42,25 @@ public:
     LevelStage(const LevelStage&) = delete;
     LevelStage& operator=(const LevelStage&) = delete;
 
+    Gameplay& GetGameplay() const { return *_gameplay; }
+    WindowPresentation& GetPresentation() { return _presentation; }
+
     // The player's keys: Space pauses and resumes, F switches between normal and double speed.
     void TogglePause();
     void ToggleSpeed();
 
 private:
-    explicit LevelStage(engine::Engine& engine);
+    LevelStage();
 
-    engine::Engine* _engine;
     std::unique_ptr<ContentDatabase> _content;
     std::unique_ptr<LevelScene> _scene;
-    float _speed = 1.0f;
-    bool _paused = false;
+    std::unique_ptr<ProgressManager> _progress;
+    WindowPresentation _presentation;
+    HeadlessSceneLoader _sceneLoader;
+    NoAdNetwork _ads;
+    HeadlessAnalytics _analytics;
+    std::unique_ptr<GameplaySceneBuilder> _builder;
+    Gameplay* _gameplay = nullptr;
 };
 
 } // namespace gridhold::frontend

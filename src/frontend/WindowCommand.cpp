@@ -8,6 +8,7 @@
 #include "frontend/WindowArguments.h"
 #include "frontend/WindowSession.h"
 #include "game/progress/ProgressManager.h"
+#include "game/sim/Simulation.h"
 
 #include <chrono>
 #include <cmath>
@@ -51,6 +52,10 @@ bool Parse(const WindowArguments& arguments, Setup& setup, std::ostream& err)
     }
     if (!difficulty) {
         err << "Unknown difficulty " << arguments.Difficulty << ": use Easy, Normal, Hard or Hardcore.\n";
+        return false;
+    }
+    if (!arguments.Bot.empty() && !Simulation::IsKnownBot(arguments.Bot)) {
+        err << "Unknown bot " << arguments.Bot << ": use " << Simulation::KnownBots() << ".\n";
         return false;
     }
     if (!ParseSize(arguments.Size, setup.Session.Window.Width, setup.Session.Window.Height)) {

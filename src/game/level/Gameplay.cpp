@@ -122,7 +122,8 @@ void Gameplay::InitOnCreate()
         }
     }
 
-    _inputHandler = &_references.Hud->GetHudObject().AddComponent<TouchInputHandler>();
+    _inputHandler = _references.Input != nullptr ? _references.Input
+                                                  : &_references.Hud->GetHudObject().AddComponent<TouchInputHandler>();
     _inputRouter = &InputRouter::Instance(GetEngine());
     _inputRouter->Reset();
 

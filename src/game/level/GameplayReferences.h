@@ -11,6 +11,7 @@ class ICompleteMenu;
 class IDefeatMenu;
 class IGameplayControls;
 class IGameplayHud;
+class InputHandler;
 class IInterstitialAds;
 class IModeCompleteMenu;
 class INewEnemyMenu;
@@ -27,6 +28,9 @@ struct GameplayReferences {
     GameplayCamera* Camera = nullptr;
     IGameplayHud* Hud = nullptr;
     IGameplayControls* Controls = nullptr;
+    // The battlefield's pointer input; without one the controller puts a touch handler on the
+    // HUD's object, as a phone needs.
+    InputHandler* Input = nullptr;
     IPauseMenu* PauseMenu = nullptr;
     INewEnemyMenu* NewEnemyMenu = nullptr;
     ICompleteMenu* LevelCompleteMenu = nullptr;

@@ -30,6 +30,9 @@
 namespace gridhold {
 namespace {
 
+// Explosions and sparks show above the units they burst from.
+constexpr const char* EffectsLayer = "Effects";
+
 constexpr const char* MoneyTagPrefixKey = "GAMEPLAY_MONEY_TAG";
 constexpr const char* BonusMoneyTagPrefixKey = "GAMEPLAY_BONUS_MONEY_TAG";
 constexpr const char* MoneyTagPoolName = "MoneyTags";
@@ -125,6 +128,7 @@ FXManager& GameplaySceneBuilder::BuildEffects(engine::Scene& scene) const
     for (const std::string& name : EffectNames(_content, _levelScene)) {
         auto& system = effects.CreateChild(name).AddComponent<engine::ParticleSystem>();
         system.SetEffect(name);
+        system.SetSortingLayer(EffectsLayer);
         config.ParticleSystems.push_back({name, &system});
     }
     config.MoneyTag = &_moneyTag;

@@ -1,0 +1,21 @@
+#include "frontend/WindowPresentation.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "frontend/DesktopInputHandler.h"
+#include "frontend/MarkedControls.h"
+#include "game/input/SelectorsBuilder.h"
+#include "game/level/GameplayReferences.h"
+#include "game/ui/HeadlessHud.h"
+
+namespace gridhold::frontend {
+
+void WindowPresentation::Build(engine::Scene& scene, GameplayReferences& references)
+{
+    _headless.Build(scene, references);
+    _selectors = &SelectorsBuilder::Build(scene.CreateObject("Selectors"));
+    references.Controls = &scene.CreateObject("MarkedControls").AddComponent<MarkedControls>(*references.Controls, *_selectors);
+    references.Input = &_headless.Hud().GetHudObject().AddComponent<DesktopInputHandler>();
+}
+
+} // namespace gridhold::frontend

@@ -1,0 +1,123 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/PersistentFolder.h"
+#include "frontend/LevelStage.h"
+#include "frontend/SdlInputSource.h"
+#include "game/enemies/EnemyBaseController.h"
+#include "game/input/GameplayCamera.h"
+#include "game/input/SelectorManager.h"
+#include "game/input/SimpleSelector.h"
+#include "game/input/UnitSelector.h"
+#include "game/level/Gameplay.h"
+#include "game/level/UnitsManager.h"
+#include "game/map/Map.h"
+#include "game/map/TileController.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace gridhold::frontend {
+namespace {
+
+using engine::Vector2;
+
+// The first level in an engine fed by SDL events, as the window plays it: the screen is
+// 1920 × 1080, so window and screen pixels agree but for the flipped y.
+class LevelStageTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(folder);
+        setenv(engine::PersistentFolder::OverrideVariable, folder.c_str(), 1);
+        engine.GetInput().SetSource(&source);
+        std::string error;
+        stage = LevelStage::Build(engine, {"Level_01_Alliance", LevelMode::Normal, DifficultyLevel::Easy, GRIDHOLD_DATA_SOURCE_DIR}, error);
+        ASSERT_NE(stage, nullptr) << error;
+        Frame();
+    }
+    void TearDown() override
+    {
+        stage.reset();
+        unsetenv(engine::PersistentFolder::OverrideVariable);
+        std::filesystem::remove_all(folder);
+    }
+
+    void Frame() { engine.Tick(0.02); }
+
+    // Presses and lifts the mouse over a world point.
+    void ClickAt(Vector2 world)
+    {
+        const Vector2 screen = GameplayCamera::GetCamera()->GetTargetCamera()->WorldToScreenPoint(world);
+        SDL_Event event {};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(screen.x);
+        event.button.y = static_cast<int>(1080.0f - screen.y);
+        source.HandleEvent(event);
+        Frame();
+        event.type = SDL_MOUSEBUTTONUP;
+        source.HandleEvent(event);
+        Frame();
+        Frame();
+    }
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("gridhold-stage-" + std::to_string(::getpid()));
+    engine::Engine engine;
+    SdlInputSource source;
+    std::unique_ptr<LevelStage> stage;
+};
+
+TEST_F(LevelStageTest, ClickingAnEnemyMarksItAsEveryTowersTarget)
+{
+    for (int frame = 0; frame < 3000 && UnitsManager::GetActiveEnemies().empty(); ++frame) {
+        Frame();
+    }
+    ASSERT_FALSE(UnitsManager::GetActiveEnemies().empty());
+    EnemyBaseController& enemy = *UnitsManager::GetActiveEnemies().front();
+    // Pause first, so the enemy stays where the click lands.
+    stage->TogglePause();
+    Frame();
+    ClickAt(enemy.GetNode().GetPosition().XY());
+    const UnitSelector& arrow = *stage->GetPresentation().Selectors().GetSelectors().Unit;
+    EXPECT_TRUE(arrow.HasTarget());
+    EXPECT_TRUE(arrow.CachedSceneObject().IsActiveSelf());
+}
+
+TEST_F(LevelStageTest, ClickingAFreeCellFramesItForBuilding)
+{
+    Map& map = *engine.FindComponent<Map>();
+    const TileController* free = nullptr;
+    for (const TileController* tile : map.GetAllTiles()) {
+        if (tile->Type() == TileType::Simple && tile->GetInnerObject() == nullptr) {
+            const Vector2 screen = GameplayCamera::GetCamera()->GetTargetCamera()->WorldToScreenPoint(tile->Position());
+            if (screen.x > 100 && screen.x < 1800 && screen.y > 100 && screen.y < 1000) {
+                free = tile;
+                break;
+            }
+        }
+    }
+    ASSERT_NE(free, nullptr);
+    ClickAt(free->Position());
+    const SimpleSelector& frame = *stage->GetPresentation().Selectors().GetSelectors().Tile;
+    EXPECT_TRUE(frame.CachedSceneObject().IsActiveSelf());
+    EXPECT_EQ(frame.CachedNode().GetPosition().XY(), free->Position());
+}
+
+TEST_F(LevelStageTest, SpaceAndFPauseAndSpeedUpThroughTheLevelController)
+{
+    stage->ToggleSpeed();
+    EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 2.0f);
+    stage->TogglePause();
+    EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 0.0f);
+    stage->TogglePause();
+    EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 2.0f);
+}
+
+} // namespace
+} // namespace gridhold::frontend
