@@ -120,7 +120,8 @@ bool AbilitiesManager::ProcessClick(engine::Vector2 position)
         || !_selectedAbilityController->ApplyAbilityToTile(*tile)) {
         return true;
     }
-    if (AbilityTimer* timer = TimerOf(*_selectedAbility)) {
+    const Ability& used = *_selectedAbility;
+    if (AbilityTimer* timer = TimerOf(used)) {
         timer->Reset(0.0f);
     }
     // The object keeps running its effect; only the selection ends.
@@ -128,6 +129,7 @@ bool AbilitiesManager::ProcessClick(engine::Vector2 position)
     _selectedAbility = nullptr;
     _selectedAbilityButton = nullptr;
     _selectedAbilityController = nullptr;
+    AbilityUsed.Raise(used, *tile);
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace gridhold {
 class Ability;
 class AbilityTimer;
 class IAbilityButton;
+class TileController;
 
 // The level's abilities: a cooldown timer and a button for each ability of the player's side.
 // A ready button selects its ability (its object is spawned and the road lights up), the next
@@ -23,6 +24,9 @@ class AbilitiesManager final : public engine::Component, public IAbilitiesManage
 public:
     AbilitiesManager();
     ~AbilitiesManager() override;
+
+    // An ability was applied to the tile (its cooldown restarted).
+    engine::Event<const Ability&, const TileController&> AbilityUsed;
 
     void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, UnitsPool& unitsPool,
               UnitsManager& unitsManager, IBoostersManager& boostersManager, IGameplayHud& hud,

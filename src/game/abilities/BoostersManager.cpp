@@ -135,6 +135,7 @@ bool BoostersManager::ProcessClick(engine::Vector2 position)
     if (_campaignProgress != nullptr) {
         _campaignProgress->SpendBooster(used, 1);
     }
+    BoosterUsed.Raise(used, *tile);
     return true;
 }
 

@@ -14,6 +14,7 @@ class Booster;
 class CampaignProgress;
 class IBoosterButton;
 class IBoostersPanel;
+class TileController;
 
 // The level's boosters: a panel with a button for each booster of the player's side, showing
 // the campaign's stock. A button selects its booster (its object is spawned), the next tap on
@@ -26,6 +27,9 @@ public:
 
     BoostersManager();
     ~BoostersManager() override;
+
+    // A booster was applied to the tile and one was spent from the stock.
+    engine::Event<const Booster&, const TileController&> BoosterUsed;
 
     void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, UnitsPool& unitsPool,
               UnitsManager& unitsManager, IAbilitiesManager& abilitiesManager, IGameplayHud& hud) override;

@@ -8,6 +8,8 @@
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/i18n/Localization.h"
 #include "engine/scene/Engine.h"
+#include "game/abilities/AbilitiesManager.h"
+#include "game/abilities/BoostersManager.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/CampaignGameContext.h"
 #include "game/level/Game.h"
@@ -216,10 +218,14 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     Scenario* scenario = engine.FindComponent<Scenario>();
     Map* map = engine.FindComponent<Map>();
     UnitsPool* pool = engine.FindComponent<UnitsPool>();
-    if (gameplay == nullptr || scenario == nullptr || map == nullptr || pool == nullptr) {
+    auto* abilities = shared->FindComponent<AbilitiesManager>();
+    auto* boosters = shared->FindComponent<BoostersManager>();
+    if (gameplay == nullptr || scenario == nullptr || map == nullptr || pool == nullptr || abilities == nullptr
+        || boosters == nullptr) {
         return {std::nullopt, "the level's scenes could not be built"};
     }
-    const SimulationRecorder recorder(engine.GetTime(), *gameplay, *scenario, *pool, options.Events ? &events : nullptr);
+    const SimulationRecorder recorder(engine.GetTime(), *gameplay, *scenario, *pool, *abilities, *boosters,
+                                      options.Events ? &events : nullptr);
 
     engine::HeadlessPlatform platform;
     const engine::Time& time = engine.GetTime();
@@ -243,6 +249,8 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     result.TotalWaves = scenario->TotalWavesCount();
     result.EnemiesKilled = recorder.EnemiesKilled();
     result.EnemiesReachedBase = recorder.EnemiesReachedBase();
+    result.AbilitiesUsed = recorder.AbilitiesUsed();
+    result.BoostersUsed = recorder.BoostersUsed();
     result.Steps = time.FixedStepCount();
     result.SimSeconds = StepsToSeconds(time.FixedStepCount());
     result.WallMs = std::chrono::duration<double, std::milli>(ended - started).count();

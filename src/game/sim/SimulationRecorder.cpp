@@ -1,11 +1,16 @@
 #include "game/sim/SimulationRecorder.h"
 
+#include "content/Ability.h"
+#include "content/Booster.h"
 #include "content/Enemy.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
+#include "game/abilities/AbilitiesManager.h"
+#include "game/abilities/BoostersManager.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
+#include "game/map/TileController.h"
 #include "game/sim/Simulation.h"
 #include "game/waves/Scenario.h"
 
@@ -24,7 +29,8 @@ std::string_view IdOf(const EnemyBaseController& enemy)
 } // namespace
 
 SimulationRecorder::SimulationRecorder(const engine::Time& time, Gameplay& gameplay, Scenario& scenario,
-                                       UnitsPool& pool, std::ostream* events)
+                                       UnitsPool& pool, AbilitiesManager& abilities, BoostersManager& boosters,
+                                       std::ostream* events)
     : _time(time), _events(events)
 {
     _subscriptions += scenario.OnEnemyDie.Subscribe([this](EnemyBaseController& enemy) {
@@ -34,6 +40,14 @@ SimulationRecorder::SimulationRecorder(const engine::Time& time, Gameplay& gamep
     _subscriptions += scenario.OnEnemyReachedTarget.Subscribe([this](EnemyBaseController& enemy) {
         ++_enemiesReachedBase;
         WriteEnemyReachedBase(enemy);
+    });
+    _subscriptions += abilities.AbilityUsed.Subscribe([this](const Ability& ability, const TileController& tile) {
+        ++_abilitiesUsed;
+        WriteUse("AbilityUsed", "ability", ability.Id(), tile);
+    });
+    _subscriptions += boosters.BoosterUsed.Subscribe([this](const Booster& booster, const TileController& tile) {
+        ++_boostersUsed;
+        WriteUse("BoosterUsed", "booster", booster.Id(), tile);
     });
     if (_events == nullptr) {
         return;
@@ -90,6 +104,18 @@ void SimulationRecorder::WriteEnemyReachedBase(const EnemyBaseController& enemy)
     nlohmann::ordered_json line = EventLine("EnemyReachedBase", _time);
     line["enemy"] = IdOf(enemy);
     line["damage"] = enemy.DamageToBase();
+    *_events << line.dump() << '\n';
+}
+
+void SimulationRecorder::WriteUse(std::string_view event, std::string_view field, std::string_view id,
+                                  const TileController& tile)
+{
+    if (_events == nullptr) {
+        return;
+    }
+    nlohmann::ordered_json line = EventLine(event, _time);
+    line[std::string(field)] = id;
+    line["tile"] = tile.TileId();
     *_events << line.dump() << '\n';
 }
 

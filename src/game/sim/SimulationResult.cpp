@@ -17,6 +17,8 @@ std::string SimulationResult::ToJson() const
         {"totalWaves", TotalWaves},
         {"enemiesKilled", EnemiesKilled},
         {"enemiesReachedBase", EnemiesReachedBase},
+        {"abilitiesUsed", AbilitiesUsed},
+        {"boostersUsed", BoostersUsed},
         {"steps", Steps},
         {"simSeconds", SimSeconds},
         {"wallMs", WallMs},

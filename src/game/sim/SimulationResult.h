@@ -19,6 +19,8 @@ struct SimulationResult {
     int TotalWaves = 0;
     int EnemiesKilled = 0;
     int EnemiesReachedBase = 0;
+    int AbilitiesUsed = 0;
+    int BoostersUsed = 0;
     std::int64_t Steps = 0;
     double SimSeconds = 0.0;
     double WallMs = 0.0;
