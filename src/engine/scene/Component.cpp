@@ -58,6 +58,10 @@ void Component::RefreshEnabledState()
     }
     _enabledNotified = shouldBeEnabled;
     if (shouldBeEnabled) {
+        if (!_started && !_startQueued) {
+            _startQueued = true;
+            _object->GetScene().QueueStart(*this);
+        }
         OnEnable();
     } else {
         OnDisable();

@@ -65,6 +65,7 @@ private:
     bool _enabled = true;
     bool _created = false;
     bool _started = false;
+    bool _startQueued = false;
     bool _enabledNotified = false;
     bool _destroyed = false;
     // Destruction requested: no further updates, hooks run at the end of the frame.

@@ -82,6 +82,10 @@ void Scene::Unregister(Component& component)
         _hasDeadComponents = true;
     }
     std::replace(_pendingCreates.begin(), _pendingCreates.end(), &component, static_cast<Component*>(nullptr));
+    if (component._startQueued) {
+        std::replace(_pendingStarts.begin(), _pendingStarts.end(), &component, static_cast<Component*>(nullptr));
+        component._startQueued = false;
+    }
 }
 
 void Scene::QueueCreate(Component& component)
@@ -131,15 +135,26 @@ std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& object)
     return released;
 }
 
+void Scene::QueueStart(Component& component)
+{
+    _pendingStarts.push_back(&component);
+}
+
 void Scene::RunStarts()
 {
-    const std::size_t count = _components.size();
+    // Starts may enable further components; those wait for the next pass, as they would have.
+    const std::size_t count = _pendingStarts.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && !component->_destroyPending) {
+        Component* component = _pendingStarts[i];
+        if (component == nullptr) {
+            continue;
+        }
+        component->_startQueued = false;
+        if (!component->_destroyPending) {
             component->RunStartIfNeeded();
         }
     }
+    _pendingStarts.erase(_pendingStarts.begin(), _pendingStarts.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void Scene::RunFixedUpdate()
@@ -219,6 +234,7 @@ void Scene::DestroyAll()
     }
     _pendingDestroys.clear();
     _pendingCreates.clear();
+    _pendingStarts.clear();
 }
 
 } // namespace gridhold::engine

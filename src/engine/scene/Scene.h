@@ -89,6 +89,7 @@ private:
     void Register(Component& component);
     void Unregister(Component& component);
     void QueueCreate(Component& component);
+    void QueueStart(Component& component);
     void RequestDestroy(SceneObject& object);
     void AdoptRoot(std::unique_ptr<SceneObject> object);
     std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& object);
@@ -100,6 +101,9 @@ private:
     // Every live component in creation order; destroyed ones become null until the next compaction.
     std::vector<Component*> _components;
     std::vector<Component*> _pendingCreates;
+    // Components enabled since the last start pass that have not started yet, so that the pass
+    // never has to walk every component of the scene.
+    std::vector<Component*> _pendingStarts;
     std::vector<SceneObject*> _pendingDestroys;
     int _constructionDepth = 0;
     bool _hasDeadComponents = false;

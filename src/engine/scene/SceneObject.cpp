@@ -190,6 +190,10 @@ void SceneObject::MoveToScene(Scene& scene)
     for (auto& component : _components) {
         _scene->Unregister(*component);
         scene.Register(*component);
+        if (component->_enabledNotified && !component->_started) {
+            component->_startQueued = true;
+            scene.QueueStart(*component);
+        }
     }
     _scene = &scene;
     for (auto& child : _children) {
