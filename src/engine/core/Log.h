@@ -20,25 +20,40 @@ public:
     template <typename... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+        Emit(LogLevel::Info, format, std::forward<Args>(args)...);
     }
 
     template <typename... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+        Emit(LogLevel::Warning, format, std::forward<Args>(args)...);
     }
 
     template <typename... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+        Emit(LogLevel::Error, format, std::forward<Args>(args)...);
     }
 
     static void Exception(const std::exception& error);
 
     // Silences the console sink (the simulator prints JSON on stdout and keeps stderr quiet).
     static void SetConsoleEnabled(bool enabled);
+
+private:
+    // A fixed message is written as it is: rules log some every step (a slow running out), and
+    // formatting would allocate each time.
+    template <typename... Args>
+    static void Emit(LogLevel level, fmt::format_string<Args...> format, Args&&... args)
+    {
+        const fmt::string_view view = format;
+        const std::string_view text(view.data(), view.size());
+        if (sizeof...(Args) == 0 && text.find_first_of("{}") == std::string_view::npos) {
+            Write(level, text);
+        } else {
+            Write(level, fmt::format(format, std::forward<Args>(args)...));
+        }
+    }
 };
 
 struct LogEntry {

@@ -1,8 +1,38 @@
 #include "engine/render/Animator.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace gridhold::engine {
+
+namespace {
+
+// Room for the names an animator usually has.
+constexpr std::size_t ExpectedNames = 4;
+
+template <typename TList>
+auto Find(TList& list, int id)
+{
+    return std::find_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; });
+}
+
+// The entry of the id, added with the default value when missing.
+template <typename TList>
+auto& Entry(TList& list, int id)
+{
+    const auto found = Find(list, id);
+    return found != list.end() ? found->second : list.emplace_back(id, typename TList::value_type::second_type {}).second;
+}
+
+} // namespace
+
+Animator::Animator()
+{
+    _triggers.reserve(ExpectedNames);
+    _firedTriggers.reserve(ExpectedNames);
+    _floats.reserve(ExpectedNames);
+    _clipLengths.reserve(ExpectedNames);
+}
 
 int Animator::StringToHash(std::string_view name)
 {
@@ -17,9 +47,9 @@ int Animator::StringToHash(std::string_view name)
 
 void Animator::SetTrigger(int id)
 {
-    _triggers[id] = true;
+    Entry(_triggers, id) = true;
     _firedTriggers.push_back(id);
-    const auto clip = _clipLengths.find(id);
+    const auto clip = Find(_clipLengths, id);
     if (clip != _clipLengths.end()) {
         StartRoutine(PlayClip(id, clip->second));
     }
@@ -27,36 +57,43 @@ void Animator::SetTrigger(int id)
 
 bool Animator::IsTriggerSet(int id) const
 {
-    const auto trigger = _triggers.find(id);
+    const auto trigger = Find(_triggers, id);
     return trigger != _triggers.end() && trigger->second;
 }
 
 void Animator::ResetTrigger(int id)
 {
-    _triggers[id] = false;
+    Entry(_triggers, id) = false;
 }
 
 void Animator::SetFloat(int id, float value)
 {
-    _floats[id] = value;
+    Entry(_floats, id) = value;
 }
 
 float Animator::GetFloat(int id) const
 {
-    const auto value = _floats.find(id);
+    const auto value = Find(_floats, id);
     return value == _floats.end() ? 0.0f : value->second;
 }
 
 void Animator::SetClipLength(int triggerId, float seconds)
 {
-    _clipLengths[triggerId] = seconds;
+    Entry(_clipLengths, triggerId) = seconds;
 }
 
 void Animator::OnDisable()
 {
     if (!_keepStateOnDisable) {
-        _triggers.clear();
-        _floats.clear();
+        // Back to the defaults in place: a pooled object that is spawned and despawned all the
+        // time must not allocate its parameters anew each time.
+        for (auto& [id, set] : _triggers) {
+            set = false;
+        }
+        for (auto& [id, value] : _floats) {
+            value = 0.0f;
+        }
+        _firedTriggers.clear();
     }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
-#include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gridhold::engine {
@@ -17,6 +17,8 @@ class Animator : public Component {
 public:
     // A stable id for a parameter or trigger name.
     static int StringToHash(std::string_view name);
+
+    Animator();
 
     void SetTrigger(int id);
     bool IsTriggerSet(int id) const;
@@ -47,10 +49,15 @@ protected:
 private:
     Routine PlayClip(int triggerId, float seconds);
 
-    std::map<int, bool> _triggers;
+    // An animator knows a handful of names, so short lists beat maps; made with room for them,
+    // a pooled object that fires its triggers on every spawn allocates nothing.
+    using Triggers = std::vector<std::pair<int, bool>>;
+    using Values = std::vector<std::pair<int, float>>;
+
+    Triggers _triggers;
     std::vector<int> _firedTriggers;
-    std::map<int, float> _floats;
-    std::map<int, float> _clipLengths;
+    Values _floats;
+    Values _clipLengths;
     float _speed = 1.0f;
     bool _keepStateOnDisable = true;
 };

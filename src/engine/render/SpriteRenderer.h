@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 
 #include <string>
+#include <string_view>
 
 namespace gridhold::engine {
 
@@ -11,7 +12,9 @@ namespace gridhold::engine {
 class SpriteRenderer : public Renderer {
 public:
     const std::string& GetSprite() const { return _sprite; }
-    void SetSprite(std::string sprite) { _sprite = std::move(sprite); }
+    // The name is copied into the renderer's own string, so switching between names of a similar
+    // length (a unit's looks, swapped on every death) allocates nothing.
+    void SetSprite(std::string_view sprite) { _sprite.assign(sprite.data(), sprite.size()); }
 
     // Share of the sprite drawn, from its left edge (health and progress bars); kept in 0..1.
     float GetFillAmount() const { return _fillAmount; }

@@ -80,8 +80,7 @@ bool BulletBaseController::FlyToEndPoint(float deltaTime)
 void BulletBaseController::LoseTarget()
 {
     _isTargetAlive = false;
-    // A plain write: bullets lose targets every step in a battle and must not allocate for it.
-    engine::Log::Write(engine::LogLevel::Info, "Enemy is dead. Move to end point.");
+    engine::Log::Info("Enemy is dead. Move to end point.");
 }
 
 void BulletBaseController::MoveTowards(engine::Vector3 point, float deltaTime)

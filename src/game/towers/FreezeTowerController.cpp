@@ -4,16 +4,9 @@
 
 namespace gridhold {
 
-namespace {
-
-// Room for the enemies of a crowded lane before the tracked list grows.
-constexpr std::size_t TrackedEnemiesCapacity = 32;
-
-} // namespace
-
 void FreezeTowerController::CreateParts()
 {
-    _enemies.Reserve(TrackedEnemiesCapacity);
+    _enemies.Reserve(TrackedEnemiesCapacity());
 }
 
 void FreezeTowerController::ApplyTowerSpecs()

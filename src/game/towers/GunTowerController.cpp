@@ -10,13 +10,6 @@
 
 namespace gridhold {
 
-namespace {
-
-// Room for the enemies of a crowded lane before the tracked list grows.
-constexpr std::size_t TrackedEnemiesCapacity = 32;
-
-} // namespace
-
 GunTowerController::GunTowerController(const GunTowerUnit& towerUnit, std::vector<GunTowerLevelController*> levels,
                                        RangeEffectorIndicator* rangeEffectorIndicator)
     : BoostedTowerController(towerUnit, std::move(levels), rangeEffectorIndicator),
@@ -27,7 +20,7 @@ GunTowerController::GunTowerController(const GunTowerUnit& towerUnit, std::vecto
 
 void GunTowerController::CreateParts()
 {
-    _enemies.Reserve(TrackedEnemiesCapacity);
+    _enemies.Reserve(TrackedEnemiesCapacity());
 }
 
 void GunTowerController::ApplyTowerSpecs()

@@ -12,6 +12,8 @@ namespace gridhold {
 LineEffect::LineEffect(engine::LineRenderer& line, engine::ParticleSystem& endSparkles)
     : _line(&line), _endSparkles(&endSparkles)
 {
+    // Both points exist from the start, so moving the line every step allocates nothing.
+    _line->SetPointCount(2);
     _line->SetVisible(false);
 }
 

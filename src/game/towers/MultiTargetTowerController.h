@@ -103,7 +103,7 @@ protected:
             capacity = std::max(capacity, specs.TargetsCount);
         }
         _targets.Reserve(static_cast<std::size_t>(capacity));
-        _enemies.Reserve(TrackedEnemiesCapacity);
+        _enemies.Reserve(this->TrackedEnemiesCapacity());
     }
 
     void ClearTargets() override
@@ -134,9 +134,6 @@ protected:
     float _damageModifierDuration = 0.0f;
 
 private:
-    // Room for the enemies of a crowded lane before the tracked list grows.
-    static constexpr std::size_t TrackedEnemiesCapacity = 32;
-
     void OnEnemyDisabled(EnemyBaseController& enemy)
     {
         _enemies.Remove(enemy);

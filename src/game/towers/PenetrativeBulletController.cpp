@@ -47,9 +47,8 @@ void PenetrativeBulletController::SetTarget(ITarget& target, float damage, bool 
     BulletBaseController::SetTarget(target, damage, splashDamage, splashDamageRange, penetrationCount);
     _singleTargetMode = dynamic_cast<EnemyBaseController*>(&target) == nullptr;
     if (penetrationCount <= 1) {
-        engine::Log::Write(engine::LogLevel::Warning,
-                           "Penetration count for PenetrationBulletController is <=1. It doesn't make sense. Use "
-                           "SimpleBulletController instead! Switching bullet to single target mode.");
+        engine::Log::Warning("Penetration count for PenetrationBulletController is <=1. It doesn't make sense. Use "
+                             "SimpleBulletController instead! Switching bullet to single target mode.");
         _singleTargetMode = true;
     }
     _enemiesPenetrated = 0;

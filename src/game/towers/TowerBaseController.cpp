@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/common/ITarget.h"
+#include "game/level/UnitsManager.h"
 #include "game/towers/RangeTowerEffect.h"
 
 #include <algorithm>
@@ -52,6 +53,13 @@ bool TowerBaseController::IsInRange(const ITarget& target) const
     const engine::Vector2 towerPosition = CachedNode().GetPosition().XY();
     const engine::Vector2 targetPosition = target.GetNode().GetPosition().XY();
     return engine::Vector2::Distance(towerPosition, targetPosition) - target.GetColliderRaduis() <= Range();
+}
+
+std::size_t TowerBaseController::TrackedEnemiesCapacity() const
+{
+    const UnitsManager::Enemies& enemies =
+        TargetEnemyType() == EnemyType::Air ? UnitsManager::GetActiveAirEnemies() : UnitsManager::GetActiveEnemies();
+    return enemies.capacity();
 }
 
 } // namespace gridhold

@@ -5,6 +5,7 @@
 #include "game/common/GameplayObject.h"
 #include "game/level/CollisionMatrix.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace gridhold {
@@ -78,6 +79,9 @@ protected:
     // A forced target is inside when its distance in the map's plane, minus its collider radius,
     // is at most the range.
     bool IsInRange(const ITarget& target) const;
+    // Room for every enemy the registry can hold that this tower may see, so tracking them
+    // allocates nothing during play.
+    std::size_t TrackedEnemiesCapacity() const;
 
     int _currentTowerLevelIndex = 0;
     int _currentHealth = 0;
