@@ -43,6 +43,8 @@ public:
     LevelStage& operator=(const LevelStage&) = delete;
 
     Gameplay& GetGameplay() const { return *_gameplay; }
+    const ContentDatabase& GetContent() const { return *_content; }
+    const LevelScene& GetScene() const { return *_scene; }
     WindowPresentation& GetPresentation() { return _presentation; }
 
     // The player's keys: Space pauses and resumes, F switches between normal and double speed.

@@ -41,6 +41,10 @@ constexpr float GlowAlpha = 0.3f;
 SceneDrawer::SceneDrawer(SDL_Renderer& renderer, SpriteLibrary& sprites, TextDrawer& texts)
     : _renderer(&renderer), _sprites(&sprites), _texts(&texts), _tileLayers(std::make_unique<TileLayerCache>(renderer, sprites))
 {
+    // The software renderer turns a picture anew on every draw, at a cost that outweighs the
+    // rest of the frame; it draws turned copies instead.
+    SDL_RendererInfo info;
+    _turnsSlowly = SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "software";
 }
 
 SceneDrawer::~SceneDrawer() = default;
@@ -169,20 +173,7 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite)
         return;
     }
     const float density = _view.PixelsPerUnit * std::max(std::abs(scale.x), std::abs(scale.y));
-    const SpriteTexture& texture = _sprites->Get(sprite.GetSprite(), density);
-    if (texture.Texture == nullptr) {
-        return;
-    }
-    const float width = texture.Size.x * std::abs(scale.x) * _view.PixelsPerUnit;
-    const float height = texture.Size.y * std::abs(scale.y) * _view.PixelsPerUnit;
-    const engine::Vector2 anchor = ToDrawable(node.GetPosition().XY());
-    if (!IsOnScreen(anchor, width + height)) {
-        return;
-    }
     const float fill = sprite.GetFillAmount();
-    const SDL_Rect source {0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(texture.Width) * fill))), texture.Height};
-    const SDL_FPoint pivot {texture.Pivot.x * width, (1.0f - texture.Pivot.y) * height};
-    const SDL_FRect target {anchor.x - pivot.x, anchor.y - pivot.y, width * fill, height};
     int flip = SDL_FLIP_NONE;
     if (sprite.IsFlippedX() != (scale.x < 0.0f)) {
         flip |= SDL_FLIP_HORIZONTAL;
@@ -190,15 +181,36 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite)
     if (sprite.IsFlippedY() != (scale.y < 0.0f)) {
         flip |= SDL_FLIP_VERTICAL;
     }
+    const float rotation = node.GetRotation();
+    // A renderer that turns pictures slowly draws a turned copy instead, unless the sprite is
+    // cut (a fill) or mirrored, which the copies do not cover.
+    const bool turnedCopy = _turnsSlowly && rotation != 0.0f && fill >= 1.0f && flip == SDL_FLIP_NONE;
+    const SpriteTexture* texture = turnedCopy ? _sprites->GetTurned(sprite.GetSprite(), density, rotation) : nullptr;
+    const bool turned = texture != nullptr;
+    if (!turned) {
+        texture = &_sprites->Get(sprite.GetSprite(), density);
+    }
+    if (texture->Texture == nullptr) {
+        return;
+    }
+    const float width = texture->Size.x * std::abs(scale.x) * _view.PixelsPerUnit;
+    const float height = texture->Size.y * std::abs(scale.y) * _view.PixelsPerUnit;
+    const engine::Vector2 anchor = ToDrawable(node.GetPosition().XY());
+    if (!IsOnScreen(anchor, width + height)) {
+        return;
+    }
+    const SDL_Rect source {0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(texture->Width) * fill))), texture->Height};
+    const SDL_FPoint pivot {texture->Pivot.x * width, (1.0f - texture->Pivot.y) * height};
+    const SDL_FRect target {anchor.x - pivot.x, anchor.y - pivot.y, width * fill, height};
     const SDL_Color tint = ToSdl(sprite.GetColor());
-    SDL_SetTextureColorMod(texture.Texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.Texture, tint.a);
-    // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-    const double angle = -static_cast<double>(node.GetRotation());
-    if (angle == 0.0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(_renderer, texture.Texture, &source, &target);
+    SDL_SetTextureColorMod(texture->Texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture->Texture, tint.a);
+    if (turned || (rotation == 0.0f && flip == SDL_FLIP_NONE)) {
+        SDL_RenderCopyF(_renderer, texture->Texture, &source, &target);
     } else {
-        SDL_RenderCopyExF(_renderer, texture.Texture, &source, &target, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+        // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
+        SDL_RenderCopyExF(_renderer, texture->Texture, &source, &target, -static_cast<double>(rotation), &pivot,
+                          static_cast<SDL_RendererFlip>(flip));
     }
     ++_drawn;
 }

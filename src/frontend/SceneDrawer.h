@@ -94,6 +94,7 @@ private:
     std::vector<engine::ParticleSystem*> _systems;
     std::vector<Item> _items;
     long long _particleFrame = -1;
+    bool _turnsSlowly = false;
     int _drawn = 0;
 };
 

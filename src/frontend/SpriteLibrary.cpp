@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "frontend/Canvas.h"
 #include "frontend/ProceduralArt.h"
+#include "frontend/TurnedImage.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -47,13 +48,44 @@ const SpriteTexture& SpriteLibrary::Get(std::string_view name, float pixelsPerUn
     if (const SpriteTexture* file = LoadFile(name)) {
         return *file;
     }
-    const float bucket = BucketFor(pixelsPerUnit);
-    const auto key = std::make_pair(std::string(name), bucket);
+    return Painted(name, BucketFor(pixelsPerUnit)).Sprite;
+}
+
+SpriteLibrary::Entry& SpriteLibrary::Painted(std::string_view name, float bucket)
+{
+    Key key {std::string(name), bucket};
     auto found = _painted.find(key);
     if (found == _painted.end()) {
-        found = _painted.emplace(key, Paint(name, bucket)).first;
+        found = _painted.emplace(std::move(key), Paint(name, bucket)).first;
     }
-    return found->second.Sprite;
+    return found->second;
+}
+
+const SpriteTexture* SpriteLibrary::GetTurned(std::string_view name, float pixelsPerUnit, float degrees)
+{
+    if (LoadFile(name) != nullptr) {
+        return nullptr;
+    }
+    const float bucket = BucketFor(pixelsPerUnit);
+    const float stepDegrees = 360.0f / static_cast<float>(TurnSteps);
+    const int step = ((static_cast<int>(std::lround(degrees / stepDegrees)) % TurnSteps) + TurnSteps) % TurnSteps;
+    Entry& upright = Painted(name, bucket);
+    if (step == 0 || upright.Pixels.empty()) {
+        return &upright.Sprite;
+    }
+    auto key = std::make_pair(Key {std::string(name), bucket}, step);
+    auto found = _turned.find(key);
+    if (found == _turned.end()) {
+        const SpriteTexture& sprite = upright.Sprite;
+        const engine::Vector2 pivot {sprite.Pivot.x * static_cast<float>(sprite.Width), (1.0f - sprite.Pivot.y) * static_cast<float>(sprite.Height)};
+        TurnedImage turned = TurnedImage::Make(upright.Pixels, sprite.Width, sprite.Height, pivot, static_cast<float>(step) * stepDegrees);
+        const float texelsPerUnit = static_cast<float>(sprite.Width) / sprite.Size.x;
+        SpriteTexture copy {nullptr, turned.Width, turned.Height,
+                            {static_cast<float>(turned.Width) / texelsPerUnit, static_cast<float>(turned.Height) / texelsPerUnit},
+                            {turned.Pivot.x / static_cast<float>(turned.Width), 1.0f - turned.Pivot.y / static_cast<float>(turned.Height)}};
+        found = _turned.emplace(std::move(key), Upload(name, copy, std::move(turned.Rgba))).first;
+    }
+    return &found->second.Sprite;
 }
 
 const SpriteTexture* SpriteLibrary::LoadFile(std::string_view name)
@@ -97,17 +129,24 @@ SpriteLibrary::Entry SpriteLibrary::Paint(std::string_view name, float bucket)
     const float pixelsPerUnit = std::min(bucket, static_cast<float>(MaxTextureSide) / largestSide);
     Canvas canvas(drawing->Size, pixelsPerUnit);
     drawing->Paint(canvas);
+    const SpriteTexture sprite {nullptr, canvas.Width(), canvas.Height(), drawing->Size, drawing->Pivot};
+    return Upload(name, sprite, {canvas.Pixels().begin(), canvas.Pixels().end()});
+}
 
+SpriteLibrary::Entry SpriteLibrary::Upload(std::string_view name, SpriteTexture sprite, std::vector<std::uint8_t> pixels)
+{
     Entry entry;
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, canvas.Width(), canvas.Height());
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.Width, sprite.Height);
     if (texture != nullptr) {
-        SDL_UpdateTexture(texture, nullptr, canvas.Pixels().data(), canvas.Width() * 4);
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), sprite.Width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         entry.Owned.reset(texture);
     } else {
         engine::Log::Error("Texture for {0} cannot be made: {1}", name, SDL_GetError());
     }
-    entry.Sprite = SpriteTexture {texture, canvas.Width(), canvas.Height(), drawing->Size, drawing->Pivot};
+    sprite.Texture = texture;
+    entry.Sprite = sprite;
+    entry.Pixels = std::move(pixels);
     return entry;
 }
 

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -43,6 +45,14 @@ public:
     // gets a plain placeholder, with a warning the first time.
     const SpriteTexture& Get(std::string_view name, float pixelsPerUnit);
 
+    // A copy of the sprite turned counter-clockwise by the nearest of TurnSteps angles to
+    // `degrees`, for renderers that turn pictures slowly; nullptr for art from files (the
+    // renderer turns those itself).
+    const SpriteTexture* GetTurned(std::string_view name, float pixelsPerUnit, float degrees);
+
+    // Turned copies are made in steps of 360 / TurnSteps degrees.
+    static constexpr int TurnSteps = 64;
+
     // The resolution bucket a drawing shown at this density is painted at.
     static float BucketFor(float pixelsPerUnit);
 
@@ -53,16 +63,22 @@ private:
     struct Entry {
         std::unique_ptr<SDL_Texture, TextureDeleter> Owned;
         SpriteTexture Sprite;
+        // The painted pixels, kept to turn them; empty for files.
+        std::vector<std::uint8_t> Pixels;
     };
+    using Key = std::pair<std::string, float>;
 
     const SpriteTexture* LoadFile(std::string_view name);
     Entry Paint(std::string_view name, float bucket);
+    Entry& Painted(std::string_view name, float bucket);
+    Entry Upload(std::string_view name, SpriteTexture sprite, std::vector<std::uint8_t> pixels);
 
     SDL_Renderer* _renderer;
     std::filesystem::path _artFolder;
     // Files are looked up once per name; a missing file is remembered as missing.
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> _files;
-    std::map<std::pair<std::string, float>, Entry, std::less<>> _painted;
+    std::map<Key, Entry, std::less<>> _painted;
+    std::map<std::pair<Key, int>, Entry, std::less<>> _turned;
     std::set<std::string, std::less<>> _warned;
 };
 

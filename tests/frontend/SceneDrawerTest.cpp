@@ -99,6 +99,24 @@ TEST_F(SceneDrawerTest, TheCameraPositionAndSizeChooseWhatIsSeen)
     EXPECT_NE(frame.At(160 + 50, 90).r, 255);
 }
 
+TEST_F(SceneDrawerTest, TurnedSpritesTurnCounterClockwiseAboutTheirNode)
+{
+    // The path arrow points up; a quarter turn counter-clockwise points it left, its head a wide
+    // triangle and its stem a narrow bar. The test renderer is the software one, which draws
+    // turned copies.
+    for (const float turn : {90.0f, 450.0f}) {
+        engine::SpriteRenderer& arrow = AddSquare({0.0f, 0.0f, 0.0f}, Red, "Default");
+        arrow.SetSprite("path_arrow");
+        arrow.GetNode().SetRotation(turn);
+        const FrameImage frame = window->Capture(engine);
+        EXPECT_EQ(At(frame, -0.15f, 0.2f).r, 255) << turn;
+        EXPECT_NE(At(frame, 0.15f, 0.2f).r, 255) << turn;
+        EXPECT_EQ(At(frame, 0.25f, 0.0f).r, 255) << turn;
+        arrow.GetSceneObject().Destroy();
+        engine.Tick(0.02);
+    }
+}
+
 TEST_F(SceneDrawerTest, FillAmountDrawsTheLeftShareOfASprite)
 {
     engine::SpriteRenderer& bar = AddSquare({0.0f, 0.0f, 0.0f}, Red, "Default");
