@@ -1,6 +1,8 @@
 #include "game/abilities/SpecialUnitsLevel.h"
 
+#include "engine/core/Time.h"
 #include "game/abilities/AbilityBaseController.h"
+#include "game/abilities/BombObjectController.h"
 #include "game/map/TileController.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,43 @@ TEST_F(AbilityKindsTest, TheEmpFreezesAndHurtsAnUnshieldedEnemyAndBreaksAShield)
     EXPECT_FLOAT_EQ(shielded.SpeedRatio(), 0.0f);
     EXPECT_FLOAT_EQ(aircraft.CurrentHealth(), aircraftHealth);
     EXPECT_GT(aircraft.SpeedRatio(), 0.0f);
+}
+
+TEST_F(AbilityKindsTest, AnEnemyTheEmpKillsDiesOnce)
+{
+    AbilityBaseController* controller = Use("emp", SpecialUnitsLevel::RoadTile);
+    ASSERT_NE(controller, nullptr);
+    level.harness.SetPlaying(false);
+    // 40 energy and 20 firearm damage: the energy alone kills it.
+    EnemyBaseController& trooper = level.SpawnEnemy("trooper", SpecialUnitsLevel::RoadTile);
+    trooper.TakeDamage(trooper.CurrentHealth() - 30.0f, DamageType::Firearm, false);
+    int deaths = 0;
+    const auto died = trooper.Died.Subscribe([&](EnemyBaseController&) { ++deaths; });
+    RunToTheEnd(*controller);
+    EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(AbilityKindsTest, TheBombsBulbBlinksFasterUntilItStaysLit)
+{
+    AbilityBaseController* controller = Use("bomb", SpecialUnitsLevel::RoadTile);
+    ASSERT_NE(controller, nullptr);
+    const auto& bulb = *controller->GetSceneObject().FindChild("Bomb")->GetComponent<BombObjectController>();
+    // The fuse burns for 2 seconds; the frames come after the placing one.
+    std::vector<double> flashes;
+    bool wasLit = bulb.IsLightOn();
+    for (int frame = 1; frame <= 98; ++frame) {
+        level.harness.Step();
+        if (bulb.IsLightOn() && !wasLit) {
+            flashes.push_back(frame * engine::Time::FixedStep);
+        }
+        wasLit = bulb.IsLightOn();
+    }
+    const std::vector<double> expected {1.0, 1.5, 1.75, 1.875};
+    ASSERT_EQ(flashes.size(), expected.size());
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_NEAR(flashes[index], expected[index], 0.05);
+    }
+    EXPECT_TRUE(bulb.IsLightOn());
 }
 
 TEST_F(AbilityKindsTest, TheAirStrikeTakesAnyFreeTileAndBombsExactlyItsDropPoints)
