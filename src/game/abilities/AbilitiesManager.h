@@ -41,7 +41,6 @@ public:
     // In the side's ability order.
     const std::vector<std::unique_ptr<AbilityTimer>>& Timers() const { return _timers; }
     const std::vector<AbilityBaseController*>& ActiveAbilities() const { return _activeAbilities; }
-    bool AbilitiesDisabled() const { return _disableAbilities; }
 
 private:
     void OnAbilityClicked(IAbilityButton& abilityButton, const Ability& ability);

@@ -35,7 +35,6 @@ public:
               UnitsManager& unitsManager, IAbilitiesManager& abilitiesManager, IGameplayHud& hud) override;
     bool ProcessClick(engine::Vector2 position) override;
     void HideBoosterPanel() override;
-    void Reset() { HideBoosterPanel(); }
 
     // The lives and money boosters pay through these.
     void AddLifes(int value) { LifesBoosterApplied.Raise(value); }
