@@ -670,8 +670,8 @@ void BarBack(Canvas& c)
 
 void ShieldBubble(Canvas& c)
 {
-    c.FillCircle({0.0f, 0.0f}, 0.48f, Rgb(0x69b8ff, 0.18f));
-    c.StrokeCircle({0.0f, 0.0f}, 0.46f, 0.04f, Rgb(0x9fd4ff, 0.8f));
+    c.FillCircle({0.0f, 0.0f}, 0.46f, Rgb(0x69b8ff, 0.12f));
+    c.StrokeCircle({0.0f, 0.0f}, 0.44f, 0.03f, Rgb(0x9fd4ff, 0.6f));
 }
 
 void ShieldSplash(Canvas& c)
