@@ -2,6 +2,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "frontend/GameWindow.h"
@@ -145,6 +146,28 @@ TEST_F(SceneDrawerTest, LinesAreDrawnInWorldSpace)
     const FrameImage frame = window->Capture(engine);
     EXPECT_EQ(At(frame, 0.0f, 1.0f).r, 255);
     EXPECT_NE(At(frame, 0.0f, 0.5f).r, 255);
+}
+
+TEST_F(SceneDrawerTest, WorldSpaceTextIsDrawnAroundItsNodeAtItsLetterHeight)
+{
+    auto& label = Root().CreateObject("MoneyTag").AddComponent<engine::TextLabel>();
+    label.SetText("+25");
+    label.SetSize(1.0f);
+    label.SetColor(Red);
+    const FrameImage frame = window->Capture(engine);
+    // About 45 pixels high: red pixels within half a unit above and below the node, none further.
+    int nearRed = 0;
+    int farRed = 0;
+    for (int y = 0; y < frame.Height; ++y) {
+        for (int x = 0; x < frame.Width; ++x) {
+            const FrameImage::Pixel pixel = frame.At(x, y);
+            if (pixel.r > 200 && pixel.g < 80) {
+                (std::abs(y - 90) <= 25 && std::abs(x - 160) <= 60 ? nearRed : farRed) += 1;
+            }
+        }
+    }
+    EXPECT_GT(nearRed, 50);
+    EXPECT_EQ(farRed, 0);
 }
 
 TEST_F(SceneDrawerTest, ParticlesOfABurstAppearAndFadeInGameTime)
