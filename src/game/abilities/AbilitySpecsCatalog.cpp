@@ -72,12 +72,6 @@ void ApplyUpgrade(const TeleportUpgrade& upgrade, TeleportSpecs& specs)
 
 } // namespace
 
-AbilitySpecsCatalog& AbilitySpecsCatalog::Instance()
-{
-    static AbilitySpecsCatalog instance;
-    return instance;
-}
-
 void AbilitySpecsCatalog::PrepareSpecs(const std::vector<const Ability*>& abilities, const IUpgradeStates* upgradeStates)
 {
     _upgradeStates = upgradeStates;
@@ -115,10 +109,9 @@ template <typename TSpecs, typename TAbility>
 const TSpecs& AbilitySpecsCatalog::SpecsOf(const TAbility& ability)
 {
     auto found = _specs.find(&ability);
-    // An entry of another kind belongs to an asset that was freed at the same address.
-    if (found == _specs.end() || !std::holds_alternative<TSpecs>(found->second)) {
+    if (found == _specs.end()) {
         engine::Log::Error("Ability cached specs are empty! Trying to recalculate.");
-        found = _specs.insert_or_assign(&ability, Prepare<TSpecs>(ability)).first;
+        found = _specs.emplace(&ability, Prepare<TSpecs>(ability)).first;
     }
     return std::get<TSpecs>(found->second);
 }

@@ -18,16 +18,14 @@ class EMPBomb;
 class IUpgradeStates;
 class Teleport;
 
-// The prepared specifications of every ability, kept beside the shared ability assets for the
-// whole run. The spawn pools prepare the side's abilities when a level starts; the ability
-// objects copy what they use when they are created.
+// The prepared specifications of the abilities for one level, which the level's units pool owns.
+// The pool prepares the side's abilities when the level starts; the ability objects copy what
+// they use when the pool creates them.
 class AbilitySpecsCatalog {
 public:
     AbilitySpecsCatalog() = default;
     AbilitySpecsCatalog(const AbilitySpecsCatalog&) = delete;
     AbilitySpecsCatalog& operator=(const AbilitySpecsCatalog&) = delete;
-
-    static AbilitySpecsCatalog& Instance();
 
     // The research the specifications are prepared from: the current campaign's. Without it
     // nothing counts as bought.
@@ -44,9 +42,6 @@ public:
     const BombSpecs& CachedSpecs(const Bomb& ability);
     const EMPBombSpecs& CachedSpecs(const EMPBomb& ability);
     const TeleportSpecs& CachedSpecs(const Teleport& ability);
-
-    // Forgets every ability (the assets are about to go).
-    void Clear() { _specs.clear(); }
 
 private:
     using Specs = std::variant<AirStrikeSpecs, BombSpecs, EMPBombSpecs, TeleportSpecs>;

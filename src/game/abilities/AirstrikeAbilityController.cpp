@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilitySpecsCatalog.h"
+#include "game/level/UnitsPool.h"
 #include "game/abilities/EnemiesInReach.h"
 #include "game/map/Map.h"
 #include "game/shell/FXManager.h"
@@ -29,7 +30,7 @@ AirstrikeAbilityController::AirstrikeAbilityController(const AirStrike& config, 
 void AirstrikeAbilityController::InitOnCreate()
 {
     AbilityBaseController::InitOnCreate();
-    const AirStrikeSpecs& specs = AbilitySpecsCatalog::Instance().CachedSpecs(_abilityConfig);
+    const AirStrikeSpecs& specs = _unitsPool->GetAbilitySpecs().CachedSpecs(_abilityConfig);
     _damage = specs.Damage;
     _range = specs.Range;
     _speed = _abilityConfig.PlaneSpeed();

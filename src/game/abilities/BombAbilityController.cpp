@@ -1,13 +1,14 @@
 #include "game/abilities/BombAbilityController.h"
 
 #include "game/abilities/AbilitySpecsCatalog.h"
+#include "game/level/UnitsPool.h"
 #include "game/abilities/EnemiesInReach.h"
 
 namespace gridhold {
 
 float BombAbilityController::ReadSpecs()
 {
-    const BombSpecs& specs = AbilitySpecsCatalog::Instance().CachedSpecs(_abilityConfig);
+    const BombSpecs& specs = _unitsPool->GetAbilitySpecs().CachedSpecs(_abilityConfig);
     _damage = specs.Damage;
     _range = specs.Range;
     return specs.Timer;

@@ -1,13 +1,14 @@
 #include "game/abilities/EMPBombAbilityController.h"
 
 #include "game/abilities/AbilitySpecsCatalog.h"
+#include "game/level/UnitsPool.h"
 #include "game/abilities/EnemiesInReach.h"
 
 namespace gridhold {
 
 float EMPBombAbilityController::ReadSpecs()
 {
-    const EMPBombSpecs& specs = AbilitySpecsCatalog::Instance().CachedSpecs(_abilityConfig);
+    const EMPBombSpecs& specs = _unitsPool->GetAbilitySpecs().CachedSpecs(_abilityConfig);
     _damage = specs.Damage;
     _shieldDamage = specs.ShieldDamage;
     _range = specs.Range;

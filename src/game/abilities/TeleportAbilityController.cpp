@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilitySpecsCatalog.h"
+#include "game/level/UnitsPool.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/UnitsManager.h"
 #include "game/map/TileController.h"
@@ -13,7 +14,7 @@ namespace gridhold {
 void TeleportAbilityController::InitOnCreate()
 {
     AbilityBaseController::InitOnCreate();
-    const TeleportSpecs& specs = AbilitySpecsCatalog::Instance().CachedSpecs(_abilityConfig);
+    const TeleportSpecs& specs = _unitsPool->GetAbilitySpecs().CachedSpecs(_abilityConfig);
     _duration = specs.Duration;
     _radius = _abilityConfig.Radius();
 }

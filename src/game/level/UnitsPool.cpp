@@ -5,7 +5,6 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilityBaseController.h"
-#include "game/abilities/AbilitySpecsCatalog.h"
 #include "game/abilities/BoosterBaseController.h"
 #include "game/common/TemplateLibrary.h"
 #include "game/enemies/EnemyBaseController.h"
@@ -61,7 +60,7 @@ void UnitsPool::PrepareSpecs(const Side& side)
         _unitSpecs.PrepareSpecs(*unit);
     }
     // Ability objects read their specifications when the pools create them.
-    AbilitySpecsCatalog::Instance().PrepareSpecs(side.SpecialUnits(), research);
+    _abilitySpecs.PrepareSpecs(side.SpecialUnits(), research);
 }
 
 void UnitsPool::Init(UnitsManager& unitsManager, const UnitsPoolPlan& plan)

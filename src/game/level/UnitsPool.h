@@ -5,6 +5,7 @@
 #include "engine/scene/Routine.h"
 #include "game/common/BaseBehaviour.h"
 #include "game/level/UnitsPoolPlan.h"
+#include "game/abilities/AbilitySpecsCatalog.h"
 #include "game/units/UnitSpecsCatalog.h"
 
 #include <string_view>
@@ -54,6 +55,8 @@ public:
     void PrepareSpecs(const Side& side);
     // The level's tower statistics.
     UnitSpecsCatalog& GetUnitSpecs() { return _unitSpecs; }
+    // The level's ability statistics.
+    AbilitySpecsCatalog& GetAbilitySpecs() { return _abilitySpecs; }
 
     TowerBaseController* SpawnTower(std::string_view templateId, engine::Vector3 position);
     void DespawnTower(TowerBaseController& tower);
@@ -107,6 +110,7 @@ private:
     engine::ObjectPool* _enemiesPool = nullptr;
     UnitsManager* _unitsManager = nullptr;
     UnitSpecsCatalog _unitSpecs;
+    AbilitySpecsCatalog _abilitySpecs;
 };
 
 } // namespace gridhold
