@@ -24,6 +24,7 @@
 #include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/shell/NoAdNetwork.h"
+#include "game/sim/GreedyBot.h"
 #include "game/sim/SimulationDataFolder.h"
 #include "game/sim/SimulationOptions.h"
 #include "game/sim/SimulationRecorder.h"
@@ -173,12 +174,12 @@ std::string HashLevelState(const Gameplay& gameplay, const Scenario& scenario, M
 
 bool Simulation::IsKnownBot(std::string_view bot)
 {
-    return bot == NoBot;
+    return bot == NoBot || bot == GreedyBot::Name;
 }
 
 std::string Simulation::KnownBots()
 {
-    return NoBot;
+    return std::string(NoBot) + ", " + GreedyBot::Name;
 }
 
 double Simulation::StepsToSeconds(long long steps)
@@ -227,6 +228,11 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     const SimulationRecorder recorder(engine.GetTime(), *gameplay, *scenario, *pool, *abilities, *boosters,
                                       options.Events ? &events : nullptr);
 
+    std::optional<GreedyBot> bot;
+    if (options.Bot == GreedyBot::Name) {
+        bot.emplace(engine, presentation);
+    }
+
     engine::HeadlessPlatform platform;
     const engine::Time& time = engine.GetTime();
     // Steps are the clock: sums of game time drift in their last digits.
@@ -234,6 +240,9 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     // Real time runs on while a card holds the game, so it is bounded too.
     const double realTimeLimit = options.MaxSeconds * 2.0 + 60.0;
     while (!Ending(presentation) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
+        if (bot) {
+            bot->Act();
+        }
         platform.RunFrames(engine, 1);
     }
     const auto ended = std::chrono::steady_clock::now();

@@ -22,6 +22,7 @@ public:
     const std::vector<TLevelSpecs>& CachedSpecs() const { return _cachedSpecs; }
 
     int BuildPrice() const override { return _cachedSpecs.empty() ? 0 : _cachedSpecs.front().BuildPrice; }
+    float LevelRange(std::size_t level) const override { return level < _cachedSpecs.size() ? _cachedSpecs[level].Range : 0.0f; }
 
     void PrepareSpecs(const IUpgradeStates* upgradeStates) override
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace gridhold {
 
 class IUpgradeStates;
@@ -17,6 +19,8 @@ public:
     bool IsPrepared() const { return _prepared; }
     // Money to build the unit's first level; 0 until prepared.
     virtual int BuildPrice() const = 0;
+    // Reach of a level in map units before tile and radar bonuses; 0 for a level it lacks.
+    virtual float LevelRange(std::size_t level) const = 0;
 
 protected:
     void MarkPrepared() { _prepared = true; }

@@ -99,4 +99,10 @@ int UnitSpecsCatalog::BuildPrice(const Unit& unit) const
     return found != _specs.end() ? found->second->BuildPrice() : 0;
 }
 
+float UnitSpecsCatalog::LevelRange(const Unit& unit, std::size_t level) const
+{
+    const auto found = _specs.find(&unit);
+    return found != _specs.end() ? found->second->LevelRange(level) : 0.0f;
+}
+
 } // namespace gridhold

@@ -46,6 +46,9 @@ public:
 
     // The first level's prepared build price; 0 for a unit that was never prepared.
     int BuildPrice(const Unit& unit) const;
+    // A prepared level's reach before tile and radar bonuses (what the placement menu's range
+    // ring shows); 0 for a unit that was never prepared.
+    float LevelRange(const Unit& unit, std::size_t level) const;
 
 private:
     template <typename TSpecs, typename TUnit>

@@ -247,15 +247,16 @@ TEST(GameplayTest, BuildingTakesThePriceAndSellingRefundsTheSellPriceAndFreesThe
     level.RunFrames(1);
     Gameplay& gameplay = level.GetGameplay();
     const int startMoney = gameplay.Money();
+    const int price = level.GetUnitsPool().GetUnitSpecs().BuildPrice(level.GetUnit("gun"));
 
     TowerBaseController* gun = Build(level, GunCell, "gun");
     ASSERT_NE(gun, nullptr);
-    EXPECT_EQ(gameplay.Money(), startMoney - 70);
+    EXPECT_EQ(gameplay.Money(), startMoney - price);
 
     const int refund = gun->SellPrice();
     level.Tap(GunCell);
     level.Presentation().Controls().ChooseSell();
-    EXPECT_EQ(gameplay.Money(), startMoney - 70 + refund);
+    EXPECT_EQ(gameplay.Money(), startMoney - price + refund);
     EXPECT_EQ(level.GetMap().GetTile(GunCell)->GetInnerObject(), nullptr);
 }
 
@@ -318,11 +319,13 @@ TEST(GameplayTest, ACloudClosedWithoutAChoiceSwallowsTheNextTap)
 
 TEST(GameplayTest, WithoutEnoughMoneyNothingIsBuilt)
 {
-    GameplayTestLevel level(OnField({}, {EditLevel([](json& file) { file["StartFunds"] = 69; })}));
+    // One short of the shipped gun's price.
+    GameplayTestLevel level(OnField({}, {EditLevel([](json& file) { file["StartFunds"] = 59; })}));
     level.RunFrames(1);
+    ASSERT_EQ(level.GetUnitsPool().GetUnitSpecs().BuildPrice(level.GetUnit("gun")), 60);
 
     EXPECT_EQ(Build(level, GunCell, "gun"), nullptr);
-    EXPECT_EQ(level.GetGameplay().Money(), 69);
+    EXPECT_EQ(level.GetGameplay().Money(), 59);
 }
 
 // Killing pays unless an Iron level says otherwise; destroying a building always pays.

@@ -22,6 +22,6 @@ TEST(AntiAirTowerTest, RocketsBringDownAircraftAndLeaveTheGroundAlone)
     EXPECT_EQ(antiAir.Target(), &plane);
     // The rocket chases the plane out of range.
     ASSERT_TRUE(level.Harness().RunUntil([&] { return plane.CurrentHealth() < planeHealth; }, 3.0));
-    EXPECT_FLOAT_EQ(plane.CurrentHealth(), planeHealth - 20.0f);
+    EXPECT_FLOAT_EQ(plane.CurrentHealth(), planeHealth - 30.0f) << "one rocket of the first level";
     EXPECT_FLOAT_EQ(tank.CurrentHealth(), tankHealth);
 }

@@ -1,0 +1,445 @@
+#include "game/sim/GreedyBot.h"
+
+#include "content/FreezeTowerUnit.h"
+#include "content/GunTowerUnit.h"
+#include "content/LaserTowerUnit.h"
+#include "content/RadarTowerUnit.h"
+#include "content/TeslaTowerUnit.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "game/enemies/EnemyBaseController.h"
+#include "game/input/GameplayCamera.h"
+#include "game/level/GameState.h"
+#include "game/level/Gameplay.h"
+#include "game/level/UnitsManager.h"
+#include "game/level/UnitsPool.h"
+#include "game/map/BaseFacility.h"
+#include "game/map/Map.h"
+#include "game/map/MapObject.h"
+#include "game/map/TileController.h"
+#include "game/towers/TowerBaseController.h"
+#include "game/ui/HeadlessControls.h"
+#include "game/ui/HeadlessHud.h"
+#include "game/ui/HeadlessPresentation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gridhold {
+
+namespace {
+
+// A person looks, decides and taps about four times a second.
+constexpr long long ThinkEverySteps = 12;
+// Frames to wait for a cloud before giving the action up.
+constexpr int CloudPatience = 10;
+// The first towers are built before any upgrade is bought.
+constexpr int TowersBeforeUpgrades = 3;
+// Enemies count as inside a range up to their usual collision radius.
+constexpr float EnemyRadius = 0.25f;
+// One anti-air tower for the first aircraft, one more per this many cells of flight seen.
+constexpr int FlightCellsPerAntiAir = 12;
+constexpr int MaxAntiAir = 4;
+constexpr int TouchId = 1;
+// Towers built before the first enemy is seen, and steps spent watching the first enemies move
+// before building on.
+constexpr int TowersBeforeSighting = 2;
+constexpr long long StepsToWatchLanes = 150;
+// Lane cells this close to the base count up to 1 + BaseWeight times.
+constexpr float BaseReach = 6.0f;
+constexpr float BaseWeight = 2.0f;
+// This many troopers on the map at once make a crowd.
+constexpr int CrowdSize = 6;
+
+bool IsAntiAir(const Unit& unit)
+{
+    return unit.TargetEnemyType() == EnemyType::Air;
+}
+
+} // namespace
+
+bool GreedyBot::IsKind(const Unit& unit, GroundKind kind)
+{
+    switch (kind) {
+    case GroundKind::Gun: return dynamic_cast<const GunTowerUnit*>(&unit) != nullptr && !IsAntiAir(unit);
+    case GroundKind::Laser: return dynamic_cast<const LaserTowerUnit*>(&unit) != nullptr;
+    case GroundKind::Tesla: return dynamic_cast<const TeslaTowerUnit*>(&unit) != nullptr;
+    case GroundKind::Freeze: return dynamic_cast<const FreezeTowerUnit*>(&unit) != nullptr;
+    case GroundKind::Radar: return dynamic_cast<const RadarTowerUnit*>(&unit) != nullptr;
+    }
+    return false;
+}
+
+namespace {
+
+std::pair<int, int> CellOf(engine::Vector2 point)
+{
+    return {static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y))};
+}
+
+bool IsFree(const TileController& cell)
+{
+    return (cell.Type() == TileType::Simple || cell.Type() == TileType::High) && cell.GetInnerObject() == nullptr;
+}
+
+} // namespace
+
+GreedyBot::GreedyBot(engine::Engine& engine, HeadlessPresentation& presentation)
+    : _engine(engine), _presentation(presentation)
+{
+    _engine.GetInput().SetSource(&_input);
+}
+
+GreedyBot::~GreedyBot()
+{
+    _engine.GetInput().SetSource(nullptr);
+}
+
+bool GreedyBot::FindLevel()
+{
+    if (_gameplay != nullptr) {
+        return true;
+    }
+    _gameplay = _engine.FindComponent<Gameplay>();
+    _map = _engine.FindComponent<Map>();
+    _pool = _engine.FindComponent<UnitsPool>();
+    _base = _engine.FindComponent<BaseFacility>();
+    GameplayCamera* camera = GameplayCamera::GetCamera();
+    _camera = camera != nullptr ? camera->GetTargetCamera() : nullptr;
+    if (_gameplay == nullptr || _map == nullptr || _pool == nullptr || _camera == nullptr) {
+        _gameplay = nullptr;
+        return false;
+    }
+    for (const TileController* cell : _map->GetAllTiles()) {
+        if (cell->Type() == TileType::Road) {
+            _laneCells.insert(CellOf(cell->Position()));
+        }
+    }
+    return true;
+}
+
+void GreedyBot::Act()
+{
+    if (!FindLevel()) {
+        return;
+    }
+    Observe();
+    switch (_step) {
+    case Step::Idle: {
+        const long long now = _engine.GetTime().FixedStepCount();
+        if (now < _nextThink || _gameplay->GetState() != GameState::Play
+            || _presentation.Controls().OpenCloud() != HeadlessControls::Cloud::None) {
+            return;
+        }
+        _nextThink = now + ThinkEverySteps;
+        if (Decide(_action)) {
+            _input.TouchDown(TouchId, _camera->WorldToScreenPoint(_action.Cell->Position()));
+            _step = Step::Pressing;
+        }
+        return;
+    }
+    case Step::Pressing:
+        _input.TouchUp(TouchId);
+        _step = Step::Waiting;
+        _waitedFrames = 0;
+        return;
+    case Step::Waiting: FollowUp(); return;
+    }
+}
+
+void GreedyBot::Observe()
+{
+    int troopers = 0;
+    if (_firstSighting < 0 && (!UnitsManager::GetActiveEnemies().empty() || !UnitsManager::GetActiveAirEnemies().empty())) {
+        _firstSighting = _engine.GetTime().FixedStepCount();
+    }
+    for (const EnemyBaseController* enemy : UnitsManager::GetActiveEnemies()) {
+        _laneCells.insert(CellOf(enemy->GetNode().GetPosition().XY()));
+        _armourSeen = _armourSeen || enemy->ArmorType() >= EnemyArmorType::MediumArmor;
+        _shieldsSeen = _shieldsSeen || enemy->HasShield();
+        troopers += enemy->Category() == EnemyCategory::Trooper ? 1 : 0;
+    }
+    _crowdsSeen = _crowdsSeen || troopers >= CrowdSize;
+    for (const EnemyBaseController* plane : UnitsManager::GetActiveAirEnemies()) {
+        _flightCells.insert(CellOf(plane->GetNode().GetPosition().XY()));
+    }
+}
+
+void GreedyBot::FollowUp()
+{
+    HeadlessControls& controls = _presentation.Controls();
+    const bool ownCloud = controls.CloudTile() == _action.Cell;
+    if (_action.What == Intent::Build && controls.OpenCloud() == HeadlessControls::Cloud::PlaceTower && ownCloud) {
+        controls.ChooseTower(*_action.Tower);
+        _step = Step::Idle;
+        return;
+    }
+    if (_action.What == Intent::Upgrade && controls.OpenCloud() == HeadlessControls::Cloud::TowerDetails && ownCloud) {
+        controls.ChooseUpgrade();
+        _step = Step::Idle;
+        return;
+    }
+    if (++_waitedFrames < CloudPatience) {
+        return;
+    }
+    // A mark opens no cloud; anything else that did not come in time is given up.
+    if (_action.What == Intent::Mark) {
+        _marked.insert(_action.Cell->GetMapObject());
+    }
+    _step = Step::Idle;
+}
+
+bool GreedyBot::Decide(Action& action)
+{
+    return ChooseMark(action) || ChooseBuild(action) || ChooseUpgrade(action);
+}
+
+const Unit* GreedyBot::NextTower() const
+{
+    const std::vector<const Unit*>& units = _presentation.Controls().DefenseUnits();
+    const HeadlessHud& hud = _presentation.Hud();
+    const bool aircraftExpected = !_flightCells.empty() || !hud.PlaneWarnings().empty();
+    if (aircraftExpected) {
+        const auto antiAir = std::find_if(units.begin(), units.end(), [this](const Unit* unit) { return IsAntiAir(*unit); });
+        const int wanted = std::min(MaxAntiAir, 1 + static_cast<int>(_flightCells.size()) / FlightCellsPerAntiAir);
+        if (antiAir != units.end() && CountTowers(**antiAir) < wanted) {
+            return *antiAir;
+        }
+    }
+    // The kind furthest below its share of the ground towers is next.
+    const Unit* next = nullptr;
+    float largestDeficit = -1.0f;
+    const int groundTowers = GroundTowerCount();
+    for (const GroundKind kind : {GroundKind::Gun, GroundKind::Laser, GroundKind::Tesla, GroundKind::Freeze, GroundKind::Radar}) {
+        const auto unit = std::find_if(units.begin(), units.end(), [kind](const Unit* candidate) { return IsKind(*candidate, kind); });
+        if (unit == units.end()) {
+            continue;
+        }
+        const float deficit = Share(kind, groundTowers) * static_cast<float>(groundTowers + 1) - static_cast<float>(CountTowers(**unit));
+        if (deficit > largestDeficit) {
+            largestDeficit = deficit;
+            next = *unit;
+        }
+    }
+    return next;
+}
+
+float GreedyBot::Share(GroundKind kind, int groundTowers) const
+{
+    // Guns are the cheapest damage; energy (lasers, Tesla towers) breaks shields, lasers answer
+    // armour and Tesla towers crowds; a freeze tower and a radar help once a few towers stand.
+    switch (kind) {
+    case GroundKind::Gun: return _shieldsSeen ? 0.3f : 0.5f;
+    case GroundKind::Laser: return _shieldsSeen ? 0.35f : _armourSeen ? 0.25f : 0.1f;
+    case GroundKind::Tesla: return _shieldsSeen || _crowdsSeen ? 0.2f : 0.1f;
+    case GroundKind::Freeze: return groundTowers >= 5 ? 0.1f : 0.0f;
+    case GroundKind::Radar: return groundTowers >= 8 ? 0.08f : 0.0f;
+    }
+    return 0.0f;
+}
+
+int GreedyBot::GroundTowerCount() const
+{
+    const std::vector<TowerBaseController*> towers = Towers();
+    return static_cast<int>(std::count_if(towers.begin(), towers.end(), [](const TowerBaseController* tower) {
+        return tower->TargetEnemyType() != EnemyType::Air;
+    }));
+}
+
+bool GreedyBot::ChooseBuild(Action& action)
+{
+    // Before the enemies show their lanes only the road is known: a couple of towers cover it and
+    // the rest of the money waits to see where the enemies really go.
+    if (_firstSighting < 0 ? static_cast<int>(Towers().size()) >= TowersBeforeSighting
+                           : _engine.GetTime().FixedStepCount() < _firstSighting + StepsToWatchLanes) {
+        return false;
+    }
+    const Unit* unit = NextTower();
+    if (unit == nullptr || _gameplay->Money() < _pool->GetUnitSpecs().BuildPrice(*unit)) {
+        return false;
+    }
+    TileController* best = nullptr;
+    float bestCoverage = 0.0f;
+    for (TileController* cell : _map->GetAllTiles()) {
+        if (!IsFree(*cell)) {
+            continue;
+        }
+        // Strictly better only: the first cell in the map's order wins a tie.
+        const float coverage = Coverage(*unit, *cell);
+        if (coverage > bestCoverage) {
+            best = cell;
+            bestCoverage = coverage;
+        }
+    }
+    if (best == nullptr) {
+        return false;
+    }
+    action = {Intent::Build, best, unit};
+    return true;
+}
+
+bool GreedyBot::ChooseUpgrade(Action& action)
+{
+    const std::vector<TowerBaseController*> towers = Towers();
+    if (static_cast<int>(towers.size()) < TowersBeforeUpgrades) {
+        return false;
+    }
+    TowerBaseController* best = nullptr;
+    float bestValue = 0.0f;
+    for (TowerBaseController* tower : towers) {
+        if (!tower->IsUpgradeAvailable() || tower->CurrentUpgradePrice() > _gameplay->Money()) {
+            continue;
+        }
+        // Low levels first, the ones that reach the most lanes among them.
+        const engine::Vector2 centre = tower->CachedNode().GetPosition().XY();
+        const float value = (1.0f + LaneCoverage(centre, tower->Range())) / static_cast<float>(1 + tower->CurrentLevel());
+        if (value > bestValue) {
+            best = tower;
+            bestValue = value;
+        }
+    }
+    if (best == nullptr) {
+        return false;
+    }
+    action = {Intent::Upgrade, _map->GetTile(best->CachedNode().GetPosition().XY()), best->GetUnit()};
+    return true;
+}
+
+bool GreedyBot::ChooseMark(Action& action)
+{
+    if (_gameplay->CurrentSelectedTarget() != nullptr) {
+        return false;
+    }
+    for (MapObject* mapObject : _map->GetMapObjects()) {
+        if (mapObject->IsTargetAlive() && !_marked.contains(mapObject) && IsCoveredByTower(*mapObject)) {
+            const auto cell = std::find_if(_map->GetAllTiles().begin(), _map->GetAllTiles().end(),
+                                           [mapObject](const TileController* tile) { return tile->GetMapObject() == mapObject; });
+            if (cell != _map->GetAllTiles().end()) {
+                action = {Intent::Mark, *cell, nullptr};
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+float GreedyBot::Coverage(const Unit& unit, const TileController& cell) const
+{
+    const float range = _pool->GetUnitSpecs().LevelRange(unit, 0);
+    const engine::Vector2 centre = cell.Position();
+    if (IsAntiAir(unit)) {
+        if (!_flightCells.empty()) {
+            return FlightCoverage(centre, range);
+        }
+        // Before any aircraft shows, the last stretch of every flight: next to the base.
+        return 1.0f / (1.0f + engine::Vector2::Distance(centre, BasePosition()));
+    }
+    if (IsKind(unit, GroundKind::Radar)) {
+        return BoostCoverage(centre, range);
+    }
+    float coverage = LaneCoverage(centre, range);
+    // A gun that can reach a standing map object helps destroy it.
+    if (IsKind(unit, GroundKind::Gun)) {
+        for (const MapObject* mapObject : _map->GetMapObjects()) {
+            const engine::Vector2 position = mapObject->GetNode().GetPosition().XY();
+            if (mapObject->IsTargetAlive() && engine::Vector2::Distance(centre, position) - mapObject->GetColliderRaduis() <= range
+                && !IsCoveredByTower(*mapObject)) {
+                coverage += static_cast<float>(_laneCells.size());
+            }
+        }
+    }
+    return coverage;
+}
+
+float GreedyBot::LaneCoverage(engine::Vector2 centre, float range) const
+{
+    return CellsInRange(_laneCells, centre, range, false);
+}
+
+float GreedyBot::FlightCoverage(engine::Vector2 centre, float range) const
+{
+    return CellsInRange(_flightCells, centre, range, true);
+}
+
+float GreedyBot::CellsInRange(const std::set<Cell>& cells, engine::Vector2 centre, float range, bool air) const
+{
+    // A cell other towers already reach counts less for every one of them, so towers spread over
+    // all the lanes before they pile up on one.
+    std::vector<const TowerBaseController*> shooters;
+    for (const TowerBaseController* tower : Towers()) {
+        if (tower->GetTowerType() == TowerType::Active && (tower->TargetEnemyType() == EnemyType::Air) == air) {
+            shooters.push_back(tower);
+        }
+    }
+    float covered = 0.0f;
+    for (const auto& [x, y] : cells) {
+        const engine::Vector2 cell {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        if (engine::Vector2::Distance(centre, cell) > range + EnemyRadius) {
+            continue;
+        }
+        const auto reaching = std::count_if(shooters.begin(), shooters.end(), [cell](const TowerBaseController* tower) {
+            return engine::Vector2::Distance(tower->CachedNode().GetPosition().XY(), cell) <= tower->Range() + EnemyRadius;
+        });
+        // Every lane ends at the base: the stretch before it is where every enemy passes.
+        const float nearBase = _base != nullptr ? std::max(0.0f, BaseReach - engine::Vector2::Distance(cell, BasePosition())) : 0.0f;
+        covered += (1.0f + BaseWeight * nearBase / BaseReach) / (1.0f + static_cast<float>(reaching));
+    }
+    return covered;
+}
+
+float GreedyBot::BoostCoverage(engine::Vector2 centre, float range) const
+{
+    float covered = 0.0f;
+    for (const TowerBaseController* tower : Towers()) {
+        const bool boostable = tower->GetTowerType() == TowerType::Active && tower->GetUnit() != nullptr
+                            && !IsKind(*tower->GetUnit(), GroundKind::Freeze);
+        const engine::Vector2 position = tower->CachedNode().GetPosition().XY();
+        if (boostable && engine::Vector2::Distance(centre, position) - tower->EffectorRadius() <= range) {
+            covered += 1.0f;
+        }
+    }
+    // A radar is worth building only among several towers.
+    return covered >= 3.0f ? covered : 0.0f;
+}
+
+engine::Vector2 GreedyBot::BasePosition() const
+{
+    return _base != nullptr ? _base->GetNode().GetPosition().XY() : engine::Vector2 {};
+}
+
+std::vector<TowerBaseController*> GreedyBot::Towers() const
+{
+    std::vector<TowerBaseController*> towers;
+    for (const TileController* cell : _map->GetAllTiles()) {
+        if (auto* tower = dynamic_cast<TowerBaseController*>(cell->GetInnerObject())) {
+            towers.push_back(tower);
+        }
+    }
+    return towers;
+}
+
+int GreedyBot::CountTowers(const Unit& unit) const
+{
+    const std::vector<TowerBaseController*> towers = Towers();
+    return static_cast<int>(std::count_if(towers.begin(), towers.end(), [&unit](const TowerBaseController* tower) {
+        return tower->GetUnit() == &unit;
+    }));
+}
+
+bool GreedyBot::IsCoveredByTower(const MapObject& mapObject) const
+{
+    const engine::Vector2 position = mapObject.GetNode().GetPosition().XY();
+    for (const TowerBaseController* tower : Towers()) {
+        // Freeze towers take no targets.
+        const bool shootsGround = tower->GetTowerType() == TowerType::Active && tower->TargetEnemyType() != EnemyType::Air
+                               && tower->GetUnit() != nullptr && !IsKind(*tower->GetUnit(), GroundKind::Freeze);
+        const engine::Vector2 centre = tower->CachedNode().GetPosition().XY();
+        if (shootsGround && engine::Vector2::Distance(centre, position) - mapObject.GetColliderRaduis() <= tower->Range()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace gridhold

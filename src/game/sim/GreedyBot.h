@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/input/HeadlessInputSource.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace gridhold::engine {
+class Camera;
+class Engine;
+} // namespace gridhold::engine
+
+namespace gridhold {
+
+class BaseFacility;
+class Gameplay;
+class HeadlessPresentation;
+class Map;
+class MapObject;
+class TileController;
+class TowerBaseController;
+class Unit;
+class UnitsPool;
+
+// The reference player of the simulator. It plays only as a person would: it taps cells on the
+// screen, picks a tower in the placement cloud, upgrades in the details cloud and taps map
+// objects to mark them, and it reads only what the screen shows (money, the map and what stands
+// on it, the enemies in sight, the HUD's warnings, the menus' prices and ranges).
+//
+// Its plan is greedy and deterministic: each new tower goes on the free cell whose range covers
+// the most of the enemies' lanes (the road, and wherever enemies have been seen moving), in a
+// fixed rotation of ground kinds; aircraft (seen, or announced by the HUD)
+// call for anti-air towers where the planes fly, or next to the base before any is seen; an
+// upgrade is bought whenever the money allows once the first towers stand; map objects are
+// marked as targets once a tower reaches them.
+class GreedyBot {
+public:
+    static constexpr const char* Name = "greedy";
+
+    GreedyBot(engine::Engine& engine, HeadlessPresentation& presentation);
+    ~GreedyBot();
+    GreedyBot(const GreedyBot&) = delete;
+    GreedyBot& operator=(const GreedyBot&) = delete;
+
+    // Looks and acts before each frame.
+    void Act();
+
+private:
+    using Cell = std::pair<int, int>;
+    enum class Step { Idle, Pressing, Waiting };
+    enum class Intent { Build, Upgrade, Mark };
+    // The ground kinds, in the order that wins a tie.
+    enum class GroundKind { Gun, Laser, Tesla, Freeze, Radar };
+
+    struct Action {
+        Intent What = Intent::Build;
+        TileController* Cell = nullptr;
+        const Unit* Tower = nullptr;
+    };
+
+    bool FindLevel();
+    void Observe();
+    bool Decide(Action& action);
+    bool ChooseBuild(Action& action);
+    bool ChooseUpgrade(Action& action);
+    bool ChooseMark(Action& action);
+    void FollowUp();
+
+    static bool IsKind(const Unit& unit, GroundKind kind);
+    const Unit* NextTower() const;
+    // The share of the ground towers a kind should have now.
+    float Share(GroundKind kind, int groundTowers) const;
+    int GroundTowerCount() const;
+    float Coverage(const Unit& unit, const TileController& cell) const;
+    float LaneCoverage(engine::Vector2 centre, float range) const;
+    float FlightCoverage(engine::Vector2 centre, float range) const;
+    float BoostCoverage(engine::Vector2 centre, float range) const;
+    float CellsInRange(const std::set<Cell>& cells, engine::Vector2 centre, float range, bool air) const;
+    engine::Vector2 BasePosition() const;
+    std::vector<TowerBaseController*> Towers() const;
+    int CountTowers(const Unit& unit) const;
+    bool IsCoveredByTower(const MapObject& mapObject) const;
+
+    engine::Engine& _engine;
+    HeadlessPresentation& _presentation;
+    engine::HeadlessInputSource _input;
+    Gameplay* _gameplay = nullptr;
+    Map* _map = nullptr;
+    UnitsPool* _pool = nullptr;
+    engine::Camera* _camera = nullptr;
+    BaseFacility* _base = nullptr;
+
+    // The cells of the surface lanes: the road from the start, then every cell an enemy has been
+    // seen on (rivers have no road).
+    std::set<Cell> _laneCells;
+    // The cells aircraft have been seen over.
+    std::set<Cell> _flightCells;
+    std::set<const MapObject*> _marked;
+    bool _armourSeen = false;
+    bool _shieldsSeen = false;
+    bool _crowdsSeen = false;
+    long long _nextThink = 0;
+    // The step the first enemy came into sight; -1 before.
+    long long _firstSighting = -1;
+    Step _step = Step::Idle;
+    Action _action;
+    int _waitedFrames = 0;
+};
+
+} // namespace gridhold
