@@ -459,7 +459,9 @@ ProgressSerializer::ReadResult ProgressSerializer::Read(std::string_view text)
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Syntax errors, and well-formed text the parser cannot hold (a number beyond double
+        // range): either way the file is unreadable and loading moves on to the next copy.
         return {nullptr, error.what()};
     }
     if (document.is_null()) {

@@ -98,6 +98,8 @@ TEST_F(SaveFile, BrokenMainFilesFallBackToTheBackup)
         {"garbage", "\x01\xff save", LogLevel::Error, "Progress file reading JSON error. Reading tag = " + tag},
         {"not an object", "[1,2]", LogLevel::Error, "Progress file reading JSON error. Reading tag = " + tag},
         {"wrong type", R"({"Id":7})", LogLevel::Error, "Progress file reading JSON error. Reading tag = " + tag},
+        {"number beyond range", R"({"Id":"Slot_1","IntPrefs":{"Number":1e400}})", LogLevel::Error,
+         "Progress file reading JSON error. Reading tag = " + tag},
     };
     for (const Case& broken : cases) {
         WriteText(folder.Main(), broken.Text);
