@@ -172,7 +172,8 @@ void PreferenceStore::Load()
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Besides syntax errors, the parser refuses numbers beyond double range.
         KeepCorruptFile(error.what());
         return;
     }

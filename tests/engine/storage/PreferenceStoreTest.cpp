@@ -98,7 +98,7 @@ TEST_F(PreferenceStoreTest, AMissingFileIsAnEmptyStoreWithoutComplaint)
 
 TEST_F(PreferenceStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty)
 {
-    for (const std::string contents : {"{\"SfxVolume\": 0.5", "[1, 2]", ""}) {
+    for (const std::string contents : {"{\"SfxVolume\": 0.5", "[1, 2]", "", "{\"SfxVolume\": 1e400}"}) {
         SCOPED_TRACE(contents);
         ScratchFolder::WriteText(File(), contents);
         LogCapture log;
