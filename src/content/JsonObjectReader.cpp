@@ -205,39 +205,50 @@ std::string JsonObjectReader::Key(std::string_view field)
     return key;
 }
 
-std::vector<std::string> JsonObjectReader::StringList(std::string_view field)
+template <typename TElement, typename TRead>
+std::vector<TElement> JsonObjectReader::List(std::string_view field, std::string_view expected, TRead read)
 {
-    std::vector<std::string> strings;
+    std::vector<TElement> elements;
     const nlohmann::json* value = Field(field);
     if (value == nullptr || value->is_null()) {
-        return strings;
+        return elements;
     }
     if (!value->is_array()) {
-        ReportType(field, "an array of strings", *value);
-        return strings;
+        ReportType(field, expected, *value);
+        return elements;
     }
     for (std::size_t i = 0; i < value->size(); ++i) {
-        const nlohmann::json& element = (*value)[i];
-        if (element.is_string()) {
-            strings.push_back(element.get<std::string>());
-        } else {
-            _file.Report(Pointer(field, i), "expected a string, found " + DescribeJson(element));
+        if (std::optional<TElement> element = read((*value)[i], Pointer(field, i))) {
+            elements.push_back(std::move(*element));
         }
     }
-    return strings;
+    return elements;
+}
+
+std::optional<std::string> JsonObjectReader::ListString(const nlohmann::json& element, const std::string& pointer) const
+{
+    if (!element.is_string()) {
+        _file.Report(pointer, "expected a string, found " + DescribeJson(element));
+        return std::nullopt;
+    }
+    return element.get<std::string>();
+}
+
+std::vector<std::string> JsonObjectReader::StringList(std::string_view field)
+{
+    return List<std::string>(field, "an array of strings",
+                             [this](const nlohmann::json& element, const std::string& pointer) { return ListString(element, pointer); });
 }
 
 std::vector<std::string> JsonObjectReader::KeyList(std::string_view field)
 {
-    std::vector<std::string> keys = StringList(field);
-    const nlohmann::json* value = Field(field);
-    for (std::size_t i = 0; value != nullptr && value->is_array() && i < value->size(); ++i) {
-        const nlohmann::json& element = (*value)[i];
-        if (element.is_string()) {
-            _file.KeyUses.push_back({_file.Name, Pointer(field, i), element.get<std::string>()});
+    return List<std::string>(field, "an array of strings", [this](const nlohmann::json& element, const std::string& pointer) {
+        std::optional<std::string> key = ListString(element, pointer);
+        if (key) {
+            _file.KeyUses.push_back({_file.Name, pointer, *key});
         }
-    }
-    return keys;
+        return key;
+    });
 }
 
 std::optional<std::string> JsonObjectReader::Id(std::string_view field)
@@ -259,33 +270,29 @@ engine::Vector2 JsonObjectReader::Vector2(std::string_view field, engine::Vector
     if (value == nullptr) {
         return fallback;
     }
-    if (!value->is_array() || value->size() != 2 || !(*value)[0].is_number() || !(*value)[1].is_number()) {
-        ReportType(field, "an array of two numbers", *value);
-        return fallback;
-    }
-    return {(*value)[0].get<float>(), (*value)[1].get<float>()};
+    return ReadPoint(*value, Pointer(field)).value_or(fallback);
 }
 
 std::vector<engine::Vector2> JsonObjectReader::Vector2List(std::string_view field)
 {
-    std::vector<engine::Vector2> points;
-    const nlohmann::json* value = Field(field);
-    if (value == nullptr || value->is_null()) {
-        return points;
+    return List<engine::Vector2>(field, "an array of points",
+                                 [this](const nlohmann::json& element, const std::string& pointer) { return ReadPoint(element, pointer); });
+}
+
+std::optional<engine::Vector2> JsonObjectReader::ReadPoint(const nlohmann::json& value, const std::string& pointer) const
+{
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+        _file.Report(pointer, "expected an array of two numbers, found " + DescribeJson(value));
+        return std::nullopt;
     }
-    if (!value->is_array()) {
-        ReportType(field, "an array of points", *value);
-        return points;
-    }
-    for (std::size_t i = 0; i < value->size(); ++i) {
-        const nlohmann::json& element = (*value)[i];
-        if (element.is_array() && element.size() == 2 && element[0].is_number() && element[1].is_number()) {
-            points.push_back({element[0].get<float>(), element[1].get<float>()});
-        } else {
-            _file.Report(Pointer(field, i), "expected an array of two numbers, found " + DescribeJson(element));
+    // Narrowing a double beyond float range is undefined, so such a coordinate is refused here.
+    for (const nlohmann::json& coordinate : value) {
+        if (std::abs(coordinate.get<double>()) > std::numeric_limits<float>::max()) {
+            _file.Report(pointer, "expected coordinates that fit in a float, found " + DescribeJson(coordinate));
+            return std::nullopt;
         }
     }
-    return points;
+    return engine::Vector2 {value[0].get<float>(), value[1].get<float>()};
 }
 
 engine::Color JsonObjectReader::Color(std::string_view field, engine::Color fallback)

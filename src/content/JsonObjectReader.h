@@ -77,6 +77,12 @@ private:
     void ReportType(std::string_view field, std::string_view expected, const nlohmann::json& found) const;
     void ReportUnknownFields() const;
     std::optional<std::string> EnumName(std::string_view field, const std::string& expected);
+    // The elements of an array field that read gives, in order; nothing when absent or null.
+    template <typename TElement, typename TRead>
+    std::vector<TElement> List(std::string_view field, std::string_view expected, TRead read);
+    std::optional<std::string> ListString(const nlohmann::json& element, const std::string& pointer) const;
+    // Two numbers a float can hold.
+    std::optional<engine::Vector2> ReadPoint(const nlohmann::json& value, const std::string& pointer) const;
     void ReportEnum(std::string_view field, const std::string& expected, std::string_view found) const;
 
     template <typename E>
