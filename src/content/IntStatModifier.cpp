@@ -1,5 +1,7 @@
 #include "content/IntStatModifier.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace gridhold {
@@ -11,10 +13,19 @@ IntStatModifier::IntStatModifier(bool enabled, ModifierType modifierType, float 
 
 int IntStatModifier::ApplyToValue(int value) const
 {
+    // Authored values have no bounds, so a result beyond int stops at its ends: wrapping or
+    // narrowing an out-of-range float would be undefined.
     switch (GetModifierType()) {
-    case ModifierType::Absolute: return value + _absoluteValue;
-    case ModifierType::Relative:
-        return static_cast<int>(std::floor((_relativeValue / 100.0f + 1.0f) * static_cast<float>(value)));
+    case ModifierType::Absolute:
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + _absoluteValue, INT_MIN, INT_MAX));
+    case ModifierType::Relative: {
+        const float scaled = std::floor((_relativeValue / 100.0f + 1.0f) * static_cast<float>(value));
+        // 2^31 is the first float above INT_MAX; every float below it and from INT_MIN up converts.
+        if (scaled >= 2147483648.0f) {
+            return INT_MAX;
+        }
+        return scaled < static_cast<float>(INT_MIN) ? INT_MIN : static_cast<int>(scaled);
+    }
     }
     return value;
 }

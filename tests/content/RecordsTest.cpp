@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace gridhold {
 namespace {
 
@@ -27,6 +29,11 @@ TEST(StatModifierTest, IntRelativeModifiersRoundDown)
         {ModifierType::Relative, -150.0f, 0, 3, -2},   // -1.5 rounds down, not towards zero
         {ModifierType::Absolute, 50.0f, 7, 95, 102},
         {static_cast<ModifierType>(4), 10.0f, 7, 95, 95},
+        // Authored values are unbounded; results beyond int stop at its ends instead of wrapping.
+        {ModifierType::Absolute, 0.0f, INT_MAX, 95, INT_MAX},
+        {ModifierType::Absolute, 0.0f, INT_MIN, -95, INT_MIN},
+        {ModifierType::Relative, 1e30f, 0, 95, INT_MAX},
+        {ModifierType::Relative, -1e30f, 0, 95, INT_MIN},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IntStatModifier(true, c.Type, c.Relative, c.Absolute).ApplyToValue(c.Value), c.Expected) << c.Relative;
