@@ -2,6 +2,7 @@
 
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/RecordLookup.h"
+#include "game/progress/SaturatingMath.h"
 
 #include "content/Ability.h"
 #include "content/CampaignInfo.h"
@@ -280,12 +281,13 @@ void CampaignProgress::ResetUpgrades()
         if (config == nullptr) {
             continue;
         }
-        earned += level->GetResearchPointReward(LevelMode::Normal, config->GetBestLevelScore(LevelMode::Normal));
+        const int normalScore = config->GetBestLevelScore(LevelMode::Normal);
+        earned = SaturatingAdd(earned, level->GetResearchPointReward(LevelMode::Normal, normalScore));
         if (config->GetBestLevelScore(LevelMode::Heroic) > 0) {
-            earned += level->GetResearchPointReward(LevelMode::Heroic);
+            earned = SaturatingAdd(earned, level->GetResearchPointReward(LevelMode::Heroic));
         }
         if (config->GetBestLevelScore(LevelMode::Iron) > 0) {
-            earned += level->GetResearchPointReward(LevelMode::Iron);
+            earned = SaturatingAdd(earned, level->GetResearchPointReward(LevelMode::Iron));
         }
     }
     // The upgrades close before the refund is saved, so the file never holds the refund together
@@ -315,7 +317,7 @@ void CampaignProgress::SetResearchPoints(int value, bool autoSync)
 
 void CampaignProgress::GiveResearchPoints(int amount, bool autoSync)
 {
-    ResearchPoints += amount;
+    ResearchPoints = SaturatingAdd(ResearchPoints, amount);
     RaiseResearchPointsChanged(autoSync);
 }
 
@@ -354,7 +356,7 @@ std::int64_t CampaignProgress::GetCurrencyBalanceValue(const CurrencyInfo& curre
 void CampaignProgress::GiveCurrency(std::string_view currencyId, std::int64_t amount, bool autoSync)
 {
     CurrencyBalance& balance = GetCurrencyBalance(currencyId);
-    balance.Balance += amount;
+    balance.Balance = SaturatingAdd(balance.Balance, amount);
     OnCurrencyBalanceChanged.Raise(balance.Id, balance.Balance);
     if (autoSync) {
         Sync();
@@ -383,7 +385,7 @@ bool CampaignProgress::TryTakeCurrency(const CurrencyInfo& currency, std::int64_
 void CampaignProgress::TakeCurrency(std::string_view currencyId, std::int64_t amount)
 {
     CurrencyBalance& balance = GetCurrencyBalance(currencyId);
-    balance.Balance -= amount;
+    balance.Balance = SaturatingSubtract(balance.Balance, amount);
     OnCurrencyBalanceChanged.Raise(balance.Id, balance.Balance);
 }
 
@@ -426,14 +428,14 @@ void CampaignProgress::AddBooster(const IngameGoodInfo& good, int count)
 {
     IngameGoodConfig* config = FindIngameGoodConfig(good);
     if (config != nullptr && count > 0) {
-        config->Count += count;
+        config->Count = SaturatingAdd(config->Count, count);
     }
 }
 
 void CampaignProgress::SpendBooster(const IngameGoodInfo& good, int count)
 {
     IngameGoodConfig* config = FindIngameGoodConfig(good);
-    if (config != nullptr && config->Count - count >= 0) {
+    if (config != nullptr && count > 0 && config->Count >= count) {
         config->Count -= count;
     }
 }

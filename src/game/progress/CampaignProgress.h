@@ -93,7 +93,7 @@ public:
     IngameGoodConfig& TryAddNewIngameGoodConfig(const IngameGoodInfo& good);
     int GetBoosterCount(const IngameGoodInfo& good) const;
     void AddBooster(const IngameGoodInfo& good, int count);
-    // Leaves the stock unchanged when it would drop below 0.
+    // Leaves the stock unchanged when it would drop below 0; only a positive count is spent.
     void SpendBooster(const IngameGoodInfo& good, int count);
     void BuyIngameGood(const IngameGoodInfo& good);
 

@@ -1,6 +1,7 @@
 #include "game/progress/SurvivalProgress.h"
 
 #include "game/progress/RecordLookup.h"
+#include "game/progress/SaturatingMath.h"
 
 #include "content/LevelSettings.h"
 #include "content/SurvivalLevel.h"
@@ -89,12 +90,14 @@ std::int64_t SurvivalProgress::GetCurrencyBalance(std::string_view currencyId)
 
 void SurvivalProgress::GiveCurrency(std::string_view currencyId, std::int64_t amount)
 {
-    FindOrAddRecordById(CurrencyBalances, currencyId).Balance += amount;
+    std::int64_t& balance = FindOrAddRecordById(CurrencyBalances, currencyId).Balance;
+    balance = SaturatingAdd(balance, amount);
 }
 
 void SurvivalProgress::TakeCurrency(std::string_view currencyId, std::int64_t amount)
 {
-    FindOrAddRecordById(CurrencyBalances, currencyId).Balance -= amount;
+    std::int64_t& balance = FindOrAddRecordById(CurrencyBalances, currencyId).Balance;
+    balance = SaturatingSubtract(balance, amount);
 }
 
 } // namespace gridhold

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace gridhold;
 using engine::LogCapture;
 using engine::LogLevel;
@@ -221,6 +223,29 @@ TEST_F(CampaignProgressTest, BoosterStockNeverDropsBelowZero)
     record.AddBooster(bomb, 1);
     EXPECT_TRUE(record.IngameGoodConfigs.empty());
     EXPECT_EQ(log.Count(LogLevel::Error, "No booster configuration found!"), 2);
+}
+
+// The stored amounts come from a file a player may edit; sums stop at the ends of their type.
+TEST_F(CampaignProgressTest, AmountsAtTheEndsOfTheirRangeStayThere)
+{
+    const Booster& bomb = content.GetBooster("booster_bomb");
+    record.ResearchPoints = std::numeric_limits<int>::max();
+    record.TryAddNewIngameGoodConfig(bomb).Count = std::numeric_limits<int>::max();
+    record.GiveCurrency("Dollar", std::numeric_limits<std::int64_t>::max(), false);
+    SurvivalProgress& survival = *save.SurvivalModeProgress;
+    survival.TakeCurrency("Dollar", std::numeric_limits<std::int64_t>::max());
+
+    record.GiveResearchPoints(30, false);
+    record.AddBooster(bomb, 1);
+    record.GiveCurrency("Dollar", 1, false);
+    survival.TakeCurrency("Dollar", 2);
+
+    EXPECT_EQ(record.GetResearchPointsBalance(), std::numeric_limits<int>::max());
+    EXPECT_EQ(record.GetBoosterCount(bomb), std::numeric_limits<int>::max());
+    EXPECT_EQ(record.GetCurrencyBalanceValue("Dollar"), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(survival.GetCurrencyBalance("Dollar"), std::numeric_limits<std::int64_t>::min());
+    record.SpendBooster(bomb, -1);
+    EXPECT_EQ(record.GetBoosterCount(bomb), std::numeric_limits<int>::max());
 }
 
 TEST_F(CampaignProgressTest, BuyingABoosterTakesItsPriceOnlyWhenAffordable)
