@@ -113,11 +113,13 @@ void CampaignProgress::UpdateLevelScore(const CampaignLevel& level, LevelMode mo
     }
     // Research points pay for raising the best score of the mode, whatever the difficulty.
     const int best = config->GetBestLevelScore(mode);
-    if (best < score) {
-        GiveResearchPoints(level.GetResearchPointReward(mode, score - best), autoSync);
-    }
     if (config->GetLevelResultForDifficulty(mode, _currentDifficulty) < score) {
         config->GetLevelResult(mode).SetScore(_currentDifficulty, score);
+    }
+    // Paid once the score is recorded, so the save the payment may trigger holds both and a
+    // restart cannot pay for the same score twice.
+    if (best < score) {
+        GiveResearchPoints(level.GetResearchPointReward(mode, score - best), autoSync);
     }
 }
 

@@ -147,6 +147,17 @@ TEST_F(CampaignProgressTest, ResearchPointsPayOnlyForRaisingTheBestScoreOfAMode)
     EXPECT_EQ(totals, (std::vector<int> {20, 30, 50}));
 }
 
+TEST_F(CampaignProgressTest, ASavedPaymentForAScoreHoldsTheScoreToo)
+{
+    record.UpdateLevelScore(Level(1), LevelMode::Normal, 2, true);
+
+    std::unique_ptr<PlayerProgress> saved;
+    ASSERT_TRUE(PlayerProgress::TryReadAndValidate(folder.Main(), saved, "test"));
+    CampaignProgress& savedRecord = *saved->CampaignProgresses.at("Alliance").normalCampaignModeProgress;
+    EXPECT_EQ(savedRecord.GetResearchPointsBalance(), 20);
+    EXPECT_EQ(savedRecord.GetLevelConfig(Level(1))->GetBestLevelScore(LevelMode::Normal), 2);
+}
+
 TEST_F(CampaignProgressTest, UpdatingTheScoreOfAnUnknownLevelChangesNothing)
 {
     record.LevelConfigs.erase(record.LevelConfigs.begin());
