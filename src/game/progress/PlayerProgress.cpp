@@ -85,6 +85,22 @@ std::error_code RescueLeftoverTemporary(SaveFileSystem& files, const std::filesy
     return files.RenameDurably(temporary, main);
 }
 
+// A copy that cannot be loaded may still hold the player's progress (written by a newer game,
+// edited by hand, or unreadable for a moment). Before a fresh progress replaces it, it is kept as
+// "<file>.corrupt"; the newest such copy wins.
+void KeepAside(SaveFileSystem& files, const std::filesystem::path& path)
+{
+    if (!files.Exists(path)) {
+        return;
+    }
+    const std::filesystem::path kept = Sibling(path, ".corrupt");
+    if (const std::error_code error = files.RenameDurably(path, kept)) {
+        Log::Error("Unloadable progress {} could not be kept aside: {}", path.string(), error.message());
+        return;
+    }
+    Log::Warning("Unloadable progress {} was kept as {}.", path.string(), kept.string());
+}
+
 } // namespace
 
 PlayerProgress::PlayerProgress() : SurvivalModeProgress(std::make_unique<SurvivalProgress>("Survival", "Survival")) {}
@@ -117,6 +133,8 @@ std::unique_ptr<PlayerProgress> PlayerProgress::Load(std::string_view path, Save
         Log::Warning("Temporary save loaded.");
     } else {
         Log::Warning("No valid save found. Create new progress!");
+        KeepAside(files, main);
+        KeepAside(files, Sibling(main, ".bak"));
         progress = std::make_unique<PlayerProgress>(NewSlotId);
         // Saved to the file it was looked for in, so that file becomes valid again.
         SaveAtomic(progress.get(), main.string(), files);

@@ -38,7 +38,8 @@ public:
     static std::filesystem::path ResolvePath(std::string_view path);
 
     // The progress of the first valid file among main, backup and temporary file; a new one,
-    // saved at once, when none is valid.
+    // saved at once, when none is valid (an existing main or backup is then kept as
+    // "<file>.corrupt" first).
     static std::unique_ptr<PlayerProgress> Load(std::string_view path, SaveFileSystem& files = SaveFileSystem::Native());
     // True when the file holds a valid progress. A parsed progress without id is still handed out.
     static bool TryReadAndValidate(const std::filesystem::path& path, std::unique_ptr<PlayerProgress>& progress,

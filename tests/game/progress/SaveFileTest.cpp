@@ -116,6 +116,33 @@ TEST_F(SaveFile, BrokenMainFilesFallBackToTheBackup)
     }
 }
 
+// A file the game cannot load may be one a later version wrote or a hand edit broke: starting
+// afresh must not destroy it.
+TEST_F(SaveFile, StartingAfreshKeepsTheUnloadableFilesAside)
+{
+    const std::string newer = R"({"Id":"Slot_1","ResearchPoints":1,"SurvivalModeProgress":{"LevelConfigs":[{"State":7}]}})";
+    WriteText(folder.Main(), newer);
+    WriteText(folder.Backup(), "{");
+    LogCapture log;
+
+    const auto progress = PlayerProgress::Load("");
+
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "No valid save found. Create new progress!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Unloadable progress " + folder.Main().string() + " was kept as " +
+                                                    folder.Main().string() + ".corrupt."));
+    EXPECT_EQ(ReadText(folder.Main().string() + ".corrupt"), newer);
+    EXPECT_EQ(ReadText(folder.Backup().string() + ".corrupt"), "{");
+    std::unique_ptr<PlayerProgress> fresh;
+    EXPECT_TRUE(PlayerProgress::TryReadAndValidate(folder.Main(), fresh, "test"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Backup()));
+
+    // The fresh progress goes on as any other: two more saves leave the kept copies alone.
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+    EXPECT_EQ(ReadText(folder.Main().string() + ".corrupt"), newer);
+    EXPECT_EQ(NumberIn(folder.Backup()), 1);
+}
+
 TEST_F(SaveFile, TemporaryFileIsTheLastResort)
 {
     WriteText(folder.Main(), "{");
