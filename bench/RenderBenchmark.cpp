@@ -37,10 +37,10 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 // spread along their paths and 60 towers of every kind on its free cells, fighting.
 class BusyLevel {
 public:
-    explicit BusyLevel(engine::Engine& engine, std::string& error)
+    BusyLevel(engine::Engine& engine, engine::InputSource& input, std::string& error)
     {
         frontend::LevelStage::Choice choice {"Level_05_Alliance", LevelMode::Normal, DifficultyLevel::Hard, "data"};
-        _stage = frontend::LevelStage::Build(engine, choice, error);
+        _stage = frontend::LevelStage::Build(engine, choice, input, error);
         if (!_stage) {
             return;
         }
@@ -116,12 +116,14 @@ void RenderFrame(benchmark::State& state)
     settings.Hidden = true;
     settings.FixedFrameSeconds = FrameSeconds;
     const auto window = sdl ? frontend::GameWindow::Open(settings, error) : nullptr;
-    auto engine = std::make_unique<engine::Engine>();
-    if (window) {
-        window->Attach(*engine);
+    if (!window) {
+        state.SkipWithError(error.c_str());
+        return;
     }
-    BusyLevel level(*engine, error);
-    if (!window || !level.IsReady()) {
+    auto engine = std::make_unique<engine::Engine>();
+    window->Attach(*engine);
+    BusyLevel level(*engine, window->GetInput(), error);
+    if (!level.IsReady()) {
         state.SkipWithError(error.c_str());
         return;
     }

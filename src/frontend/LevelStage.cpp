@@ -8,12 +8,14 @@
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/LevelSceneLoader.h"
 #include "engine/i18n/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "game/level/CampaignGameContext.h"
 #include "game/level/Game.h"
 #include "game/level/Gameplay.h"
 #include "game/level/GameplaySceneBuilder.h"
 #include "game/progress/ProgressManager.h"
+#include "game/sim/GreedyBot.h"
 
 namespace gridhold::frontend {
 namespace {
@@ -32,7 +34,8 @@ std::string Describe(const std::vector<ContentProblem>& problems)
 LevelStage::LevelStage() = default;
 LevelStage::~LevelStage() = default;
 
-std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choice& choice, std::string& error)
+std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choice& choice, engine::InputSource& personInput,
+                                              std::string& error)
 {
     std::unique_ptr<LevelStage> stage(new LevelStage());
     ContentLoadResult loaded = ContentLoader::Load(choice.ContentFolder);
@@ -78,7 +81,22 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
         error = "The level's scenes could not be built.";
         return nullptr;
     }
+    if (choice.Bot == GreedyBot::Name) {
+        stage->_bot = std::make_unique<GreedyBot>(engine, stage->_presentation.Headless());
+        // The bot feeds its taps to the engine's input; the person keeps theirs beside it.
+        if (engine::InputSource* taps = engine.GetInput().GetSource(); taps != nullptr && taps != &personInput) {
+            stage->_input = std::make_unique<MergedInputSource>(personInput, *taps);
+            engine.GetInput().SetSource(stage->_input.get());
+        }
+    }
     return stage;
+}
+
+void LevelStage::BeforeFrame()
+{
+    if (_bot) {
+        _bot->Act();
+    }
 }
 
 void LevelStage::TogglePause()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/Enums.h"
+#include "frontend/MergedInputSource.h"
 #include "frontend/WindowPresentation.h"
 #include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/HeadlessSceneLoader.h"
@@ -12,12 +13,14 @@
 
 namespace gridhold::engine {
 class Engine;
+class InputSource;
 }
 
 namespace gridhold {
 class ContentDatabase;
 class Gameplay;
 class GameplaySceneBuilder;
+class GreedyBot;
 class ProgressManager;
 struct LevelScene;
 }
@@ -34,10 +37,14 @@ public:
         LevelMode Mode = LevelMode::Normal;
         DifficultyLevel Difficulty = DifficultyLevel::Normal;
         std::filesystem::path ContentFolder = "data";
+        // A bot of the simulator that plays beside the person, or nobody when empty or "none".
+        std::string Bot;
     };
 
     // nullptr, with the reason in `error`, for an unknown level or content with problems.
-    static std::unique_ptr<LevelStage> Build(engine::Engine& engine, const Choice& choice, std::string& error);
+    // `personInput` is where the person's input comes from; a bot's taps are merged with it.
+    static std::unique_ptr<LevelStage> Build(engine::Engine& engine, const Choice& choice, engine::InputSource& personInput,
+                                             std::string& error);
     ~LevelStage();
     LevelStage(const LevelStage&) = delete;
     LevelStage& operator=(const LevelStage&) = delete;
@@ -46,6 +53,9 @@ public:
     const ContentDatabase& GetContent() const { return *_content; }
     const LevelScene& GetScene() const { return *_scene; }
     WindowPresentation& GetPresentation() { return _presentation; }
+
+    // Before each frame: the bot looks and acts.
+    void BeforeFrame();
 
     // The player's keys: Space pauses and resumes, F switches between normal and double speed.
     void TogglePause();
@@ -63,6 +73,8 @@ private:
     HeadlessAnalytics _analytics;
     std::unique_ptr<GameplaySceneBuilder> _builder;
     Gameplay* _gameplay = nullptr;
+    std::unique_ptr<GreedyBot> _bot;
+    std::unique_ptr<MergedInputSource> _input;
 };
 
 } // namespace gridhold::frontend

@@ -70,7 +70,7 @@ bool Parse(const WindowArguments& arguments, Setup& setup, std::ostream& err)
         err << "Unknown speed " << arguments.Speed << ": use 1, 2 or max.\n";
         return false;
     }
-    setup.Choice = {arguments.Level, *mode, *difficulty, arguments.ContentDir};
+    setup.Choice = {arguments.Level, *mode, *difficulty, arguments.ContentDir, arguments.Bot};
     setup.Session.Window.Fullscreen = arguments.Fullscreen;
     setup.Session.Window.ArtFolder = std::filesystem::path(arguments.ContentDir) / "art";
     setup.Session.Window.FontFile = arguments.Font;
@@ -108,9 +108,11 @@ void RunFrames(WindowSession& session, LevelStage& stage, Speed pace)
         if (pace == Speed::Max) {
             const auto start = std::chrono::steady_clock::now();
             do {
+                stage.BeforeFrame();
                 engine.Tick(MaxSpeedFrameSeconds);
             } while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < MaxSpeedBudgetSeconds);
         } else {
+            stage.BeforeFrame();
             engine.Tick(frameSeconds);
         }
         const engine::Input& input = engine.GetInput();
@@ -136,7 +138,7 @@ int Open(const WindowArguments& arguments, Setup& setup, std::ostream& err, std:
         err << error << "\n";
         return WindowCommand::NoDisplay;
     }
-    stage = LevelStage::Build(session->GetEngine(), setup.Choice, error);
+    stage = LevelStage::Build(session->GetEngine(), setup.Choice, session->GetWindow().GetInput(), error);
     if (!stage) {
         err << error << "\n";
         return WindowCommand::BrokenContent;
@@ -193,6 +195,7 @@ int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std
     const auto frames = static_cast<long long>(std::ceil(arguments.Seconds / ShotFrameSeconds - 1e-9));
     // Frames are played, not drawn: only the last one is, with the particles of the ones before.
     for (long long frame = 0; frame < frames; ++frame) {
+        stage->BeforeFrame();
         engine.Tick(ShotFrameSeconds);
         window.GetDrawer().Follow(engine);
     }

@@ -14,6 +14,7 @@
 #include "game/level/UnitsManager.h"
 #include "game/map/Map.h"
 #include "game/map/TileController.h"
+#include "game/towers/TowerBaseController.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
         setenv(engine::PersistentFolder::OverrideVariable, folder.c_str(), 1);
         engine.GetInput().SetSource(&source);
         std::string error;
-        stage = LevelStage::Build(engine, {"Level_01_Alliance", LevelMode::Normal, DifficultyLevel::Easy, GRIDHOLD_DATA_SOURCE_DIR}, error);
+        stage = LevelStage::Build(engine, {"Level_01_Alliance", LevelMode::Normal, DifficultyLevel::Easy, GRIDHOLD_DATA_SOURCE_DIR}, source, error);
         ASSERT_NE(stage, nullptr) << error;
         Frame();
     }
@@ -117,6 +118,40 @@ TEST_F(LevelStageTest, SpaceAndFPauseAndSpeedUpThroughTheLevelController)
     EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 0.0f);
     stage->TogglePause();
     EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 2.0f);
+}
+
+TEST(LevelStageBot, TheGreedyBotBuildsTowersWhileThePersonsClicksStillCount)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("gridhold-bot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    setenv(engine::PersistentFolder::OverrideVariable, folder.c_str(), 1);
+    {
+        engine::Engine engine;
+        SdlInputSource person;
+        engine.GetInput().SetSource(&person);
+        std::string error;
+        LevelStage::Choice choice {"Level_01_Alliance", LevelMode::Normal, DifficultyLevel::Easy, GRIDHOLD_DATA_SOURCE_DIR, "greedy"};
+        auto stage = LevelStage::Build(engine, choice, person, error);
+        ASSERT_NE(stage, nullptr) << error;
+        for (int frame = 0; frame < 1500; ++frame) {
+            stage->BeforeFrame();
+            engine.Tick(0.02);
+        }
+        int towers = 0;
+        for (const TileController* tile : engine.FindComponent<Map>()->GetAllTiles()) {
+            towers += dynamic_cast<const TowerBaseController*>(tile->GetInnerObject()) != nullptr ? 1 : 0;
+        }
+        EXPECT_GT(towers, 0);
+        // The person's key still reaches the level beside the bot's taps.
+        SDL_Event key {};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.scancode = SDL_SCANCODE_W;
+        person.HandleEvent(key);
+        engine.Tick(0.02);
+        EXPECT_TRUE(engine.GetInput().GetKey(engine::Key::W));
+    }
+    unsetenv(engine::PersistentFolder::OverrideVariable);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
