@@ -70,3 +70,33 @@ TEST(GreedyBotScenarioTest, TheSameSeedReplaysTheSameGame)
     EXPECT_EQ(first.Steps, second.Steps);
 }
 } // namespace gridhold
+
+namespace gridhold {
+
+TEST(GreedyBotScenarioTest, AWinIsBookedIntoTheSaveAndAReplaySeesTheLevelCompleted)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gridhold-sim-booking";
+    std::filesystem::remove_all(folder);
+    SimulationOptions options;
+    options.LevelId = "Level_01_Alliance";
+    options.ContentFolder = GRIDHOLD_DATA_SOURCE_DIR;
+    options.Difficulty = DifficultyLevel::Easy;
+    options.Bot = GreedyBot::Name;
+    options.DataFolder = folder.string();
+    std::ostringstream events;
+
+    const SimulationResult first = Simulation::Run(options, events).Result.value_or(SimulationResult {});
+    ASSERT_EQ(first.Result, "Victory");
+    EXPECT_EQ(first.Stars, 3);
+    EXPECT_EQ(first.ResearchPointsEarned, 30);
+    EXPECT_GT(first.CoinsEarned, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "save.dat"));
+
+    // The best score is already three stars: a second win earns no research points for stars.
+    const SimulationResult second = Simulation::Run(options, events).Result.value_or(SimulationResult {});
+    ASSERT_EQ(second.Result, "Victory");
+    EXPECT_EQ(second.ResearchPointsEarned, 0);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace gridhold

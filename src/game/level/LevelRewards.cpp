@@ -12,8 +12,6 @@ namespace {
 
 // The menus count research points at 10 a star, the figure of a level with the default reward.
 constexpr int ShownPointsPerStar = 10;
-// Heroic and Iron wins always score two stars.
-constexpr int ChallengeScore = 2;
 
 int ShownPointsEarned(int score, int best)
 {
@@ -73,14 +71,14 @@ ModeVictoryFigures LevelRewards::CompleteChallengeMode(const WonLevel& won, Leve
     ModeVictoryFigures figures;
     figures.CompleteReward = level.GetBaseReward(mode);
     figures.DifficultyBonus = level.GetDifficultyBonus(mode, won.Difficulty);
-    figures.ModeBonus = level.GetModeBonus(mode, ChallengeScore);
+    figures.ModeBonus = level.GetModeBonus(mode, ChallengeStars);
     figures.TotalReward = figures.CompleteReward + figures.DifficultyBonus + figures.ModeBonus;
-    figures.ResearchPointsEarned = ShownPointsEarned(ChallengeScore, best);
-    figures.ResultResearchPoints = ChallengeScore * ShownPointsPerStar;
+    figures.ResearchPointsEarned = ShownPointsEarned(ChallengeStars, best);
+    figures.ResultResearchPoints = ChallengeStars * ShownPointsPerStar;
     figures.TotalResearchPoints = level.GetResearchPointReward(mode);
     figures.IsHardcore = won.IsHardcore;
 
-    Book(level, mode, ChallengeScore, figures.TotalReward);
+    Book(level, mode, ChallengeStars, figures.TotalReward);
     return figures;
 }
 

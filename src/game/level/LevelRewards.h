@@ -23,6 +23,8 @@ public:
 
     // Stars of a Normal win: 3 from 10 lives left, 2 from 5, else 1.
     static int StarsForLives(int livesLeft);
+    // Heroic and Iron wins always score two stars.
+    static constexpr int ChallengeStars = 2;
 
 private:
     int BestScore(const CampaignLevel& level, LevelMode mode);

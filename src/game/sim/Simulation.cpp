@@ -33,6 +33,7 @@
 #include "game/ui/HeadlessCompleteMenu.h"
 #include "game/ui/HeadlessDefeatMenu.h"
 #include "game/ui/HeadlessModeCompleteMenu.h"
+#include "game/level/LevelRewards.h"
 #include "game/ui/HeadlessPresentation.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
@@ -110,6 +111,24 @@ public:
 };
 
 // How the level ended, as the menu it showed tells; nothing while it is still played.
+// Copies the figures the victory menu of the won mode was shown, as the player would read them.
+void ReadVictoryFigures(const HeadlessPresentation& presentation, SimulationResult& result)
+{
+    if (const auto& normal = presentation.LevelCompleteMenu().Shown()) {
+        result.Stars = normal->Stars;
+        result.ResearchPointsEarned = normal->ResearchPointsEarned;
+        result.CoinsEarned = normal->TotalReward;
+        return;
+    }
+    for (const auto* menu : {&presentation.HeroicLevelCompleteMenu(), &presentation.IronLevelCompleteMenu()}) {
+        if (const auto& figures = menu->Shown()) {
+            result.Stars = LevelRewards::ChallengeStars;
+            result.ResearchPointsEarned = figures->ResearchPointsEarned;
+            result.CoinsEarned = figures->TotalReward;
+        }
+    }
+}
+
 std::optional<std::string> Ending(const HeadlessPresentation& presentation)
 {
     if (presentation.LevelDefeatMenu().IsShown()) {
@@ -260,6 +279,7 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     result.EnemiesReachedBase = recorder.EnemiesReachedBase();
     result.AbilitiesUsed = recorder.AbilitiesUsed();
     result.BoostersUsed = recorder.BoostersUsed();
+    ReadVictoryFigures(presentation, result);
     result.Steps = time.FixedStepCount();
     result.SimSeconds = StepsToSeconds(time.FixedStepCount());
     result.WallMs = std::chrono::duration<double, std::milli>(ended - started).count();

@@ -21,6 +21,10 @@ struct SimulationResult {
     int EnemiesReachedBase = 0;
     int AbilitiesUsed = 0;
     int BoostersUsed = 0;
+    // What the victory menu reported: 0 unless the level was won.
+    int Stars = 0;
+    int ResearchPointsEarned = 0;
+    int CoinsEarned = 0;
     std::int64_t Steps = 0;
     double SimSeconds = 0.0;
     double WallMs = 0.0;
