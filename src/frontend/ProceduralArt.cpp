@@ -412,17 +412,16 @@ void Trooper(Canvas& c)
     c.Line({0.12f, 0.03f}, {0.12f, 0.27f}, 0.035f, Outline);
 }
 
-void Aircraft(Canvas& c, bool bomber)
+void Aircraft(Canvas& c, bool bomber, const Color& plane = Rgb(0x7a7f86), const Color& roundel = EnemyBody)
 {
     const float span = bomber ? 0.48f : 0.4f;
-    constexpr Color Plane = Rgb(0x7a7f86);
     const std::array<Vector2, 4> wings {{{-span, -0.02f}, {0.0f, 0.16f}, {span, -0.02f}, {0.0f, 0.02f}}};
-    c.FillPolygon(wings, Plane);
+    c.FillPolygon(wings, plane);
     const std::array<Vector2, 4> tail {{{-0.14f, -0.34f}, {0.0f, -0.26f}, {0.14f, -0.34f}, {0.0f, -0.3f}}};
-    c.FillPolygon(tail, Plane);
-    c.FillRoundedRect({-0.05f, -0.36f}, {0.05f, 0.42f}, 0.05f, Shade(Plane, 0.85f));
+    c.FillPolygon(tail, plane);
+    c.FillRoundedRect({-0.05f, -0.36f}, {0.05f, 0.42f}, 0.05f, Shade(plane, 0.85f));
     c.FillRoundedRect({-0.03f, 0.18f}, {0.03f, 0.3f}, 0.03f, Glass);
-    c.FillCircle({0.0f, 0.04f}, 0.05f, EnemyBody);
+    c.FillCircle({0.0f, 0.04f}, 0.05f, roundel);
 }
 
 void Helicopter(Canvas& c)
@@ -565,6 +564,77 @@ std::optional<SpriteDrawing> EnemyDrawing(std::string_view rest)
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+
+// ---- the player's abilities and boosters --------------------------------------------------
+
+constexpr Color PlayerBlue = Rgb(0x2f7fd8);
+
+void Crosshair(Canvas& c, const Color& color)
+{
+    c.StrokeCircle({0.0f, 0.0f}, 0.3f, 0.05f, color);
+    for (const Vector2 d : {Vector2 {1.0f, 0.0f}, Vector2 {-1.0f, 0.0f}, Vector2 {0.0f, 1.0f}, Vector2 {0.0f, -1.0f}}) {
+        c.Line(d * 0.18f, d * 0.45f, 0.05f, color);
+    }
+}
+
+void BombBody(Canvas& c, const Color& shell)
+{
+    c.FillCircle({0.04f, -0.04f}, 0.3f, Shadow);
+    c.FillCircle({0.0f, 0.0f}, 0.28f, shell);
+    c.FillCircle({-0.09f, 0.09f}, 0.08f, Shade(shell, 1.8f));
+    c.Line({0.15f, 0.2f}, {0.26f, 0.36f}, 0.05f, Rgb(0x8a6a40));
+}
+
+void Bulb(Canvas& c, const Color& light)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.14f, Rgb(0xffffff, 0.35f));
+    c.FillCircle({0.0f, 0.0f}, 0.08f, light);
+}
+
+// A starburst of the blast, two units across.
+void Bang(Canvas& c, const Color& hot, const Color& edge)
+{
+    constexpr int Rays = 12;
+    std::array<Vector2, Rays * 2> star {};
+    for (int i = 0; i < Rays * 2; ++i) {
+        const float angle = static_cast<float>(i) * 3.14159265f / static_cast<float>(Rays);
+        const float radius = i % 2 == 0 ? 0.95f : 0.55f;
+        star[static_cast<std::size_t>(i)] = {std::cos(angle) * radius, std::sin(angle) * radius};
+    }
+    c.FillPolygon(star, edge);
+    c.FillCircle({0.0f, 0.0f}, 0.5f, hot);
+    c.FillCircle({0.0f, 0.0f}, 0.25f, Rgb(0xfffbe0));
+}
+
+void Flash(Canvas& c)
+{
+    for (int ring = 0; ring < 6; ++ring) {
+        c.FillCircle({0.0f, 0.0f}, 0.95f - 0.15f * static_cast<float>(ring), Rgb(0xffffff, 0.18f));
+    }
+}
+
+void Heart(Canvas& c)
+{
+    c.FillCircle({-0.13f, 0.08f}, 0.16f, Rgb(0xe0303a));
+    c.FillCircle({0.13f, 0.08f}, 0.16f, Rgb(0xe0303a));
+    constexpr std::array<Vector2, 3> point {{{-0.28f, 0.02f}, {0.28f, 0.02f}, {0.0f, -0.3f}}};
+    c.FillPolygon(point, Rgb(0xe0303a));
+    c.FillCircle({-0.15f, 0.13f}, 0.05f, Rgb(0xff9aa0));
+}
+
+void Coin(Canvas& c)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.3f, Rgb(0xb8860b));
+    c.FillCircle({0.0f, 0.0f}, 0.25f, Rgb(0xf2c230));
+    c.Line({0.0f, -0.14f}, {0.0f, 0.14f}, 0.06f, Rgb(0xb8860b));
+}
+
+void Tip(Canvas& c)
+{
+    constexpr std::array<Vector2, 3> arrow {{{-0.18f, 0.15f}, {0.18f, 0.15f}, {0.0f, -0.15f}}};
+    c.FillPolygon(arrow, Rgb(0xffffff));
 }
 
 // ---- projectiles, markers and bars -------------------------------------------------------
@@ -768,6 +838,25 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         // Plain white, for tinted shapes and fades.
         {"square", Drawing({1.0f, 1.0f}, [](Canvas& c) { c.FillRect({-0.5f, -0.5f}, {0.5f, 0.5f}, Rgb(0xffffff)); })},
         {"tile_selector", Drawing({1.0f, 1.0f}, TileFrame)},
+        {"ability_airplane", Drawing({1.4f, 1.4f}, [](Canvas& c) { Aircraft(c, true, Rgb(0x5f7fa6), PlayerBlue); })},
+        {"ability_target", Drawing({1.0f, 1.0f}, [](Canvas& c) { Crosshair(c, Rgb(0xff3b30)); })},
+        {"ability_teleport_field", Drawing({1.0f, 1.0f}, TeleportGlow)},
+        {"ability_bomb", Drawing({0.7f, 0.7f}, [](Canvas& c) { BombBody(c, Rgb(0x2b2b2b)); })},
+        {"ability_bomb_bulb", Drawing({0.3f, 0.3f}, [](Canvas& c) { Bulb(c, Rgb(0xff3b30)); })},
+        {"ability_bomb_bang", Drawing({2.0f, 2.0f}, [](Canvas& c) { Bang(c, Rgb(0xffb020), Rgb(0xe0502a, 0.85f)); })},
+        {"ability_emp", Drawing({0.7f, 0.7f}, [](Canvas& c) { BombBody(c, Rgb(0x2c4a7a)); })},
+        {"ability_emp_bulb", Drawing({0.3f, 0.3f}, [](Canvas& c) { Bulb(c, Rgb(0x7fd0ff)); })},
+        {"ability_emp_bang", Drawing({2.0f, 2.0f}, [](Canvas& c) { Bang(c, Rgb(0x9fd8ff), Rgb(0x3a78d8, 0.8f)); })},
+        {"booster_bomb", Drawing({0.8f, 0.8f}, [](Canvas& c) { BombBody(c, Rgb(0x3a3a3a)); })},
+        {"booster_bomb_bang", Drawing({2.0f, 2.0f}, [](Canvas& c) { Bang(c, Rgb(0xffb020), Rgb(0xe0502a, 0.85f)); })},
+        {"booster_bomb_flash", Drawing({2.0f, 2.0f}, Flash)},
+        {"booster_emp", Drawing({0.8f, 0.8f}, [](Canvas& c) { BombBody(c, Rgb(0x2c4a7a)); })},
+        {"booster_emp_bang", Drawing({2.0f, 2.0f}, [](Canvas& c) { Bang(c, Rgb(0x9fd8ff), Rgb(0x3a78d8, 0.8f)); })},
+        {"booster_emp_flash", Drawing({2.0f, 2.0f}, Flash)},
+        {"booster_lifes", Drawing({0.7f, 0.7f}, Heart)},
+        {"booster_lifes_tip", Drawing({0.4f, 0.4f}, Tip)},
+        {"booster_money", Drawing({0.7f, 0.7f}, Coin)},
+        {"booster_money_tip", Drawing({0.4f, 0.4f}, Tip)},
         {"range_bonus_1", Drawing({0.3f, 0.3f}, [](Canvas& c) { RangeBonus(c, 1); })},
         {"range_bonus_2", Drawing({0.3f, 0.3f}, [](Canvas& c) { RangeBonus(c, 2); })},
         // Radius 1 at scale 1: the range marker scales it by the range.
@@ -839,17 +928,21 @@ std::string ProceduralArt::Normalize(std::string_view name)
 {
     // Template ids name sprites too ("EnemyArmoredCar_wreck"): their words become the drawings'
     // lower-case words ("enemy_armored_car_wreck").
+    // An acronym stays one word: "AbilityEMPBomb" is "ability_emp_bomb".
+    auto isUpper = [](char letter) { return letter >= 'A' && letter <= 'Z'; };
     std::string normalized;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char letter = name[i];
-        if (letter >= 'A' && letter <= 'Z') {
-            if (i > 0 && name[i - 1] != '_') {
-                normalized += '_';
-            }
-            normalized += static_cast<char>(letter - 'A' + 'a');
-        } else {
+        if (!isUpper(letter)) {
             normalized += letter;
+            continue;
         }
+        const bool afterWord = i > 0 && name[i - 1] != '_' && !isUpper(name[i - 1]);
+        const bool endsAcronym = i > 0 && isUpper(name[i - 1]) && i + 1 < name.size() && !isUpper(name[i + 1]) && name[i + 1] != '_';
+        if (afterWord || endsAcronym) {
+            normalized += '_';
+        }
+        normalized += static_cast<char>(letter - 'A' + 'a');
     }
     return normalized;
 }

@@ -77,6 +77,8 @@ TEST(ProceduralArt, NamesFollowingThePatternsFindTheirFamily)
 TEST(ProceduralArt, TemplateIdsFindTheDrawingsOfTheirWords)
 {
     EXPECT_EQ(ProceduralArt::Normalize("EnemyArmoredCar_wreck"), "enemy_armored_car_wreck");
+    EXPECT_EQ(ProceduralArt::Normalize("AbilityEMPBomb"), "ability_emp_bomb");
+    EXPECT_EQ(ProceduralArt::Normalize("BoosterEmp_flash"), "booster_emp_flash");
     EXPECT_TRUE(ProceduralArt::Find("EnemyTank").has_value());
     EXPECT_TRUE(ProceduralArt::Find("EnemyTrooper_dead_2").has_value());
     EXPECT_TRUE(ProceduralArt::Find("EnemyHelicopter_shadow").has_value());
