@@ -4,8 +4,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/enemies/EnemyBaseController.h"
+#include "game/map/MapObject.h"
 #include "game/towers/GunTowerController.h"
 #include "game/towers/SimpleBulletController.h"
+#include "game/units/RuntimeDamageModifierSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -139,4 +141,15 @@ TEST_F(CustomDamageGunTest, AdjustedDamageIsCutToAWholeNumber)
     const float full = tank.CurrentHealth();
     ASSERT_TRUE(level.Harness().RunUntil([&] { return tank.CurrentHealth() < full; }, 3.0));
     EXPECT_FLOAT_EQ(tank.CurrentHealth(), full - 12.0f) << "10 * 1.29 = 12.9";
+}
+
+TEST_F(CustomDamageGunTest, DamageSettingsAdjustEnemiesOnly)
+{
+    const EnemyBaseController& tank = level.SpawnHeld("tank", 10.5f);
+    const RuntimeDamageModifierSettings settings(DamageModifierSettings(
+        {{EnemyType::Ground, DamageStatModifier(ModifierType::Relative, 50.0f, 0.0f)}},
+        {{EnemyCategory::Tank, DamageStatModifier(ModifierType::Absolute, 0.0f, -3.0f)}}));
+    EXPECT_FLOAT_EQ(settings.GetDamage(&tank, 10.0f), 12.0f);
+    EXPECT_FLOAT_EQ(settings.GetDamage(&level.Bunker(), 10.0f), 10.0f) << "map objects are never adjusted";
+    EXPECT_FLOAT_EQ(settings.GetDamage(static_cast<const ITarget*>(nullptr), 10.0f), 10.0f);
 }
