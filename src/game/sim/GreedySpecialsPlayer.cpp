@@ -1,0 +1,308 @@
+#include "game/sim/GreedySpecialsPlayer.h"
+
+#include "content/AirStrike.h"
+#include "content/Bomb.h"
+#include "content/Booster.h"
+#include "content/EMPBomb.h"
+#include "content/Teleport.h"
+#include "engine/scene/Node.h"
+#include "game/abilities/AbilitySpecsCatalog.h"
+#include "game/enemies/EnemyBaseController.h"
+#include "game/level/UnitsManager.h"
+#include "game/level/UnitsPool.h"
+#include "game/map/Map.h"
+#include "game/map/TileController.h"
+#include "game/ui/HeadlessHud.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace gridhold {
+
+using engine::Vector2;
+
+namespace {
+
+bool IsPlayable(const EnemyBaseController& enemy)
+{
+    return enemy.IsTargetAlive() && !enemy.IsTargetTeleporting();
+}
+
+int CountWithin(const std::vector<Vector2>& points, float range, bool edgeIncluded, Vector2 centre)
+{
+    return static_cast<int>(std::count_if(points.begin(), points.end(), [&](Vector2 point) {
+        const float distance = Vector2::Distance(point, centre);
+        return edgeIncluded ? distance <= range : distance < range;
+    }));
+}
+
+} // namespace
+
+TileController* GreedySpecialsPlayer::Prepare(double gameTime, int lives)
+{
+    Watch(gameTime);
+    TileController* tile = PrepareAbility();
+    return tile != nullptr ? tile : PrepareBooster(gameTime, lives);
+}
+
+bool GreedySpecialsPlayer::IsApplied() const
+{
+    return (_pendingAbility == nullptr || !_pendingAbility->IsSelected())
+        && (_pendingBooster == nullptr || !_pendingBooster->IsSelected());
+}
+
+void GreedySpecialsPlayer::Finish()
+{
+    if (_pendingAbility != nullptr && _pendingAbility->IsSelected()) {
+        _pendingAbility->Press();
+    }
+    if (_pendingBooster != nullptr && _pendingBooster->IsSelected()) {
+        _pendingBooster->Press();
+    }
+    _pendingAbility = nullptr;
+    _pendingBooster = nullptr;
+}
+
+void GreedySpecialsPlayer::Watch(double gameTime)
+{
+    const auto elapsed = static_cast<float>(gameTime - _lastLook);
+    _lastLook = gameTime;
+    std::unordered_map<const EnemyBaseController*, Sighting> seen;
+    const auto look = [&](const UnitsManager::Enemies& enemies) {
+        for (const EnemyBaseController* enemy : enemies) {
+            const Vector2 position = enemy->GetNode().GetPosition().XY();
+            Sighting sighting {enemy, position};
+            const auto before = _seen.find(enemy);
+            // A jump further than any enemy goes is a pooled object that came back elsewhere.
+            if (before != _seen.end() && elapsed > 0.0f && Vector2::Distance(before->second.Position, position) < MaxSighting) {
+                sighting.Velocity = (position - before->second.Position) / elapsed;
+                sighting.Tracked = true;
+            }
+            seen.emplace(enemy, sighting);
+        }
+    };
+    look(UnitsManager::GetActiveEnemies());
+    look(UnitsManager::GetActiveAirEnemies());
+    _seen = std::move(seen);
+}
+
+template <typename TAbility>
+HeadlessAbilityButton* GreedySpecialsPlayer::ReadyAbility(const TAbility*& ability) const
+{
+    for (const auto& button : _hud.AbilityButtons()) {
+        ability = dynamic_cast<const TAbility*>(&button->TargetAbility());
+        if (ability != nullptr && button->IsReady() && button->IsInteractable()) {
+            return button.get();
+        }
+    }
+    return nullptr;
+}
+
+HeadlessBoosterButton* GreedySpecialsPlayer::OwnedBooster(BoosterKind kind) const
+{
+    if (!_hud.GetBoostersPanel().IsPanelButtonShown()) {
+        return nullptr;
+    }
+    for (const auto& button : _hud.BoosterButtons()) {
+        if (button->TargetBooster().Controller().Kind == kind && button->IsReady()) {
+            return button.get();
+        }
+    }
+    return nullptr;
+}
+
+TileController* GreedySpecialsPlayer::PrepareAbility()
+{
+    AbilitySpecsCatalog& specs = _pool.GetAbilitySpecs();
+    const Teleport* teleport = nullptr;
+    if (HeadlessAbilityButton* button = ReadyAbility(teleport)) {
+        const EnemyBaseController* lead = LeadEnemy(false);
+        if (lead != nullptr && lead->DistanceToBase() < TeleportDistance) {
+            TileController* tile = _map.GetTile(lead->GetNode().GetPosition().XY());
+            if (tile != nullptr && tile->Type() == TileType::Road) {
+                return Select(*button, tile->Position());
+            }
+        }
+    }
+    const EMPBomb* empBomb = nullptr;
+    if (HeadlessAbilityButton* button = ReadyAbility(empBomb)) {
+        const EMPBombSpecs& emp = specs.CachedSpecs(*empBomb);
+        std::vector<Sighting> shielded = Foresee(false, emp.Timer);
+        std::erase_if(shielded, [](const Sighting& sighting) { return !sighting.Enemy->HasActiveShield(); });
+        if (const auto tile = BestBombTile(shielded, emp.Range, true, 1)) {
+            return Select(*button, *tile);
+        }
+    }
+    const Bomb* bomb = nullptr;
+    if (HeadlessAbilityButton* button = ReadyAbility(bomb)) {
+        const BombSpecs& values = specs.CachedSpecs(*bomb);
+        if (const auto tile = BestBombTile(Foresee(false, values.Timer), values.Range, false, MinimumCrowd)) {
+            return Select(*button, *tile);
+        }
+    }
+    const AirStrike* airStrike = nullptr;
+    if (HeadlessAbilityButton* button = ReadyAbility(airStrike)) {
+        const float range = specs.CachedSpecs(*airStrike).Range;
+        const float start = _map.Borders().x - 1.0f;
+        // The plane reaches a column later the further right it lies.
+        std::vector<std::pair<float, std::vector<Vector2>>> columns;
+        const auto sightingsAt = [&](float x) -> const std::vector<Vector2>& {
+            for (const auto& [column, points] : columns) {
+                if (column == x) {
+                    return points;
+                }
+            }
+            std::vector<Vector2> points;
+            for (const Sighting& sighting : Foresee(false, (x - start) / airStrike->PlaneSpeed())) {
+                points.push_back(sighting.Position);
+            }
+            return columns.emplace_back(x, std::move(points)).second;
+        };
+        const auto tile = BestTile(false, MinimumCrowd, [&](const TileController& candidate) {
+            const std::vector<Vector2>& points = sightingsAt(candidate.Position().x);
+            int hits = 0;
+            for (const Vector2 offset : airStrike->BombDropPoints()) {
+                hits += CountWithin(points, range, false, candidate.Position() + offset);
+            }
+            return hits;
+        });
+        if (tile) {
+            return Select(*button, *tile);
+        }
+    }
+    return nullptr;
+}
+
+TileController* GreedySpecialsPlayer::PrepareBooster(double gameTime, int lives)
+{
+    const EnemyBaseController* lead = LeadEnemy(true);
+    // A frozen enemy takes no lives.
+    if (lead == nullptr || lead->DistanceToBase() >= EmergencySeconds * lead->RealSpeed()) {
+        return nullptr;
+    }
+    // One bomb at a time: the next waits until the last one has gone off.
+    for (const BoosterKind kind : {BoosterKind::Bomb, BoosterKind::EMPBomb}) {
+        if (HeadlessBoosterButton* button = gameTime >= _bombsBusyUntil ? OwnedBooster(kind) : nullptr) {
+            const BoosterControllerConfig& config = button->TargetBooster().Controller();
+            const std::vector<Sighting> sightings = Foresee(kind == BoosterKind::Bomb, config.Timer);
+            const auto isLead = [lead](const Sighting& sighting) { return sighting.Enemy == lead; };
+            const auto leadSighting = std::find_if(sightings.begin(), sightings.end(), isLead);
+            // Under the lead enemy's coming position, wherever the most others will be too.
+            std::vector<Sighting> aimed(leadSighting, leadSighting == sightings.end() ? leadSighting : leadSighting + 1);
+            if (const auto tile = BestBombTile(aimed, config.Range, true, 1)) {
+                _bombsBusyUntil = gameTime + config.Timer;
+                return Select(*button, *tile);
+            }
+        }
+    }
+    if (lives > LowLives) {
+        return nullptr;
+    }
+    for (const BoosterKind kind : {BoosterKind::Lifes, BoosterKind::Money}) {
+        if (HeadlessBoosterButton* button = OwnedBooster(kind)) {
+            return Select(*button, lead->GetNode().GetPosition().XY());
+        }
+    }
+    return nullptr;
+}
+
+TileController* GreedySpecialsPlayer::Select(HeadlessAbilityButton& button, Vector2 point)
+{
+    TileController* tile = _map.GetTile(point);
+    if (tile == nullptr) {
+        return nullptr;
+    }
+    button.Press();
+    _pendingAbility = &button;
+    return button.IsSelected() ? tile : nullptr;
+}
+
+TileController* GreedySpecialsPlayer::Select(HeadlessBoosterButton& button, Vector2 point)
+{
+    TileController* tile = _map.GetTile(point);
+    if (tile == nullptr) {
+        return nullptr;
+    }
+    HeadlessBoostersPanel& panel = _hud.GetBoostersPanel();
+    if (!panel.IsActive()) {
+        panel.PressPanelButton();
+    }
+    button.Press();
+    _pendingBooster = &button;
+    return button.IsSelected() ? tile : nullptr;
+}
+
+std::vector<GreedySpecialsPlayer::Sighting> GreedySpecialsPlayer::Foresee(bool withAircraft, float seconds) const
+{
+    std::vector<Sighting> sightings;
+    const auto add = [&](const UnitsManager::Enemies& enemies) {
+        for (const EnemyBaseController* enemy : enemies) {
+            const auto seen = _seen.find(enemy);
+            if (IsPlayable(*enemy) && seen != _seen.end() && seen->second.Tracked) {
+                Sighting foreseen = seen->second;
+                foreseen.Position += foreseen.Velocity * seconds;
+                sightings.push_back(foreseen);
+            }
+        }
+    };
+    add(UnitsManager::GetActiveEnemies());
+    if (withAircraft) {
+        add(UnitsManager::GetActiveAirEnemies());
+    }
+    return sightings;
+}
+
+std::optional<Vector2> GreedySpecialsPlayer::BestTile(bool roadOnly, int minimum,
+                                                      const std::function<int(const TileController&)>& score)
+{
+    std::optional<Vector2> best;
+    int bestScore = minimum - 1;
+    for (TileController* tile : _map.GetAllTiles()) {
+        const bool accepted = roadOnly ? tile->Type() == TileType::Road : tile->GetInnerObject() == nullptr;
+        if (!accepted) {
+            continue;
+        }
+        const int value = score(*tile);
+        if (value > bestScore) {
+            bestScore = value;
+            best = tile->Position();
+        }
+    }
+    return best;
+}
+
+std::optional<Vector2> GreedySpecialsPlayer::BestBombTile(const std::vector<Sighting>& sightings, float range,
+                                                          bool edgeIncluded, int minimum)
+{
+    if (static_cast<int>(sightings.size()) < minimum) {
+        return std::nullopt;
+    }
+    std::vector<Vector2> points;
+    points.reserve(sightings.size());
+    for (const Sighting& sighting : sightings) {
+        points.push_back(sighting.Position);
+    }
+    return BestTile(true, minimum,
+                    [&](const TileController& tile) { return CountWithin(points, range, edgeIncluded, tile.Position()); });
+}
+
+const EnemyBaseController* GreedySpecialsPlayer::LeadEnemy(bool withAircraft)
+{
+    const EnemyBaseController* lead = nullptr;
+    float least = std::numeric_limits<float>::max();
+    const auto consider = [&](const UnitsManager::Enemies& enemies) {
+        for (const EnemyBaseController* enemy : enemies) {
+            if (IsPlayable(*enemy) && enemy->DistanceToBase() < least) {
+                least = enemy->DistanceToBase();
+                lead = enemy;
+            }
+        }
+    };
+    consider(UnitsManager::GetActiveEnemies());
+    if (withAircraft) {
+        consider(UnitsManager::GetActiveAirEnemies());
+    }
+    return lead;
+}
+
+} // namespace gridhold

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "content/Enums.h"
+#include "engine/core/Vector.h"
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace gridhold {
+
+class EnemyBaseController;
+class HeadlessAbilityButton;
+class HeadlessBoosterButton;
+class HeadlessHud;
+class Map;
+class TileController;
+class UnitsPool;
+
+// How the greedy bot fires its abilities and boosters: through the HUD's buttons and a tap on the
+// map, as a player does, seeing what a player sees (enemies move on as they were seen moving, so
+// a bomb is laid where they will be when it goes off). An ability goes off as soon as it is ready
+// and worth it: the teleport on the road before the base once an enemy comes close, the EMP on
+// shielded enemies, the bomb where the most enemies will bunch on the road, the air strike
+// across the busiest row. Boosters are kept for emergencies: when an enemy is about to reach the
+// base, the bombs go where it will be, then lives and money once lives run low. Every choice is
+// deterministic: ties go to the first tile in the map's order.
+class GreedySpecialsPlayer {
+public:
+    // Enemies that make a bomb or an air strike worth it.
+    static constexpr int MinimumCrowd = 3;
+    // Remaining path, in world units, at which the teleport goes off.
+    static constexpr float TeleportDistance = 3.0f;
+    // Seconds before an enemy reaches the base at which it is about to take lives.
+    static constexpr float EmergencySeconds = 4.0f;
+    // Lives at which the lives and money boosters are used in an emergency.
+    static constexpr int LowLives = 5;
+    // Further than this between two looks is not one enemy's move.
+    static constexpr float MaxSighting = 2.0f;
+
+    // The ranges and fuses of the abilities come from the pool's statistics, as the research
+    // screen shows them.
+    GreedySpecialsPlayer(HeadlessHud& hud, Map& map, UnitsPool& pool) : _hud(hud), _map(map), _pool(pool) {}
+
+    // Each time the bot looks at the battle, with the game time and the lives the HUD shows: the
+    // best use there is gets its button pressed (the booster panel opened first), and its tile is
+    // returned for the bot to tap. Null when nothing is worth it now.
+    TileController* Prepare(double gameTime, int lives);
+    // Whether the ability or booster selected last took its tap: its button no longer shows it
+    // selected.
+    bool IsApplied() const;
+    // The bot is done with the tap. A tile refused leaves the ability or booster selected, so its
+    // button is pressed again: no selection may swallow the bot's next tap.
+    void Finish();
+
+private:
+    struct Sighting {
+        const EnemyBaseController* Enemy;
+        engine::Vector2 Position;
+        // World units per second, known once the enemy was seen twice.
+        engine::Vector2 Velocity {};
+        bool Tracked = false;
+    };
+
+    TileController* PrepareAbility();
+    TileController* PrepareBooster(double gameTime, int lives);
+    // Presses the button; the tile when the press selected it.
+    TileController* Select(HeadlessAbilityButton& button, engine::Vector2 point);
+    TileController* Select(HeadlessBoosterButton& button, engine::Vector2 point);
+    template <typename TAbility>
+    HeadlessAbilityButton* ReadyAbility(const TAbility*& ability) const;
+    HeadlessBoosterButton* OwnedBooster(BoosterKind kind) const;
+
+    // Notes how far every enemy moved since the last look.
+    void Watch(double gameTime);
+    // Where every enemy will stand after that many seconds, moving on as it was seen moving.
+    std::vector<Sighting> Foresee(bool withAircraft, float seconds) const;
+    // The centre of the tile with the best score, or none when no score reaches the minimum.
+    std::optional<engine::Vector2> BestTile(bool roadOnly, int minimum,
+                                            const std::function<int(const TileController&)>& score);
+    // The road tile with the most of the sighted enemies within the range, the edge included or
+    // not.
+    std::optional<engine::Vector2> BestBombTile(const std::vector<Sighting>& sightings, float range, bool edgeIncluded,
+                                                int minimum);
+    // The surface enemy with the least path left, or none.
+    static const EnemyBaseController* LeadEnemy(bool withAircraft);
+
+    HeadlessHud& _hud;
+    Map& _map;
+    UnitsPool& _pool;
+    HeadlessAbilityButton* _pendingAbility = nullptr;
+    HeadlessBoosterButton* _pendingBooster = nullptr;
+    double _lastLook = 0.0;
+    double _bombsBusyUntil = 0.0;
+    // Where each enemy was at the last look and how fast it went since.
+    std::unordered_map<const EnemyBaseController*, Sighting> _seen;
+};
+
+} // namespace gridhold
