@@ -11,12 +11,13 @@
 namespace gridhold {
 namespace {
 
-SimulationResult Play(const std::string& level, const std::string& bot, std::uint64_t seed = 1)
+SimulationResult Play(const std::string& level, const std::string& bot, std::uint64_t seed = 1,
+                      DifficultyLevel difficulty = DifficultyLevel::Easy)
 {
     SimulationOptions options;
     options.LevelId = level;
     options.ContentFolder = GRIDHOLD_DATA_SOURCE_DIR;
-    options.Difficulty = DifficultyLevel::Easy;
+    options.Difficulty = difficulty;
     options.Bot = bot;
     options.Seed = seed;
     std::ostringstream events;
@@ -69,6 +70,17 @@ TEST(GreedyBotScenarioTest, TheSameSeedReplaysTheSameGame)
     EXPECT_EQ(first.Money, second.Money);
     EXPECT_EQ(first.Steps, second.Steps);
 }
+
+TEST(GreedyBotScenarioTest, AbilitiesAndBoostersAreFiredWhenWorthIt)
+{
+    const SimulationResult played = Play("Level_05_Alliance", GreedyBot::Name, 1, DifficultyLevel::Normal);
+    EXPECT_GT(played.AbilitiesUsed, 0);
+    EXPECT_GT(played.BoostersUsed, 0);
+    const SimulationResult undefended = Play("Level_05_Alliance", "none", 1, DifficultyLevel::Normal);
+    EXPECT_EQ(undefended.AbilitiesUsed, 0);
+    EXPECT_EQ(undefended.BoostersUsed, 0);
+}
+
 } // namespace gridhold
 
 namespace gridhold {

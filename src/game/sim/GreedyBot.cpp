@@ -111,6 +111,7 @@ bool GreedyBot::FindLevel()
         _gameplay = nullptr;
         return false;
     }
+    _specials.emplace(_presentation.Hud(), *_map, *_pool);
     for (const TileController* cell : _map->GetAllTiles()) {
         if (cell->Type() == TileType::Road) {
             _laneCells.insert(CellOf(cell->Position()));
@@ -133,7 +134,10 @@ void GreedyBot::Act()
             return;
         }
         _nextThink = now + ThinkEverySteps;
-        if (Decide(_action)) {
+        if (TileController* tile = _specials->Prepare(_engine.GetTime().GameTime(), _gameplay->Lifes())) {
+            _action = {Intent::Special, tile};
+        }
+        if (_action.What == Intent::Special || Decide(_action)) {
             _input.TouchDown(TouchId, _camera->WorldToScreenPoint(_action.Cell->Position()));
             _step = Step::Pressing;
         }
@@ -168,6 +172,15 @@ void GreedyBot::Observe()
 
 void GreedyBot::FollowUp()
 {
+    if (_action.What == Intent::Special) {
+        // The tap goes to the selected ability or booster.
+        if (_specials->IsApplied() || ++_waitedFrames >= CloudPatience) {
+            _specials->Finish();
+            _action = {};
+            _step = Step::Idle;
+        }
+        return;
+    }
     HeadlessControls& controls = _presentation.Controls();
     const bool ownCloud = controls.CloudTile() == _action.Cell;
     if (_action.What == Intent::Build && controls.OpenCloud() == HeadlessControls::Cloud::PlaceTower && ownCloud) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Vector.h"
 #include "engine/input/HeadlessInputSource.h"
+#include "game/sim/GreedySpecialsPlayer.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -34,7 +36,8 @@ class UnitsPool;
 // fixed rotation of ground kinds; aircraft (seen, or announced by the HUD)
 // call for anti-air towers where the planes fly, or next to the base before any is seen; an
 // upgrade is bought whenever the money allows once the first towers stand; map objects are
-// marked as targets once a tower reaches them.
+// marked as targets once a tower reaches them. Abilities and boosters go first when one is worth
+// using (GreedySpecialsPlayer).
 class GreedyBot {
 public:
     static constexpr const char* Name = "greedy";
@@ -50,7 +53,7 @@ public:
 private:
     using Cell = std::pair<int, int>;
     enum class Step { Idle, Pressing, Waiting };
-    enum class Intent { Build, Upgrade, Mark };
+    enum class Intent { Build, Upgrade, Mark, Special };
     // The ground kinds, in the order that wins a tie.
     enum class GroundKind { Gun, Laser, Tesla, Freeze, Radar };
 
@@ -91,6 +94,7 @@ private:
     UnitsPool* _pool = nullptr;
     engine::Camera* _camera = nullptr;
     BaseFacility* _base = nullptr;
+    std::optional<GreedySpecialsPlayer> _specials;
 
     // The cells of the surface lanes: the road from the start, then every cell an enemy has been
     // seen on (rivers have no road).
