@@ -187,7 +187,7 @@ TileController* GreedySpecialsPlayer::PrepareBooster(double gameTime, int lives)
             const std::vector<Sighting> sightings = Foresee(kind == BoosterKind::Bomb, config.Timer);
             const auto isLead = [lead](const Sighting& sighting) { return sighting.Enemy == lead; };
             const auto leadSighting = std::find_if(sightings.begin(), sightings.end(), isLead);
-            // Under the lead enemy's coming position, wherever the most others will be too.
+            // Where the lead enemy will be when the bomb goes off.
             std::vector<Sighting> aimed(leadSighting, leadSighting == sightings.end() ? leadSighting : leadSighting + 1);
             if (const auto tile = BestBombTile(aimed, config.Range, true, 1)) {
                 _bombsBusyUntil = gameTime + config.Timer;
