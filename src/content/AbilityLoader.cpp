@@ -2,50 +2,32 @@
 
 #include "content/AirStrike.h"
 #include "content/Bomb.h"
-#include "content/ContentDatabase.h"
 #include "content/EMPBomb.h"
 #include "content/JsonObjectReader.h"
-#include "content/KindField.h"
-#include "content/ReferenceResolver.h"
+#include "content/ResearchItemLoader.h"
 #include "content/Teleport.h"
 #include "content/UpgradeLoader.h"
-
-#include <nlohmann/json.hpp>
 
 namespace gridhold {
 
 std::unique_ptr<Ability> AbilityLoader::Load(const nlohmann::json& document, const std::string& id, const ContentFile& file,
                                              const ContentDatabase& content, ReferenceResolver& references)
 {
-    const std::string kind = ReadKindField(document);
-    if (kind == "AirStrike") {
-        return LoadKind<AirStrike>(document, id, file, content, references);
-    }
-    if (kind == "Bomb") {
-        return LoadKind<Bomb>(document, id, file, content, references);
-    }
-    if (kind == "EMPBomb") {
-        return LoadKind<EMPBomb>(document, id, file, content, references);
-    }
-    if (kind == "Teleport") {
-        return LoadKind<Teleport>(document, id, file, content, references);
-    }
-    ReportUnknownKind(document, file, "AirStrike, Bomb, EMPBomb, Teleport");
-    return nullptr;
+    return ResearchItemLoader::LoadKind<Ability>({document, id, file, content, references},
+                                                 {{"AirStrike", &LoadAbility<AirStrike>},
+                                                  {"Bomb", &LoadAbility<Bomb>},
+                                                  {"EMPBomb", &LoadAbility<EMPBomb>},
+                                                  {"Teleport", &LoadAbility<Teleport>}});
 }
 
 template <typename TAbility>
-std::unique_ptr<Ability> AbilityLoader::LoadKind(const nlohmann::json& document, const std::string& id, const ContentFile& file,
-                                                 const ContentDatabase& content, ReferenceResolver& references)
+std::unique_ptr<Ability> AbilityLoader::LoadAbility(const ResearchItemSource& source)
 {
     using TUpgrade = typename TAbility::UpgradeType;
 
-    auto ability = std::make_unique<TAbility>();
-    ability->_id = id;
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        reader.String("Kind");
-        ReadAbility(reader, *ability, content, references);
-        ReadValues(reader, *ability);
+    return ResearchItemLoader::Read<TAbility>(source, [](JsonObjectReader& reader, TAbility& ability) {
+        ReadAbility(reader, ability);
+        ReadValues(reader, ability);
         std::vector<TUpgrade> upgrades;
         reader.Objects("Upgrades", [&](JsonObjectReader& entry, std::size_t) {
             TUpgrade upgrade;
@@ -53,31 +35,18 @@ std::unique_ptr<Ability> AbilityLoader::LoadKind(const nlohmann::json& document,
             ReadModifiers(entry, upgrade);
             upgrades.push_back(std::move(upgrade));
         });
-        ability->_upgrades = UpgradeList<TUpgrade>(std::move(upgrades));
+        ability._upgrades = UpgradeList<TUpgrade>(std::move(upgrades));
     });
-    UpgradeLoader::CheckTree(*ability, file);
-    return ability;
 }
 
-void AbilityLoader::ReadAbility(JsonObjectReader& reader, Ability& ability, const ContentDatabase& content,
-                                ReferenceResolver& references)
+void AbilityLoader::ReadAbility(JsonObjectReader& reader, Ability& ability)
 {
     ability._selectActionId = reader.String("SelectActionId");
     ability._applyActionId = reader.String("ApplyActionId");
-    ability._tree = UpgradeLoader::ReadTree(reader, "Tree");
     ability._icon = reader.String("Icon");
-    ability._template = reader.NonEmptyString("Template", true);
     ability._ingameBackgroundIcon = reader.String("IngameBackgroundIcon");
     ability._ingameForegroundIcon = reader.String("IngameForegroundIcon");
     ability._cooldown = reader.Float("Cooldown", 0.0f, 0.0f);
-    ability._nameLocalizationKey = reader.Key("NameLocalizationKey");
-    ability._descLocalizationKey = reader.Key("DescLocalizationKey");
-    ability._encyclopediaNameLocalizationKey = reader.Key("EncyclopediaNameLocalizationKey");
-    ability._encyclopediaDescLocalizationKey = reader.Key("EncyclopediaDescLocalizationKey");
-    ability._encyclopediaIcon = reader.String("EncyclopediaIcon");
-    ability._unlockWithLevel = reader.Bool("UnlockWithLevel", false);
-    references.Require(content.CampaignLevels(), reader.File(), reader.Pointer("TargetLevel"), reader.Id("TargetLevel"),
-                       ability._targetLevel, ability._unlockWithLevel);
 }
 
 void AbilityLoader::ReadValues(JsonObjectReader& reader, AirStrike& ability)

@@ -18,6 +18,7 @@ class EMPBomb;
 class EMPBombUpgrade;
 class JsonObjectReader;
 class ReferenceResolver;
+struct ResearchItemSource;
 class Teleport;
 class TeleportUpgrade;
 
@@ -30,10 +31,8 @@ public:
 
 private:
     template <typename TAbility>
-    static std::unique_ptr<Ability> LoadKind(const nlohmann::json& document, const std::string& id, const ContentFile& file,
-                                             const ContentDatabase& content, ReferenceResolver& references);
-    static void ReadAbility(JsonObjectReader& reader, Ability& ability, const ContentDatabase& content,
-                            ReferenceResolver& references);
+    static std::unique_ptr<Ability> LoadAbility(const ResearchItemSource& source);
+    static void ReadAbility(JsonObjectReader& reader, Ability& ability);
 
     static void ReadValues(JsonObjectReader& reader, AirStrike& ability);
     static void ReadValues(JsonObjectReader& reader, Bomb& ability);

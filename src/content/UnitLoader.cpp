@@ -1,18 +1,15 @@
 #include "content/UnitLoader.h"
 
-#include "content/ContentDatabase.h"
 #include "content/FreezeTowerUnit.h"
 #include "content/GunTowerUnit.h"
 #include "content/JsonObjectReader.h"
-#include "content/KindField.h"
 #include "content/LaserTowerUnit.h"
 #include "content/RadarTowerUnit.h"
-#include "content/ReferenceResolver.h"
+#include "content/ResearchItemLoader.h"
 #include "content/TeslaTowerUnit.h"
 #include "content/UpgradeLoader.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -21,40 +18,29 @@ namespace gridhold {
 std::unique_ptr<Unit> UnitLoader::Load(const nlohmann::json& document, const std::string& id, const ContentFile& file,
                                        const ContentDatabase& content, ReferenceResolver& references)
 {
-    const std::string kindName = ReadKindField(document);
-    if (kindName == "Gun") {
-        auto unit = LoadTower<GunTowerUnit>(document, id, file, content, references);
-        CheckBarrels(static_cast<const GunTowerUnit&>(*unit), file);
-        return unit;
-    }
-    if (kindName == "Laser") {
-        return LoadTower<LaserTowerUnit>(document, id, file, content, references);
-    }
-    if (kindName == "Tesla") {
-        return LoadTower<TeslaTowerUnit>(document, id, file, content, references);
-    }
-    if (kindName == "Freeze") {
-        return LoadTower<FreezeTowerUnit>(document, id, file, content, references);
-    }
-    if (kindName == "Radar") {
-        return LoadTower<RadarTowerUnit>(document, id, file, content, references);
-    }
-    ReportUnknownKind(document, file, "Gun, Laser, Tesla, Freeze, Radar");
-    return nullptr;
+    return ResearchItemLoader::LoadKind<Unit>({document, id, file, content, references},
+                                              {{"Gun", &LoadGun},
+                                               {"Laser", &LoadTower<LaserTowerUnit>},
+                                               {"Tesla", &LoadTower<TeslaTowerUnit>},
+                                               {"Freeze", &LoadTower<FreezeTowerUnit>},
+                                               {"Radar", &LoadTower<RadarTowerUnit>}});
+}
+
+std::unique_ptr<Unit> UnitLoader::LoadGun(const ResearchItemSource& source)
+{
+    std::unique_ptr<Unit> unit = LoadTower<GunTowerUnit>(source);
+    CheckBarrels(static_cast<const GunTowerUnit&>(*unit), source.File);
+    return unit;
 }
 
 template <typename TUnit>
-std::unique_ptr<Unit> UnitLoader::LoadTower(const nlohmann::json& document, const std::string& id, const ContentFile& file,
-                                            const ContentDatabase& content, ReferenceResolver& references)
+std::unique_ptr<Unit> UnitLoader::LoadTower(const ResearchItemSource& source)
 {
     using TLevel = typename TUnit::LevelType;
     using TUpgrade = typename TUnit::UpgradeType;
 
-    auto unit = std::make_unique<TUnit>();
-    unit->_id = id;
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        reader.String("Kind");
-        ReadUnit(reader, *unit, content, references);
+    return ResearchItemLoader::Read<TUnit>(source, [&source](JsonObjectReader& reader, TUnit& unit) {
+        ReadUnit(reader, unit);
         const std::size_t levelCount = reader.Objects("Levels", [&](JsonObjectReader& entry, std::size_t) {
             TLevel level;
             ReadLevel(entry, level);
@@ -63,45 +49,33 @@ std::unique_ptr<Unit> UnitLoader::LoadTower(const nlohmann::json& document, cons
                 list.Objects("Items", [&](JsonObjectReader& item, std::size_t) { upgrades.push_back(ReadUpgrade<TUpgrade>(item)); });
             });
             level._upgrades = UpgradeList<TUpgrade>(std::move(upgrades));
-            unit->_levels.push_back(std::move(level));
+            unit._levels.push_back(std::move(level));
         });
         if (levelCount == 0) {
-            file.Report("/Levels", "expected at least one level, found none");
+            source.File.Report("/Levels", "expected at least one level, found none");
         }
         std::vector<TUpgrade> common;
         reader.Objects("CommonUpgrades", [&](JsonObjectReader& item, std::size_t) { common.push_back(ReadUpgrade<TUpgrade>(item)); });
-        unit->_commonUpgrades = UpgradeList<TUpgrade>(std::move(common));
+        unit._commonUpgrades = UpgradeList<TUpgrade>(std::move(common));
     });
-    UpgradeLoader::CheckTree(*unit, file);
-    return unit;
 }
 
-void UnitLoader::ReadUnit(JsonObjectReader& reader, Unit& unit, const ContentDatabase& content, ReferenceResolver& references)
+void UnitLoader::ReadUnit(JsonObjectReader& reader, Unit& unit)
 {
     unit._buildActionId = reader.String("BuildActionId");
     unit._upgradeActionId = reader.String("UpgradeActionId");
     unit._sellActionId = reader.String("SellActionId");
-    unit._tree = UpgradeLoader::ReadTree(reader, "Tree");
     unit._hangarIcon = reader.String("HangarIcon");
     unit._hangarLockedIcon = reader.String("HangarLockedIcon");
     unit._previewImage = reader.String("PreviewImage");
     unit._placeIcon = reader.String("PlaceIcon");
-    unit._template = reader.NonEmptyString("Template", true);
     unit._towerType = reader.Enum("TowerType", TowerType::Active);
     unit._targetEnemyType = reader.Enum("TargetEnemyType", EnemyType::Ground);
     reader.Objects("InternalTemplateSpawnConfigs", [&](JsonObjectReader& entry, std::size_t) {
         unit._internalTemplateSpawnConfigs.push_back({entry.NonEmptyString("Template", true), entry.Int("PreloadAmount", 0, 0)});
     });
     ReadProjectiles(reader, unit);
-    unit._nameLocalizationKey = reader.Key("NameLocalizationKey");
-    unit._descLocalizationKey = reader.Key("DescLocalizationKey");
     unit._deployDescLocalizationKey = reader.Key("DeployDescLocalizationKey");
-    unit._encyclopediaNameLocalizationKey = reader.Key("EncyclopediaNameLocalizationKey");
-    unit._encyclopediaDescLocalizationKey = reader.Key("EncyclopediaDescLocalizationKey");
-    unit._encyclopediaIcon = reader.String("EncyclopediaIcon");
-    unit._unlockWithLevel = reader.Bool("UnlockWithLevel", false);
-    references.Require(content.CampaignLevels(), reader.File(), reader.Pointer("TargetLevel"), reader.Id("TargetLevel"),
-                       unit._targetLevel, unit._unlockWithLevel);
 }
 
 void UnitLoader::ReadProjectiles(JsonObjectReader& reader, Unit& unit)

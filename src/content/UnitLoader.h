@@ -20,6 +20,7 @@ class LaserTowerUpgrade;
 class RadarTowerLevel;
 class RadarTowerUpgrade;
 class ReferenceResolver;
+struct ResearchItemSource;
 class TeslaTowerLevel;
 class TeslaTowerUpgrade;
 class Unit;
@@ -33,9 +34,9 @@ public:
 
 private:
     template <typename TUnit>
-    static std::unique_ptr<Unit> LoadTower(const nlohmann::json& document, const std::string& id, const ContentFile& file,
-                                           const ContentDatabase& content, ReferenceResolver& references);
-    static void ReadUnit(JsonObjectReader& reader, Unit& unit, const ContentDatabase& content, ReferenceResolver& references);
+    static std::unique_ptr<Unit> LoadTower(const ResearchItemSource& source);
+    static std::unique_ptr<Unit> LoadGun(const ResearchItemSource& source);
+    static void ReadUnit(JsonObjectReader& reader, Unit& unit);
     static void ReadProjectiles(JsonObjectReader& reader, Unit& unit);
     // Every barrel fires a projectile the unit describes, of the barrel's kind.
     static void CheckBarrels(const GunTowerUnit& unit, const ContentFile& file);
