@@ -2,6 +2,8 @@
 
 #include "game/progress/PlayerProgress.h"
 
+#include "content/JsonObjectReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -15,9 +17,11 @@ using Json = nlohmann::json;
 
 // Writing: members in field order, as the file has always had them (readers do not depend on it).
 
-OrderedJson ToJson(const NamedValueStore::Values<bool>& values) { return OrderedJson(values); }
-OrderedJson ToJson(const NamedValueStore::Values<int>& values) { return OrderedJson(values); }
-OrderedJson ToJson(const NamedValueStore::Values<std::string>& values) { return OrderedJson(values); }
+template <typename T>
+OrderedJson ToJson(const NamedValueStore::Values<T>& values)
+{
+    return OrderedJson(values);
+}
 
 template <typename Record>
 OrderedJson ToJson(const std::vector<Record>& records);
@@ -154,7 +158,7 @@ public:
             const std::string path = "/CampaignProgresses";
             if (ExpectObject(*campaigns, path)) {
                 for (const auto& [campaignId, side] : campaigns->items()) {
-                    ReadSide(side, path + "/" + Escaped(campaignId), campaignId, progress);
+                    ReadSide(side, path + "/" + EscapePointerToken(campaignId), campaignId, progress);
                 }
             }
         }
@@ -168,15 +172,6 @@ private:
     {
         const auto found = object.find(name);
         return found == object.end() || found->is_null() ? nullptr : &*found;
-    }
-
-    static std::string Escaped(std::string_view key)
-    {
-        std::string escaped;
-        for (const char c : key) {
-            escaped += c == '~' ? "~0" : c == '/' ? "~1" : std::string(1, c);
-        }
-        return escaped;
     }
 
     bool Fail(const std::string& path, std::string_view what)
@@ -274,7 +269,24 @@ private:
         }
         for (const auto& [key, item] : value.items()) {
             if (!item.is_null()) {
-                ReadValue(item, path + "/" + Escaped(key), out[key]);
+                ReadValue(item, path + "/" + EscapePointerToken(key), out[key]);
+            }
+        }
+    }
+
+    // A map keyed by an enumeration is an object whose member names are the keys.
+    template <typename E, typename T>
+        requires std::is_enum_v<E>
+    void ReadValue(const Json& value, const std::string& path, std::map<E, T>& out)
+    {
+        if (!ExpectObject(value, path)) {
+            return;
+        }
+        for (const auto& [key, item] : value.items()) {
+            E parsed {};
+            const std::string itemPath = path + "/" + EscapePointerToken(key);
+            if (ReadKey(key, itemPath, parsed) && !item.is_null()) {
+                ReadValue(item, itemPath, out[parsed]);
             }
         }
     }
@@ -326,20 +338,8 @@ private:
 
     void ReadValue(const Json& value, const std::string& path, CampaignLevelResult& result)
     {
-        if (!ExpectObject(value, path)) {
-            return;
-        }
-        const Json* scores = Find(value, "_scores");
-        const std::string scoresPath = path + "/_scores";
-        if (scores == nullptr || !ExpectObject(*scores, scoresPath)) {
-            return;
-        }
-        for (const auto& [key, score] : scores->items()) {
-            DifficultyLevel difficulty {};
-            const std::string scorePath = scoresPath + "/" + Escaped(key);
-            if (ReadKey(key, scorePath, difficulty) && !score.is_null()) {
-                ReadValue(score, scorePath, result.GetScores()[difficulty]);
-            }
+        if (ExpectObject(value, path)) {
+            Member(value, path, "_scores", result.GetScores());
         }
     }
 
@@ -350,18 +350,7 @@ private:
         }
         Member(value, path, "Id", level.Id);
         Member(value, path, "State", level.State);
-        const Json* results = Find(value, "Results");
-        const std::string resultsPath = path + "/Results";
-        if (results == nullptr || !ExpectObject(*results, resultsPath)) {
-            return;
-        }
-        for (const auto& [key, result] : results->items()) {
-            LevelMode mode {};
-            const std::string resultPath = resultsPath + "/" + Escaped(key);
-            if (ReadKey(key, resultPath, mode) && !result.is_null()) {
-                ReadValue(result, resultPath, level.Results[mode]);
-            }
-        }
+        Member(value, path, "Results", level.Results);
     }
 
     void ReadValue(const Json& value, const std::string& path, SurvivalLevelConfig& level)
