@@ -1,5 +1,6 @@
 #include "content/JsonObjectReader.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>

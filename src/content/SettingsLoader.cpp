@@ -4,7 +4,8 @@
 #include "content/JsonObjectReader.h"
 #include "content/ReferenceResolver.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <iterator>
 
 namespace gridhold {
 

@@ -5,6 +5,8 @@
 #include "content/JsonObjectReader.h"
 #include "content/Upgrade.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 

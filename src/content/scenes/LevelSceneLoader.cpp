@@ -5,6 +5,7 @@
 #include "content/JsonObjectReader.h"
 #include "content/scenes/MapObjectFootprint.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
