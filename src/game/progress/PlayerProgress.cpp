@@ -107,8 +107,7 @@ PlayerProgress::PlayerProgress() : SurvivalModeProgress(std::make_unique<Surviva
 
 PlayerProgress::PlayerProgress(std::string id) : Id(std::move(id))
 {
-    RecreateProgress();
-    Init();
+    Reset();
 }
 
 std::filesystem::path PlayerProgress::ResolvePath(std::string_view path)

@@ -54,6 +54,7 @@ public:
     void Init();
     // Replaces every campaign record and the survival record with fresh ones; global values stay.
     void RecreateProgress();
+    // RecreateProgress, then Init: fresh records that belong to this save.
     void Reset();
     void StartNewCampaign(const CampaignInfo& campaign, CampaignMode campaignMode);
     void Validate();

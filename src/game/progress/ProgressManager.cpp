@@ -84,8 +84,7 @@ CampaignProgress& ProgressManager::GetCampaignProgress(const CampaignInfo& campa
 
 void ProgressManager::ResetProgress()
 {
-    _progress->RecreateProgress();
-    _progress->Init();
+    _progress->Reset();
 }
 
 void ProgressManager::StartNewCampaign(const CampaignInfo& campaign, CampaignMode campaignMode)
