@@ -1,9 +1,27 @@
 #include "engine/input/HeadlessInputSource.h"
 
 #include <algorithm>
+#include <bitset>
 #include <utility>
 
 namespace gridhold::engine {
+namespace {
+
+template <std::size_t Count>
+void Press(std::bitset<Count>& held, std::bitset<Count>& pressed, std::size_t index)
+{
+    held.set(index);
+    pressed.set(index);
+}
+
+template <std::size_t Count>
+void Release(std::bitset<Count>& held, std::bitset<Count>& released, std::size_t index)
+{
+    held.reset(index);
+    released.set(index);
+}
+
+} // namespace
 
 HeadlessInputSource::TrackedTouch* HeadlessInputSource::FindTouch(int id)
 {
@@ -47,35 +65,29 @@ void HeadlessInputSource::TouchCancel(int id)
 
 void HeadlessInputSource::MouseDown(MouseButton button)
 {
-    const auto index = static_cast<std::size_t>(button);
-    _mouseHeld.set(index);
-    _mousePressed.set(index);
+    Press(_next.MouseHeld, _next.MousePressed, static_cast<std::size_t>(button));
 }
 
 void HeadlessInputSource::MouseUp(MouseButton button)
 {
-    const auto index = static_cast<std::size_t>(button);
-    _mouseHeld.reset(index);
-    _mouseReleased.set(index);
+    Release(_next.MouseHeld, _next.MouseReleased, static_cast<std::size_t>(button));
 }
 
 void HeadlessInputSource::KeyDown(Key key)
 {
-    const auto index = static_cast<std::size_t>(key);
-    _keysHeld.set(index);
-    _keysPressed.set(index);
+    Press(_next.KeysHeld, _next.KeysPressed, static_cast<std::size_t>(key));
 }
 
 void HeadlessInputSource::KeyUp(Key key)
 {
-    const auto index = static_cast<std::size_t>(key);
-    _keysHeld.reset(index);
-    _keysReleased.set(index);
+    Release(_next.KeysHeld, _next.KeysReleased, static_cast<std::size_t>(key));
 }
 
 void HeadlessInputSource::ReadFrame(InputState& state)
 {
-    state.Touches.clear();
+    // The frame's own touch list keeps its room from frame to frame.
+    std::vector<Touch> touches = std::move(state.Touches);
+    touches.clear();
     for (TrackedTouch& touch : _touches) {
         if (touch.Began) {
             // A finger lifted before its first frame still shows its press first.
@@ -85,7 +97,7 @@ void HeadlessInputSource::ReadFrame(InputState& state)
         } else {
             touch.Current.Phase = touch.Moved ? TouchPhase::Moved : TouchPhase::Stationary;
         }
-        state.Touches.push_back(touch.Current);
+        touches.push_back(touch.Current);
         touch.Began = false;
         touch.Moved = false;
     }
@@ -93,15 +105,13 @@ void HeadlessInputSource::ReadFrame(InputState& state)
         return touch.Current.Phase == TouchPhase::Ended || touch.Current.Phase == TouchPhase::Canceled;
     });
 
-    state.MousePosition = _mousePosition;
-    state.MouseHeld = _mouseHeld;
-    state.MousePressed = std::exchange(_mousePressed, {});
-    state.MouseReleased = std::exchange(_mouseReleased, {});
-    state.WheelDelta = std::exchange(_wheel, 0.0f);
-    state.KeysHeld = _keysHeld;
-    state.KeysPressed = std::exchange(_keysPressed, {});
-    state.KeysReleased = std::exchange(_keysReleased, {});
-    state.Screen = _screen;
+    state = _next;
+    state.Touches = std::move(touches);
+    _next.MousePressed.reset();
+    _next.MouseReleased.reset();
+    _next.WheelDelta = 0.0f;
+    _next.KeysPressed.reset();
+    _next.KeysReleased.reset();
 }
 
 } // namespace gridhold::engine

@@ -17,8 +17,8 @@ namespace gridhold::engine {
 // went-down and went-up separately).
 class HeadlessInputSource final : public InputSource {
 public:
-    void SetScreen(const ScreenMetrics& screen) { _screen = screen; }
-    const ScreenMetrics& GetScreen() const { return _screen; }
+    void SetScreen(const ScreenMetrics& screen) { _next.Screen = screen; }
+    const ScreenMetrics& GetScreen() const { return _next.Screen; }
 
     // A finger that is already down just moves.
     void TouchDown(int id, Vector2 position);
@@ -28,10 +28,10 @@ public:
     void TouchCancel(int id);
     int GetTouchCount() const { return static_cast<int>(_touches.size()); }
 
-    void MouseMove(Vector2 position) { _mousePosition = position; }
+    void MouseMove(Vector2 position) { _next.MousePosition = position; }
     void MouseDown(MouseButton button);
     void MouseUp(MouseButton button);
-    void Wheel(float steps) { _wheel += steps; }
+    void Wheel(float steps) { _next.WheelDelta += steps; }
 
     void KeyDown(Key key);
     void KeyUp(Key key);
@@ -50,16 +50,10 @@ private:
 
     TrackedTouch* FindTouch(int id);
 
-    ScreenMetrics _screen;
     std::vector<TrackedTouch> _touches;
-    Vector2 _mousePosition;
-    std::bitset<MouseButtonCount> _mouseHeld;
-    std::bitset<MouseButtonCount> _mousePressed;
-    std::bitset<MouseButtonCount> _mouseReleased;
-    float _wheel = 0.0f;
-    std::bitset<KeyCount> _keysHeld;
-    std::bitset<KeyCount> _keysPressed;
-    std::bitset<KeyCount> _keysReleased;
+    // What the next frame reports besides the touches; its went-down, went-up and wheel parts
+    // start over after every frame.
+    InputState _next;
 };
 
 } // namespace gridhold::engine
