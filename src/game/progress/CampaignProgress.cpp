@@ -335,6 +335,14 @@ bool CampaignProgress::TryTakeResearchPoints(int amount)
 
 // Currencies
 
+void CampaignProgress::RaiseCurrencyBalanceChanged(const CurrencyBalance& balance)
+{
+    // A listener that looks up a currency without a balance adds one, which can move this record,
+    // so the listeners get a copy of its id rather than a reference into the list.
+    const std::string currencyId = balance.Id;
+    OnCurrencyBalanceChanged.Raise(currencyId, balance.Balance);
+}
+
 CurrencyBalance& CampaignProgress::GetCurrencyBalance(std::string_view currencyId)
 {
     return FindOrAddRecordById(CurrencyBalances, currencyId);
@@ -359,7 +367,7 @@ void CampaignProgress::GiveCurrency(std::string_view currencyId, std::int64_t am
 {
     CurrencyBalance& balance = GetCurrencyBalance(currencyId);
     balance.Balance = SaturatingAdd(balance.Balance, amount);
-    OnCurrencyBalanceChanged.Raise(balance.Id, balance.Balance);
+    RaiseCurrencyBalanceChanged(balance);
     if (autoSync) {
         Sync();
     }
@@ -388,7 +396,7 @@ void CampaignProgress::TakeCurrency(std::string_view currencyId, std::int64_t am
 {
     CurrencyBalance& balance = GetCurrencyBalance(currencyId);
     balance.Balance = SaturatingSubtract(balance.Balance, amount);
-    OnCurrencyBalanceChanged.Raise(balance.Id, balance.Balance);
+    RaiseCurrencyBalanceChanged(balance);
 }
 
 void CampaignProgress::TakeCurrency(const CurrencyInfo& currency, std::int64_t amount)

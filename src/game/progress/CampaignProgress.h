@@ -121,6 +121,7 @@ private:
     IngameGoodConfig* FindIngameGoodConfig(const IngameGoodInfo& good);
     const IngameGoodConfig* FindIngameGoodConfig(const IngameGoodInfo& good) const;
     void RaiseResearchPointsChanged(bool autoSync);
+    void RaiseCurrencyBalanceChanged(const CurrencyBalance& balance);
 
     DifficultyLevel _currentDifficulty = DifficultyLevel::Normal;
 };

@@ -214,6 +214,23 @@ TEST_F(CampaignProgressTest, CurrencyBalancesAreCreatedOnDemandAndReportEveryCha
     EXPECT_EQ(record.CurrencyBalances.size(), 1u);
 }
 
+TEST_F(CampaignProgressTest, ListenersThatAddBalancesStillGetTheChangedCurrency)
+{
+    std::vector<std::string> heard;
+    const auto addsBalances = record.OnCurrencyBalanceChanged.Subscribe([&](const std::string&, std::int64_t) {
+        for (int i = 0; i < 64; ++i) {
+            record.GetCurrencyBalanceValue("Other" + std::to_string(i));
+        }
+    });
+    const auto reads = record.OnCurrencyBalanceChanged.Subscribe([&](const std::string& id, std::int64_t) { heard.push_back(id); });
+
+    record.GiveCurrency("Dollar", 5, false);
+    record.TakeCurrency("Dollar", 2);
+
+    EXPECT_EQ(heard, (std::vector<std::string> {"Dollar", "Dollar"}));
+    EXPECT_EQ(record.GetCurrencyBalanceValue("Dollar"), 3);
+}
+
 TEST_F(CampaignProgressTest, BoosterStockNeverDropsBelowZero)
 {
     const Booster& bomb = content.GetBooster("booster_bomb");
