@@ -1,7 +1,7 @@
 #include "TowerBattle.h"
 
-#include "content/Bootstrap.h"
-#include "content/CampaignInfo.h"
+#include "content/levels/Bootstrap.h"
+#include "content/levels/CampaignInfo.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentLoader.h"
 #include "content/scenes/LevelScene.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/ContentDatabase.h"
-#include "content/ContentProblem.h"
+#include "content/json/ContentProblem.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "frontend/LevelStage.h"
 
-#include "content/CampaignInfo.h"
-#include "content/CampaignLevel.h"
+#include "content/levels/CampaignInfo.h"
+#include "content/levels/CampaignLevel.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentLoader.h"
-#include "content/LevelSettings.h"
+#include "content/levels/LevelSettings.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/LevelSceneLoader.h"
 #include "engine/i18n/Localization.h"

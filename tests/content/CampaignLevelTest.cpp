@@ -1,7 +1,7 @@
-#include "content/CampaignLevel.h"
+#include "content/levels/CampaignLevel.h"
 #include "content/ContentDatabase.h"
-#include "content/LevelLoader.h"
-#include "content/ReferenceResolver.h"
+#include "content/levels/LevelLoader.h"
+#include "content/json/ReferenceResolver.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
-#include "content/Bootstrap.h"
+#include "content/levels/Bootstrap.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentFolder.h"
 #include "content/ContentLoader.h"
-#include "content/IUpgradeTreeElement.h"
-#include "content/UnitLevel.h"
+#include "content/research/IUpgradeTreeElement.h"
+#include "content/units/UnitLevel.h"
 #include "content/ValidateCommand.h"
 #include "engine/core/Log.h"
 

@@ -1,7 +1,7 @@
 #include "content/ContentDatabase.h"
-#include "content/GunTowerUnit.h"
-#include "content/ReferenceResolver.h"
-#include "content/UnitLoader.h"
+#include "content/units/GunTowerUnit.h"
+#include "content/json/ReferenceResolver.h"
+#include "content/units/UnitLoader.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
 

@@ -1,6 +1,6 @@
 #include "LevelHarness.h"
 
-#include "content/CampaignLevel.h"
+#include "content/levels/CampaignLevel.h"
 #include "content/scenes/LevelSceneLoader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -11,8 +11,8 @@
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/level/UnitsPoolPlan.h"
-#include "content/Side.h"
-#include "content/Unit.h"
+#include "content/levels/Side.h"
+#include "content/units/Unit.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/map/Map.h"
 #include "game/shell/FXManager.h"

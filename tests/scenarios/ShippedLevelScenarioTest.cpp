@@ -1,6 +1,6 @@
 #include "LevelHarness.h"
 
-#include "content/Enemy.h"
+#include "content/enemies/Enemy.h"
 #include "content/scenes/LevelSceneLoader.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/waves/EnemyGroup.h"

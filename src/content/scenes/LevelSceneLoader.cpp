@@ -1,8 +1,8 @@
 #include "content/scenes/LevelSceneLoader.h"
 
-#include "content/Enemy.h"
-#include "content/JsonDocumentReader.h"
-#include "content/JsonObjectReader.h"
+#include "content/enemies/Enemy.h"
+#include "content/json/JsonDocumentReader.h"
+#include "content/json/JsonObjectReader.h"
 #include "content/scenes/MapObjectFootprint.h"
 
 #include <fmt/format.h>

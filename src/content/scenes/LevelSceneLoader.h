@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ContentFile.h"
+#include "content/json/ContentFile.h"
 #include "content/scenes/LevelScene.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/CustomFloatValue.h"
+#include "content/enemies/CustomFloatValue.h"
 #include "content/scenes/SceneEnums.h"
 #include "engine/core/Vector.h"
 

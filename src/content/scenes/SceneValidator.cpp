@@ -1,7 +1,7 @@
 #include "content/scenes/SceneValidator.h"
 
 #include "content/ContentDatabase.h"
-#include "content/StringTableLoader.h"
+#include "content/texts/StringTableLoader.h"
 #include "content/scenes/LevelSceneLoader.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ContentProblem.h"
+#include "content/json/ContentProblem.h"
 
 #include <filesystem>
 #include <vector>

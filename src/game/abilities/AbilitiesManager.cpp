@@ -1,7 +1,7 @@
 #include "game/abilities/AbilitiesManager.h"
 
-#include "content/Ability.h"
-#include "content/Side.h"
+#include "content/abilities/Ability.h"
+#include "content/levels/Side.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/abilities/AbilityTimer.h"

@@ -1,9 +1,9 @@
 #include "game/abilities/AbilitySpecsCatalog.h"
 
-#include "content/AirStrike.h"
-#include "content/Bomb.h"
-#include "content/EMPBomb.h"
-#include "content/Teleport.h"
+#include "content/abilities/AirStrike.h"
+#include "content/abilities/Bomb.h"
+#include "content/abilities/EMPBomb.h"
+#include "content/abilities/Teleport.h"
 #include "engine/core/Log.h"
 #include "game/units/IUpgradeStates.h"
 

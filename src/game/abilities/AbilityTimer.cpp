@@ -1,6 +1,6 @@
 #include "game/abilities/AbilityTimer.h"
 
-#include "content/Ability.h"
+#include "content/abilities/Ability.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "game/abilities/AirstrikeAbilityController.h"
 
-#include "content/AirStrike.h"
+#include "content/abilities/AirStrike.h"
 #include "engine/core/Time.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/Engine.h"

@@ -1,7 +1,7 @@
 #include "game/abilities/BoostersManager.h"
 
-#include "content/Booster.h"
-#include "content/Side.h"
+#include "content/abilities/Booster.h"
+#include "content/levels/Side.h"
 #include "engine/core/Log.h"
 #include "game/abilities/IAbilitiesManager.h"
 #include "game/abilities/IBoosterButton.h"

@@ -1,6 +1,6 @@
 #include "game/abilities/EMPBombBoosterController.h"
 
-#include "content/BoosterControllerConfig.h"
+#include "content/abilities/BoosterControllerConfig.h"
 #include "game/abilities/EnemiesInReach.h"
 
 namespace gridhold {

@@ -1,6 +1,6 @@
 #include "game/abilities/LifesBoosterController.h"
 
-#include "content/BoosterControllerConfig.h"
+#include "content/abilities/BoosterControllerConfig.h"
 #include "game/abilities/BoostersManager.h"
 
 namespace gridhold {

@@ -1,6 +1,6 @@
 #include "game/abilities/TeleportAbilityController.h"
 
-#include "content/Teleport.h"
+#include "content/abilities/Teleport.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilitySpecsCatalog.h"

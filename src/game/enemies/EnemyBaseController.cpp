@@ -1,7 +1,7 @@
 #include "game/enemies/EnemyBaseController.h"
 
-#include "content/CampaignLevel.h"
-#include "content/Enemy.h"
+#include "content/levels/CampaignLevel.h"
+#include "content/enemies/Enemy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/EnemyControllerConfig.h"
+#include "content/enemies/EnemyControllerConfig.h"
 #include "content/Enums.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"

@@ -1,6 +1,6 @@
 #include "game/enemies/EnemyTemplates.h"
 
-#include "content/Enemy.h"
+#include "content/enemies/Enemy.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"

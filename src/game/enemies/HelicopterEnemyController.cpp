@@ -1,6 +1,6 @@
 #include "game/enemies/HelicopterEnemyController.h"
 
-#include "content/Enemy.h"
+#include "content/enemies/Enemy.h"
 #include "engine/scene/SceneObject.h"
 #include "game/enemies/AircraftShadow.h"
 #include "game/enemies/TrooperIndicator.h"

@@ -1,6 +1,6 @@
 #include "game/level/CampaignGameContext.h"
 
-#include "content/CampaignInfo.h"
+#include "content/levels/CampaignInfo.h"
 
 namespace gridhold {
 

@@ -1,6 +1,6 @@
 #include "game/level/Game.h"
 
-#include "content/LevelSettings.h"
+#include "content/levels/LevelSettings.h"
 #include "engine/core/Log.h"
 #include "game/level/CampaignGameContext.h"
 

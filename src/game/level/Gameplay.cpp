@@ -1,9 +1,9 @@
 #include "game/level/Gameplay.h"
 
-#include "content/CampaignInfo.h"
-#include "content/CampaignLevel.h"
-#include "content/Side.h"
-#include "content/Unit.h"
+#include "content/levels/CampaignInfo.h"
+#include "content/levels/CampaignLevel.h"
+#include "content/levels/Side.h"
+#include "content/units/Unit.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Engine.h"

@@ -3,7 +3,7 @@
 #include "game/level/IVictoryMenus.h"
 #include "game/progress/CampaignProgress.h"
 
-#include "content/CampaignLevel.h"
+#include "content/levels/CampaignLevel.h"
 
 #include "engine/core/Log.h"
 

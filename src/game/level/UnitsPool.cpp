@@ -1,6 +1,6 @@
 #include "game/level/UnitsPool.h"
 
-#include "content/Side.h"
+#include "content/levels/Side.h"
 #include "engine/core/Log.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/scene/SceneObject.h"

@@ -1,11 +1,11 @@
 #include "game/level/UnitsPoolPlan.h"
 
-#include "content/Ability.h"
-#include "content/Booster.h"
-#include "content/Enemy.h"
-#include "content/EnemySet.h"
-#include "content/Side.h"
-#include "content/Unit.h"
+#include "content/abilities/Ability.h"
+#include "content/abilities/Booster.h"
+#include "content/enemies/Enemy.h"
+#include "content/enemies/EnemySet.h"
+#include "content/levels/Side.h"
+#include "content/units/Unit.h"
 #include "game/level/IEnemyWaveCounts.h"
 
 #include <algorithm>

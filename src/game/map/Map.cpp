@@ -1,6 +1,6 @@
 #include "game/map/Map.h"
 
-#include "content/Level.h"
+#include "content/levels/Level.h"
 #include "content/scenes/MapObjectFootprint.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -2,11 +2,11 @@
 
 #include "game/progress/ProgressSerializer.h"
 
-#include "content/Booster.h"
-#include "content/CampaignInfo.h"
-#include "content/CampaignLevel.h"
-#include "content/LevelSettings.h"
-#include "content/Side.h"
+#include "content/abilities/Booster.h"
+#include "content/levels/CampaignInfo.h"
+#include "content/levels/CampaignLevel.h"
+#include "content/levels/LevelSettings.h"
+#include "content/levels/Side.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentFolder.h"

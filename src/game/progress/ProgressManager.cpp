@@ -3,7 +3,7 @@
 #include "game/level/CampaignGameContext.h"
 #include "game/level/Game.h"
 
-#include "content/CampaignInfo.h"
+#include "content/levels/CampaignInfo.h"
 
 #include "engine/core/Log.h"
 

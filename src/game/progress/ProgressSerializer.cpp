@@ -2,7 +2,7 @@
 
 #include "game/progress/PlayerProgress.h"
 
-#include "content/JsonObjectReader.h"
+#include "content/json/JsonObjectReader.h"
 
 #include <nlohmann/json.hpp>
 

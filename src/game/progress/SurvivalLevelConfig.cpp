@@ -1,6 +1,6 @@
 #include "game/progress/SurvivalLevelConfig.h"
 
-#include "content/SurvivalLevel.h"
+#include "content/levels/SurvivalLevel.h"
 
 namespace gridhold {
 

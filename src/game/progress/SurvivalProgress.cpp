@@ -3,8 +3,8 @@
 #include "game/progress/RecordLookup.h"
 #include "game/progress/SaturatingMath.h"
 
-#include "content/LevelSettings.h"
-#include "content/SurvivalLevel.h"
+#include "content/levels/LevelSettings.h"
+#include "content/levels/SurvivalLevel.h"
 
 #include <algorithm>
 

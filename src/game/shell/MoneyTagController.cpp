@@ -1,6 +1,6 @@
 #include "game/shell/MoneyTagController.h"
 
-#include "content/CampaignLevel.h"
+#include "content/levels/CampaignLevel.h"
 #include "engine/i18n/Localization.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/TextLabel.h"

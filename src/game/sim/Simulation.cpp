@@ -1,9 +1,9 @@
 #include "game/sim/Simulation.h"
 
-#include "content/CampaignLevel.h"
+#include "content/levels/CampaignLevel.h"
 #include "content/ContentLoader.h"
-#include "content/Enemy.h"
-#include "content/LevelSettings.h"
+#include "content/enemies/Enemy.h"
+#include "content/levels/LevelSettings.h"
 #include "content/scenes/LevelSceneLoader.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/i18n/Localization.h"

@@ -1,8 +1,8 @@
 #include "game/sim/SimulationRecorder.h"
 
-#include "content/Ability.h"
-#include "content/Booster.h"
-#include "content/Enemy.h"
+#include "content/abilities/Ability.h"
+#include "content/abilities/Booster.h"
+#include "content/enemies/Enemy.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "game/abilities/AbilitiesManager.h"

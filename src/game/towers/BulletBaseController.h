@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/ProjectileConfig.h"
+#include "content/units/ProjectileConfig.h"
 #include "engine/core/Vector.h"
 #include "game/common/GameplayObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/FreezeTowerUnit.h"
+#include "content/units/FreezeTowerUnit.h"
 #include "game/towers/FreezeTowerEffect.h"
 #include "game/towers/FreezeTowerLevelController.h"
 #include "game/towers/TowerKindController.h"

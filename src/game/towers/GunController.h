@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/GunBarrelConfig.h"
+#include "content/units/GunBarrelConfig.h"
 #include "game/common/GameplayObject.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/GunTowerUnit.h"
+#include "content/units/GunTowerUnit.h"
 #include "engine/core/Event.h"
 #include "game/towers/BoostedTowerController.h"
 #include "game/towers/FirstEnemyAimStrategy.h"

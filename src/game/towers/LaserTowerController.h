@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/LaserTowerUnit.h"
+#include "content/units/LaserTowerUnit.h"
 #include "game/towers/LaserTowerLevelController.h"
 #include "game/towers/MultiTargetTowerController.h"
 #include "game/units/LaserTowerLevelSpecs.h"

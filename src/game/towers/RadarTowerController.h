@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/RadarTowerUnit.h"
+#include "content/units/RadarTowerUnit.h"
 #include "engine/core/Event.h"
 #include "game/towers/RadarTowerLevelController.h"
 #include "game/towers/RangeTowerEffect.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/TeslaTowerUnit.h"
+#include "content/units/TeslaTowerUnit.h"
 #include "game/towers/MultiTargetTowerController.h"
 #include "game/towers/TeslaTowerLevelController.h"
 #include "game/units/TeslaTowerLevelSpecs.h"

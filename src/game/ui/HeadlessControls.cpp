@@ -1,6 +1,6 @@
 #include "game/ui/HeadlessControls.h"
 
-#include "content/Unit.h"
+#include "content/units/Unit.h"
 #include "game/input/InputRouter.h"
 #include "game/towers/TowerBaseController.h"
 

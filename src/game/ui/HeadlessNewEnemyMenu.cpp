@@ -1,6 +1,6 @@
 #include "game/ui/HeadlessNewEnemyMenu.h"
 
-#include "content/Enemy.h"
+#include "content/enemies/Enemy.h"
 
 namespace gridhold {
 

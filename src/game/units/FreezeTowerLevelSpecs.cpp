@@ -1,7 +1,7 @@
 #include "game/units/FreezeTowerLevelSpecs.h"
 
-#include "content/FreezeTowerLevel.h"
-#include "content/FreezeTowerUpgrade.h"
+#include "content/units/FreezeTowerLevel.h"
+#include "content/units/FreezeTowerUpgrade.h"
 
 namespace gridhold {
 

@@ -1,7 +1,7 @@
 #include "game/units/GunsTowerLevelSpecs.h"
 
-#include "content/GunTowerLevel.h"
-#include "content/GunTowerUpgrade.h"
+#include "content/units/GunTowerLevel.h"
+#include "content/units/GunTowerUpgrade.h"
 
 namespace gridhold {
 

@@ -1,6 +1,6 @@
 #include "game/units/IRuntimeStatModifier.h"
 
-#include "content/DamageStatModifier.h"
+#include "content/research/DamageStatModifier.h"
 #include "engine/core/Log.h"
 #include "game/units/RuntimeAbsoluteDamageStatModifier.h"
 #include "game/units/RuntimeRelativeDamageStatModifier.h"

@@ -1,7 +1,7 @@
 #include "game/units/LaserTowerLevelSpecs.h"
 
-#include "content/LaserTowerLevel.h"
-#include "content/LaserTowerUpgrade.h"
+#include "content/units/LaserTowerLevel.h"
+#include "content/units/LaserTowerUpgrade.h"
 
 namespace gridhold {
 

@@ -1,7 +1,7 @@
 #include "game/units/RadarTowerLevelSpecs.h"
 
-#include "content/RadarTowerLevel.h"
-#include "content/RadarTowerUpgrade.h"
+#include "content/units/RadarTowerLevel.h"
+#include "content/units/RadarTowerUpgrade.h"
 
 namespace gridhold {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/DamageModifierSettings.h"
+#include "content/research/DamageModifierSettings.h"
 #include "content/Enums.h"
 #include "game/units/IRuntimeStatModifier.h"
 

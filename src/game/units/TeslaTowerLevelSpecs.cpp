@@ -1,7 +1,7 @@
 #include "game/units/TeslaTowerLevelSpecs.h"
 
-#include "content/TeslaTowerLevel.h"
-#include "content/TeslaTowerUpgrade.h"
+#include "content/units/TeslaTowerLevel.h"
+#include "content/units/TeslaTowerUpgrade.h"
 
 namespace gridhold {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/UnitLevel.h"
+#include "content/units/UnitLevel.h"
 
 namespace gridhold {
 

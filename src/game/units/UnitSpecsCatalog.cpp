@@ -1,10 +1,10 @@
 #include "game/units/UnitSpecsCatalog.h"
 
-#include "content/FreezeTowerUnit.h"
-#include "content/GunTowerUnit.h"
-#include "content/LaserTowerUnit.h"
-#include "content/RadarTowerUnit.h"
-#include "content/TeslaTowerUnit.h"
+#include "content/units/FreezeTowerUnit.h"
+#include "content/units/GunTowerUnit.h"
+#include "content/units/LaserTowerUnit.h"
+#include "content/units/RadarTowerUnit.h"
+#include "content/units/TeslaTowerUnit.h"
 #include "engine/core/Log.h"
 #include "game/units/TowerUnitSpecs.h"
 

@@ -1,6 +1,6 @@
 #include "game/waves/EnemyGroup.h"
 
-#include "content/Enemy.h"
+#include "content/enemies/Enemy.h"
 #include "engine/core/Log.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/UnitsPool.h"

@@ -1,6 +1,6 @@
 #include "game/waves/EnemyWave.h"
 
-#include "content/Enemy.h"
+#include "content/enemies/Enemy.h"
 #include "engine/i18n/Localization.h"
 #include "game/waves/EnemyGroup.h"
 #include "game/waves/Scenario.h"

@@ -1,6 +1,6 @@
 #include "game/waves/ShowEnemiesPreviews.h"
 
-#include "content/Enemy.h"
+#include "content/enemies/Enemy.h"
 #include "game/level/CampaignStateUtility.h"
 #include "game/waves/EnemyGroup.h"
 #include "game/waves/EnemyWave.h"

@@ -1,4 +1,4 @@
-#include "content/Enemy.h"
+#include "content/enemies/Enemy.h"
 #include "content/scenes/LevelSceneLoader.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "content/Ability.h"
+#include "content/abilities/Ability.h"
 #include "game/abilities/AbilityTimer.h"
 #include "game/progress/TestContent.h"
 

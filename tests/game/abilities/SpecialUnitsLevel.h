@@ -2,8 +2,8 @@
 
 #include "scenarios/TestScenes.h"
 
-#include "content/Ability.h"
-#include "content/Booster.h"
+#include "content/abilities/Ability.h"
+#include "content/abilities/Booster.h"
 #include "engine/audio/SilentAudioDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "scenarios/TestScenes.h"
 
-#include "content/Enemy.h"
+#include "content/enemies/Enemy.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "../progress/TemporaryDataFolder.h"
 #include "../progress/TestContent.h"
 
-#include "content/CampaignInfo.h"
+#include "content/levels/CampaignInfo.h"
 #include "engine/core/Log.h"
 #include "game/level/CampaignGameContext.h"
 #include "game/level/CampaignStateUtility.h"

@@ -1,7 +1,7 @@
 #include "GameplayTestLevel.h"
 #include "scenarios/TestScenes.h"
 
-#include "content/CampaignLevel.h"
+#include "content/levels/CampaignLevel.h"
 #include "engine/core/Log.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/Gameplay.h"

@@ -1,7 +1,7 @@
 #include "GameplayTestLevel.h"
 
-#include "content/CampaignLevel.h"
-#include "content/LevelSettings.h"
+#include "content/levels/CampaignLevel.h"
+#include "content/levels/LevelSettings.h"
 #include "content/scenes/LevelSceneLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"

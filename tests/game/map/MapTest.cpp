@@ -1,4 +1,4 @@
-#include "content/CampaignLevel.h"
+#include "content/levels/CampaignLevel.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"

@@ -6,7 +6,7 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProgressManager.h"
 
-#include "content/IUpgradeTreeElement.h"
+#include "content/research/IUpgradeTreeElement.h"
 
 #include "engine/core/Log.h"
 

@@ -1,6 +1,6 @@
 #include "TestContent.h"
 
-#include "content/Bootstrap.h"
+#include "content/levels/Bootstrap.h"
 #include "content/ContentLoader.h"
 
 #include <gtest/gtest.h>

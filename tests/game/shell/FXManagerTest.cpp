@@ -1,4 +1,4 @@
-#include "content/Level.h"
+#include "content/levels/Level.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"

@@ -2,7 +2,7 @@
 
 #include "scenarios/TestScenes.h"
 
-#include "content/Unit.h"
+#include "content/units/Unit.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/EnemyPath.h"

@@ -1,4 +1,4 @@
-#include "content/DamageModifierSettings.h"
+#include "content/research/DamageModifierSettings.h"
 #include "engine/core/Log.h"
 #include "game/units/RuntimeAbsoluteDamageStatModifier.h"
 #include "game/units/RuntimeDamageModifierSettings.h"

@@ -1,8 +1,8 @@
 #include "game/units/TestUnits.h"
 
 #include "content/ContentDatabase.h"
-#include "content/ReferenceResolver.h"
-#include "content/UnitLoader.h"
+#include "content/json/ReferenceResolver.h"
+#include "content/units/UnitLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/Unit.h"
+#include "content/units/Unit.h"
 #include "game/units/IUpgradeStates.h"
 
 #include <nlohmann/json.hpp>

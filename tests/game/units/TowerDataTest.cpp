@@ -1,4 +1,4 @@
-#include "content/GunTowerUnit.h"
+#include "content/units/GunTowerUnit.h"
 #include "game/units/TestUnits.h"
 
 #include <gtest/gtest.h>

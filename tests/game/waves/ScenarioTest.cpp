@@ -1,6 +1,6 @@
 #include "scenarios/TestScenes.h"
 
-#include "content/Enemy.h"
+#include "content/enemies/Enemy.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
 #include "game/enemies/EnemyBaseController.h"

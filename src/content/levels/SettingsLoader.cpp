@@ -1,0 +1,74 @@
+#include "content/levels/SettingsLoader.h"
+
+#include "content/ContentDatabase.h"
+#include "content/json/JsonObjectReader.h"
+#include "content/json/ReferenceResolver.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace gridhold {
+
+void SettingsLoader::LoadLevelSettings(const nlohmann::json& document, const ContentFile& file, ContentDatabase& content,
+                                       ReferenceResolver& references)
+{
+    LevelSettings& settings = content._levelSettings;
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
+        const std::vector<std::string> campaigns = reader.StringList("Campaigns");
+        if (campaigns.empty()) {
+            file.Report(reader.Pointer("Campaigns"), "expected at least one campaign, found none");
+        }
+        references.RequireEachDistinct(content.Campaigns(), file, reader.Pointer("Campaigns"), campaigns, settings._campaigns);
+        references.RequireEachDistinct(content.SurvivalLevels(), file, reader.Pointer("SurvivalLevels"),
+                                       reader.StringList("SurvivalLevels"), settings._survivalLevels);
+    });
+}
+
+void SettingsLoader::LoadUnitSettings(const nlohmann::json& document, const ContentFile& file, ContentDatabase& content,
+                                      ReferenceResolver& references)
+{
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
+        references.RequireEachDistinct(content.Sides(), file, reader.Pointer("Sides"), reader.StringList("Sides"),
+                                       content._unitSettings._sides);
+    });
+}
+
+void SettingsLoader::LoadEnemiesSettings(const nlohmann::json& document, const ContentFile& file, ContentDatabase& content,
+                                         ReferenceResolver& references)
+{
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
+        references.RequireEachDistinct(content.EnemySets(), file, reader.Pointer("Sides"), reader.StringList("Sides"),
+                                       content._enemiesSettings._sides);
+    });
+}
+
+void SettingsLoader::LoadBootstrap(const nlohmann::json& document, const ContentFile& file, ContentDatabase& content)
+{
+    const std::pair<const char*, GameSettingsBase*> known[] = {
+        {"LevelSettings", &content._levelSettings},
+        {"UnitSettings", &content._unitSettings},
+        {"EnemiesSettings", &content._enemiesSettings},
+    };
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
+        const std::vector<std::string> names = reader.StringList("GameSettings");
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto match = std::find_if(std::begin(known), std::end(known), [&](const auto& entry) { return names[i] == entry.first; });
+            if (match == std::end(known)) {
+                file.Report(reader.Pointer("GameSettings", i),
+                            "expected one of LevelSettings, UnitSettings, EnemiesSettings, found \"" + names[i] + "\"");
+            } else if (std::find(content._bootstrapOrder.begin(), content._bootstrapOrder.end(), match->second)
+                       != content._bootstrapOrder.end()) {
+                file.Report(reader.Pointer("GameSettings", i), "expected each settings asset once, found \"" + names[i] + "\" again");
+            } else {
+                content._bootstrapOrder.push_back(match->second);
+            }
+        }
+        // Look-ups of the level settings work only after its Init, so the boot must run it.
+        if (std::find(content._bootstrapOrder.begin(), content._bootstrapOrder.end(), &content._levelSettings)
+            == content._bootstrapOrder.end()) {
+            file.Report(reader.Pointer("GameSettings"), "expected the list to contain LevelSettings, found it missing");
+        }
+    });
+}
+
+} // namespace gridhold

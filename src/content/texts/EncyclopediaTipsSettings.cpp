@@ -1,0 +1,15 @@
+#include "content/texts/EncyclopediaTipsSettings.h"
+
+#include "engine/i18n/Localization.h"
+
+namespace gridhold {
+
+std::string EncyclopediaTipsSettings::GetTip(int index) const
+{
+    if (index < 0 || index >= TipsCount()) {
+        return {};
+    }
+    return engine::Localization::Instance().Translate(_tips[static_cast<std::size_t>(index)]);
+}
+
+} // namespace gridhold

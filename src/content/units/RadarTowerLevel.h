@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/units/RadarTowerUpgrade.h"
+#include "content/units/TowerLevel.h"
+
+namespace gridhold {
+
+class RadarTowerLevel : public TowerLevel<RadarTowerUpgrade> {
+public:
+    int Health() const { return _health; }
+    float Range() const { return _range; }
+    // Percent by which the range of covered towers grows.
+    float RangeBooster() const { return _rangeBooster; }
+    float RangeMultiplier() const { return 1.0f + _rangeBooster / 100.0f; }
+
+private:
+    friend class UnitLoader;
+
+    int _health = 0;
+    float _range = 0.0f;
+    float _rangeBooster = 0.0f;
+};
+
+} // namespace gridhold
