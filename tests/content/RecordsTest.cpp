@@ -96,21 +96,21 @@ TEST(ShippedRecordsTest, WhatAbilityAndBoosterObjectsDo)
 TEST(ShippedRecordsTest, TranslatedTextsOfRecords)
 {
     const ContentDatabase& content = testing::ShippedContent();
-    content.ApplyStringTables(engine::Localization::Instance());
+    engine::Localization localization;
+    content.ApplyStringTables(localization);
     const Enemy& tank = *content.Enemies().Find("tank");
-    EXPECT_EQ(tank.LocalizedName(), "Tank");
-    EXPECT_EQ(tank.LocalizedEncyclopediaName(), tank.LocalizedName());
+    EXPECT_EQ(tank.LocalizedName(localization), "Tank");
+    EXPECT_EQ(tank.LocalizedEncyclopediaName(localization), tank.LocalizedName(localization));
 
     const EncyclopediaTipsSettings& tips = content.GetEncyclopediaTipsSettings();
     EXPECT_EQ(tips.TipsCount(), 4);
-    EXPECT_FALSE(tips.GetTip(0).empty());
-    EXPECT_EQ(tips.GetTip(-1), "");
-    EXPECT_EQ(tips.GetTip(4), "");
+    EXPECT_FALSE(tips.GetTip(0, localization).empty());
+    EXPECT_EQ(tips.GetTip(-1, localization), "");
+    EXPECT_EQ(tips.GetTip(4, localization), "");
 
-    engine::Localization::Instance().SetCurrentLanguage("ru");
-    EXPECT_EQ(tank.LocalizedName(), "Танк");
-    EXPECT_EQ(engine::Localization::Instance().Languages(), (std::vector<std::string> {"en", "ru"}));
-    engine::Localization::Instance().Clear();
+    localization.SetCurrentLanguage("ru");
+    EXPECT_EQ(tank.LocalizedName(localization), "Танк");
+    EXPECT_EQ(localization.Languages(), (std::vector<std::string> {"en", "ru"}));
 }
 
 } // namespace

@@ -92,24 +92,22 @@ TEST(UnitTest, LevelKeysComeFromTheIdAsItIs)
 
 TEST(UnitTest, UnitAndUpgradeKeysAreTakenOnlyWhenTranslated)
 {
-    engine::Localization& localization = engine::Localization::Instance();
-    localization.Clear();
+    engine::Localization localization;
     localization.AddLanguage("en", {{"UNIT_NAME_GUN", "Gun"}, {"UPG_DESC_GUN_UP_DAMAGE", "More damage"}});
     auto unit = MakeUnit("gun", GunWithTree(true));
 
     engine::LogCapture log;
-    unit->GenerateLocalizationIds();
+    unit->GenerateLocalizationIds(localization);
     EXPECT_EQ(unit->NameLocalizationKey(), "UNIT_NAME_GUN");
     EXPECT_EQ(unit->DescLocalizationKey(), "");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No translation term found for description was found!"));
 
     auto& upgrade = const_cast<GunTowerUpgrade&>(dynamic_cast<const GunTowerUnit&>(*unit).CommonUpgrades().Items().front());
     log.Clear();
-    upgrade.GenerateLocalizationIds();
+    upgrade.GenerateLocalizationIds(localization);
     EXPECT_EQ(upgrade.NameLocalizationKey(), "");
     EXPECT_EQ(upgrade.DescLocalizationKey(), "UPG_DESC_GUN_UP_DAMAGE");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No translation term found for name was found!"));
-    localization.Clear();
 }
 
 } // namespace

@@ -4,24 +4,24 @@
 
 namespace gridhold {
 
-std::string Enemy::LocalizedName() const
+std::string Enemy::LocalizedName(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_nameLocalizationKey);
+    return localization.Translate(_nameLocalizationKey);
 }
 
-std::string Enemy::LocalizedDescription() const
+std::string Enemy::LocalizedDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_descLocalizationKey);
+    return localization.Translate(_descLocalizationKey);
 }
 
-std::string Enemy::LocalizedEncyclopediaDescription() const
+std::string Enemy::LocalizedEncyclopediaDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_encyclopediaDescLocalizationKey);
+    return localization.Translate(_encyclopediaDescLocalizationKey);
 }
 
-std::string Enemy::LocalizedSpecDescription() const
+std::string Enemy::LocalizedSpecDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_specDescLocalizationKey);
+    return localization.Translate(_specDescLocalizationKey);
 }
 
 } // namespace gridhold

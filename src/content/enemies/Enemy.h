@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 // An enemy definition. Id is the name of its file; it keys the "EnemyPreview_" progress flag.
@@ -20,12 +24,12 @@ public:
     const std::string& EncyclopediaDescLocalizationKey() const { return _encyclopediaDescLocalizationKey; }
     const std::string& SpecDescLocalizationKey() const { return _specDescLocalizationKey; }
 
-    std::string LocalizedName() const;
+    std::string LocalizedName(const engine::Localization& localization) const;
     // The encyclopedia shows the same name as everywhere else.
-    std::string LocalizedEncyclopediaName() const { return LocalizedName(); }
-    std::string LocalizedDescription() const;
-    std::string LocalizedEncyclopediaDescription() const;
-    std::string LocalizedSpecDescription() const;
+    std::string LocalizedEncyclopediaName(const engine::Localization& localization) const { return LocalizedName(localization); }
+    std::string LocalizedDescription(const engine::Localization& localization) const;
+    std::string LocalizedEncyclopediaDescription(const engine::Localization& localization) const;
+    std::string LocalizedSpecDescription(const engine::Localization& localization) const;
 
 private:
     friend class EnemyLoader;

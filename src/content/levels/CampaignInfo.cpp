@@ -6,14 +6,14 @@
 
 namespace gridhold {
 
-std::string CampaignInfo::CampaignCompleteTitleLocalized() const
+std::string CampaignInfo::CampaignCompleteTitleLocalized(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_campaignCompleteTitleLocalizaionKey);
+    return localization.Translate(_campaignCompleteTitleLocalizaionKey);
 }
 
-std::string CampaignInfo::CampaignCompleteMessageLocalized() const
+std::string CampaignInfo::CampaignCompleteMessageLocalized(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_campaignCompleteDescLocalizaionKey);
+    return localization.Translate(_campaignCompleteDescLocalizaionKey);
 }
 
 bool CampaignInfo::ContainsLevel(const CampaignLevel* level) const

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 class CampaignLevel;
@@ -25,8 +29,8 @@ public:
     const std::string& CampaignCompleteTitleLocalizaionKey() const { return _campaignCompleteTitleLocalizaionKey; }
     const std::string& CampaignCompleteDescLocalizaionKey() const { return _campaignCompleteDescLocalizaionKey; }
 
-    std::string CampaignCompleteTitleLocalized() const;
-    std::string CampaignCompleteMessageLocalized() const;
+    std::string CampaignCompleteTitleLocalized(const engine::Localization& localization) const;
+    std::string CampaignCompleteMessageLocalized(const engine::Localization& localization) const;
     bool ContainsLevel(const CampaignLevel* level) const;
 
 private:

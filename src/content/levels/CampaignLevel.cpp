@@ -103,24 +103,24 @@ int CampaignLevel::GetResearchPointReward(LevelMode levelMode, int scoreDelta) c
     return 0;
 }
 
-std::string CampaignLevel::HeroicDescLocalized() const
+std::string CampaignLevel::HeroicDescLocalized(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_heroic.DescLocalizationKey);
+    return localization.Translate(_heroic.DescLocalizationKey);
 }
 
-std::string CampaignLevel::HeroicRulesLocalized() const
+std::string CampaignLevel::HeroicRulesLocalized(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_heroic.RulesLocalizationKey);
+    return localization.Translate(_heroic.RulesLocalizationKey);
 }
 
-std::string CampaignLevel::IronDescLocalized() const
+std::string CampaignLevel::IronDescLocalized(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_iron.DescLocalizationKey);
+    return localization.Translate(_iron.DescLocalizationKey);
 }
 
-std::string CampaignLevel::IronRulesLocalized() const
+std::string CampaignLevel::IronRulesLocalized(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_iron.RulesLocalizationKey);
+    return localization.Translate(_iron.RulesLocalizationKey);
 }
 
 } // namespace gridhold

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 class CurrencyInfo;
@@ -74,10 +78,10 @@ public:
     // Research points for improving the best score of the mode by scoreDelta stars.
     int GetResearchPointReward(LevelMode levelMode, int scoreDelta) const;
 
-    std::string HeroicDescLocalized() const;
-    std::string HeroicRulesLocalized() const;
-    std::string IronDescLocalized() const;
-    std::string IronRulesLocalized() const;
+    std::string HeroicDescLocalized(const engine::Localization& localization) const;
+    std::string HeroicRulesLocalized(const engine::Localization& localization) const;
+    std::string IronDescLocalized(const engine::Localization& localization) const;
+    std::string IronRulesLocalized(const engine::Localization& localization) const;
 
 private:
     friend class LevelLoader;

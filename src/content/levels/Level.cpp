@@ -4,14 +4,14 @@
 
 namespace gridhold {
 
-std::string Level::LocalizedName() const
+std::string Level::LocalizedName(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_nameLocalizationKey);
+    return localization.Translate(_nameLocalizationKey);
 }
 
-std::string Level::LocalizedDescription() const
+std::string Level::LocalizedDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_descLocalizationKey);
+    return localization.Translate(_descLocalizationKey);
 }
 
 } // namespace gridhold

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 // What every playable level has. Id is the name of the level's file; progress keys levels by it.
@@ -29,8 +33,8 @@ public:
     const engine::Color& MoneyTagsColor() const { return _moneyTagsColor; }
     const engine::Color& WaveIndicatorColor() const { return _waveIndicatorColor; }
 
-    std::string LocalizedName() const;
-    std::string LocalizedDescription() const;
+    std::string LocalizedName(const engine::Localization& localization) const;
+    std::string LocalizedDescription(const engine::Localization& localization) const;
 
     // Amber of the floating money tags and the wave indicator.
     static constexpr engine::Color DefaultTagColor {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};

@@ -14,14 +14,14 @@ std::vector<const Enemy*> Side::GetEnemies() const
     return enemies;
 }
 
-std::string Side::LocalizedName() const
+std::string Side::LocalizedName(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_nameLocalizationKey);
+    return localization.Translate(_nameLocalizationKey);
 }
 
-std::string Side::LocalizedDescription() const
+std::string Side::LocalizedDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_descLocalizationKey);
+    return localization.Translate(_descLocalizationKey);
 }
 
 } // namespace gridhold

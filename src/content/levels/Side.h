@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 class Ability;
@@ -28,8 +32,8 @@ public:
     // The enemies of every set, set after set, duplicates kept.
     std::vector<const Enemy*> GetEnemies() const;
 
-    std::string LocalizedName() const;
-    std::string LocalizedDescription() const;
+    std::string LocalizedName(const engine::Localization& localization) const;
+    std::string LocalizedDescription(const engine::Localization& localization) const;
 
 private:
     friend class SideLoader;

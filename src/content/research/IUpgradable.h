@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 class CampaignLevel;
@@ -25,8 +29,8 @@ public:
     virtual const CampaignLevel* TargetLevel() const = 0;
     virtual std::vector<const IUpgradeTreeElement*> GetTreeElements() const = 0;
     virtual const UpgradeTree& GetTree() const = 0;
-    virtual std::string LocalizedName() const = 0;
-    virtual std::string LocalizedDescription() const = 0;
+    virtual std::string LocalizedName(const engine::Localization& localization) const = 0;
+    virtual std::string LocalizedDescription(const engine::Localization& localization) const = 0;
 
     // Upper-case id followed by "_UP_": the start of every upgrade id of the item.
     std::string UpgradePrefix() const;

@@ -9,14 +9,14 @@ std::string IngameGoodInfo::GetApplyActionId(std::string_view tileId) const
     return _applyActionId + std::string(tileId);
 }
 
-std::string IngameGoodInfo::Title() const
+std::string IngameGoodInfo::Title(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_titleLocalizationKey);
+    return localization.Translate(_titleLocalizationKey);
 }
 
-std::string IngameGoodInfo::Description() const
+std::string IngameGoodInfo::Description(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_descriptionLocalizationKey);
+    return localization.Translate(_descriptionLocalizationKey);
 }
 
 } // namespace gridhold

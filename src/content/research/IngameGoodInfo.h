@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 class CurrencyInfo;
@@ -26,8 +30,8 @@ public:
     const std::string& TitleLocalizationKey() const { return _titleLocalizationKey; }
     const std::string& DescriptionLocalizationKey() const { return _descriptionLocalizationKey; }
 
-    std::string Title() const;
-    std::string Description() const;
+    std::string Title(const engine::Localization& localization) const;
+    std::string Description(const engine::Localization& localization) const;
 
 protected:
     IngameGoodInfo() = default;

@@ -5,30 +5,30 @@
 
 namespace gridhold {
 
-std::string ResearchItem::LocalizedName() const
+std::string ResearchItem::LocalizedName(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_nameLocalizationKey);
+    return localization.Translate(_nameLocalizationKey);
 }
 
-std::string ResearchItem::LocalizedDescription() const
+std::string ResearchItem::LocalizedDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_descLocalizationKey);
+    return localization.Translate(_descLocalizationKey);
 }
 
-std::string ResearchItem::LocalizedEncyclopediaName() const
+std::string ResearchItem::LocalizedEncyclopediaName(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_encyclopediaNameLocalizationKey);
+    return localization.Translate(_encyclopediaNameLocalizationKey);
 }
 
-std::string ResearchItem::LocalizedEncyclopediaDescription() const
+std::string ResearchItem::LocalizedEncyclopediaDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_encyclopediaDescLocalizationKey);
+    return localization.Translate(_encyclopediaDescLocalizationKey);
 }
 
-void ResearchItem::AssignTranslatedKeys(std::string_view namePrefix, std::string_view descPrefix)
+void ResearchItem::AssignTranslatedKeys(const engine::Localization& localization, std::string_view namePrefix, std::string_view descPrefix)
 {
-    AssignKeyIfTranslated(_nameLocalizationKey, std::string(namePrefix) + ToUpper(_id), "name");
-    AssignKeyIfTranslated(_descLocalizationKey, std::string(descPrefix) + ToUpper(_id), "description");
+    AssignKeyIfTranslated(localization, _nameLocalizationKey, std::string(namePrefix) + ToUpper(_id), "name");
+    AssignKeyIfTranslated(localization, _descLocalizationKey, std::string(descPrefix) + ToUpper(_id), "description");
 }
 
 } // namespace gridhold

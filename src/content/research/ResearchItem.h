@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 // What towers and abilities share: the id (the name of the item's file), the template that builds
@@ -24,17 +28,17 @@ public:
     const UpgradeTree& GetTree() const override { return _tree; }
     UpgradeTree& GetTree() override { return _tree; }
 
-    std::string LocalizedName() const override;
-    std::string LocalizedDescription() const override;
-    std::string LocalizedEncyclopediaName() const;
-    std::string LocalizedEncyclopediaDescription() const;
+    std::string LocalizedName(const engine::Localization& localization) const override;
+    std::string LocalizedDescription(const engine::Localization& localization) const override;
+    std::string LocalizedEncyclopediaName(const engine::Localization& localization) const;
+    std::string LocalizedEncyclopediaDescription(const engine::Localization& localization) const;
 
 protected:
     ResearchItem() = default;
 
     // Authoring: points the name and description keys at the prefixes followed by the upper-case
     // id when the translations exist, and logs the missing ones.
-    void AssignTranslatedKeys(std::string_view namePrefix, std::string_view descPrefix);
+    void AssignTranslatedKeys(const engine::Localization& localization, std::string_view namePrefix, std::string_view descPrefix);
 
 private:
     friend class ResearchItemLoader;

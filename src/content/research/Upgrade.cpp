@@ -6,14 +6,14 @@
 
 namespace gridhold {
 
-std::string Upgrade::LocalizedName() const
+std::string Upgrade::LocalizedName(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_nameLocalizationKey);
+    return localization.Translate(_nameLocalizationKey);
 }
 
-std::string Upgrade::LocalizedDescription() const
+std::string Upgrade::LocalizedDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_descLocalizationKey);
+    return localization.Translate(_descLocalizationKey);
 }
 
 std::array<bool, 4> Upgrade::GetLevelUpgradeMask() const
@@ -21,10 +21,10 @@ std::array<bool, 4> Upgrade::GetLevelUpgradeMask() const
     return _commonUpgrade ? std::array<bool, 4> {true, true, true, true} : _levels;
 }
 
-void Upgrade::GenerateLocalizationIds()
+void Upgrade::GenerateLocalizationIds(const engine::Localization& localization)
 {
-    AssignKeyIfTranslated(_nameLocalizationKey, "UPG_NAME_" + ToUpper(_id), "name");
-    AssignKeyIfTranslated(_descLocalizationKey, "UPG_DESC_" + ToUpper(_id), "description");
+    AssignKeyIfTranslated(localization, _nameLocalizationKey, "UPG_NAME_" + ToUpper(_id), "name");
+    AssignKeyIfTranslated(localization, _descLocalizationKey, "UPG_DESC_" + ToUpper(_id), "description");
 }
 
 } // namespace gridhold

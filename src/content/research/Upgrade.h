@@ -5,6 +5,10 @@
 #include <array>
 #include <string>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 // A research upgrade of a tower or ability. Kind-specific upgrades add their stat modifiers.
@@ -28,15 +32,15 @@ public:
     const std::string& NameLocalizationKey() const { return _nameLocalizationKey; }
     const std::string& DescLocalizationKey() const { return _descLocalizationKey; }
 
-    std::string LocalizedName() const;
-    std::string LocalizedDescription() const;
+    std::string LocalizedName(const engine::Localization& localization) const;
+    std::string LocalizedDescription(const engine::Localization& localization) const;
 
     // For each of the first four unit levels, whether the upgrade applies to it.
     std::array<bool, 4> GetLevelUpgradeMask() const;
 
     // Authoring: points the keys at "UPG_NAME_" / "UPG_DESC_" + upper-case id when the
     // translations exist, and logs the missing ones.
-    void GenerateLocalizationIds();
+    void GenerateLocalizationIds(const engine::Localization& localization);
 
 private:
     friend class UpgradeLoader;

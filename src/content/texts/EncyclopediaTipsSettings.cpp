@@ -4,12 +4,12 @@
 
 namespace gridhold {
 
-std::string EncyclopediaTipsSettings::GetTip(int index) const
+std::string EncyclopediaTipsSettings::GetTip(int index, const engine::Localization& localization) const
 {
     if (index < 0 || index >= TipsCount()) {
         return {};
     }
-    return engine::Localization::Instance().Translate(_tips[static_cast<std::size_t>(index)]);
+    return localization.Translate(_tips[static_cast<std::size_t>(index)]);
 }
 
 } // namespace gridhold

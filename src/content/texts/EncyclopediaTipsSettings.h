@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 // The encyclopedia's plain, indexed list of tips.
@@ -11,7 +15,7 @@ public:
     const std::vector<std::string>& Tips() const { return _tips; }
     int TipsCount() const { return static_cast<int>(_tips.size()); }
     // The translation of the tip at index; empty outside the list.
-    std::string GetTip(int index) const;
+    std::string GetTip(int index, const engine::Localization& localization) const;
 
 private:
     friend class TipsLoader;

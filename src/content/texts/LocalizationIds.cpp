@@ -16,9 +16,9 @@ std::string ToUpper(std::string_view text)
     return upper;
 }
 
-void AssignKeyIfTranslated(std::string& key, const std::string& candidate, std::string_view what)
+void AssignKeyIfTranslated(const engine::Localization& localization, std::string& key, const std::string& candidate, std::string_view what)
 {
-    if (engine::Localization::Instance().HasKey(candidate)) {
+    if (localization.HasKey(candidate)) {
         key = candidate;
     } else {
         engine::Log::Warning("No translation term found for {0} was found!", what);

@@ -6,9 +6,9 @@
 
 namespace gridhold {
 
-std::string Unit::LocalizedDeployDescription() const
+std::string Unit::LocalizedDeployDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_deployDescLocalizationKey);
+    return localization.Translate(_deployDescLocalizationKey);
 }
 
 const ProjectileConfig* Unit::FindProjectile(std::string_view projectileTemplate) const

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 class UnitLevel;
@@ -34,11 +38,11 @@ public:
 
     virtual std::vector<const UnitLevel*> GetLevels() const = 0;
 
-    std::string LocalizedDeployDescription() const;
+    std::string LocalizedDeployDescription(const engine::Localization& localization) const;
 
     // Authoring: points the name and description keys at "UNIT_NAME_" / "UNIT_DESC_" +
     // upper-case id when the translations exist, and logs the missing ones.
-    void GenerateLocalizationIds() { AssignTranslatedKeys("UNIT_NAME_", "UNIT_DESC_"); }
+    void GenerateLocalizationIds(const engine::Localization& localization) { AssignTranslatedKeys(localization, "UNIT_NAME_", "UNIT_DESC_"); }
 
 protected:
     Unit() = default;

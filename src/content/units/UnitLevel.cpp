@@ -4,24 +4,24 @@
 
 namespace gridhold {
 
-std::string UnitLevel::LocalizedName() const
+std::string UnitLevel::LocalizedName(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_nameLocalizationKey);
+    return localization.Translate(_nameLocalizationKey);
 }
 
-std::string UnitLevel::LocalizedDescription() const
+std::string UnitLevel::LocalizedDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_descLocalizationKey);
+    return localization.Translate(_descLocalizationKey);
 }
 
-std::string UnitLevel::LocalizedEncyclopediaName() const
+std::string UnitLevel::LocalizedEncyclopediaName(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_encyclopediaNameLocalizationKey);
+    return localization.Translate(_encyclopediaNameLocalizationKey);
 }
 
-std::string UnitLevel::LocalizedEncyclopediaDescription() const
+std::string UnitLevel::LocalizedEncyclopediaDescription(const engine::Localization& localization) const
 {
-    return engine::Localization::Instance().Translate(_encyclopediaDescLocalizationKey);
+    return localization.Translate(_encyclopediaDescLocalizationKey);
 }
 
 void UnitLevel::GenerateLocalizationIds()

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace gridhold::engine {
+class Localization;
+}
+
 namespace gridhold {
 
 // One level of a tower unit: its prices and pictures. The kinds add their base statistics.
@@ -26,10 +30,10 @@ public:
     const std::string& EncyclopediaNameLocalizationKey() const { return _encyclopediaNameLocalizationKey; }
     const std::string& EncyclopediaDescLocalizationKey() const { return _encyclopediaDescLocalizationKey; }
 
-    std::string LocalizedName() const;
-    std::string LocalizedDescription() const;
-    std::string LocalizedEncyclopediaName() const;
-    std::string LocalizedEncyclopediaDescription() const;
+    std::string LocalizedName(const engine::Localization& localization) const;
+    std::string LocalizedDescription(const engine::Localization& localization) const;
+    std::string LocalizedEncyclopediaName(const engine::Localization& localization) const;
+    std::string LocalizedEncyclopediaDescription(const engine::Localization& localization) const;
 
     // Authoring: derives the four keys from the id, keeping its case.
     void GenerateLocalizationIds();
