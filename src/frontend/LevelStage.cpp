@@ -7,14 +7,15 @@
 #include "content/levels/LevelSettings.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/LevelSceneLoader.h"
-#include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/app/AppServices.h"
+#include "game/world/CampaignGameContext.h"
 #include "game/level/Gameplay.h"
 #include "game/level/GameplaySceneBuilder.h"
-#include "game/progress/ProgressManager.h"
+#include "game/world/LevelWorld.h"
 #include "game/sim/GreedyBot.h"
 
 namespace gridhold::frontend {
@@ -32,7 +33,21 @@ std::string Describe(const std::vector<ContentProblem>& problems)
 } // namespace
 
 LevelStage::LevelStage() = default;
-LevelStage::~LevelStage() = default;
+
+LevelStage::~LevelStage()
+{
+    if (_engine == nullptr || _world == nullptr) {
+        return;
+    }
+    // The level's components leave the world as their scenes go, so the world outlives them.
+    engine::SceneManager& scenes = _engine->GetScenes();
+    for (const std::string_view name : {std::string_view(GameplaySceneBuilder::SceneName), std::string_view(_scene->Name)}) {
+        if (engine::Scene* loaded = scenes.GetSceneByName(name)) {
+            scenes.UnloadScene(*loaded);
+        }
+    }
+    _engine->SetWorld(nullptr);
+}
 
 std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choice& choice, engine::InputSource& personInput,
                                               std::string& error)
@@ -46,10 +61,9 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
     stage->_content = std::move(loaded.Content);
     ContentDatabase& content = *stage->_content;
     content.CreateBootstrap().InitGameSettings();
-    content.ApplyStringTables(engine::Localization::Instance());
 
     const CampaignLevel* level = content.CampaignLevels().Find(choice.LevelId);
-    const CampaignInfo* campaign = level != nullptr ? LevelSettings::Instance()->GetCampaignForLevel(choice.LevelId) : nullptr;
+    const CampaignInfo* campaign = level != nullptr ? content.GetLevelSettings().GetCampaignForLevel(choice.LevelId) : nullptr;
     if (level == nullptr || campaign == nullptr) {
         error = "No campaign has a level named " + choice.LevelId + ".";
         return nullptr;
@@ -64,12 +78,16 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
         return nullptr;
     }
 
-    stage->_progress = std::make_unique<ProgressManager>();
+    stage->_app = std::make_unique<AppServices>(content, choice.DataFolder);
+    stage->_app->Progress();
     auto context = std::make_shared<CampaignGameContext>(campaign);
     context->SetLevel(level);
     context->SetLevelMode(choice.Mode);
     context->SetDifficultyLevel(choice.Difficulty);
-    Game::Provide(context);
+    stage->_app->GetGame().Provide(context);
+    stage->_world = std::make_unique<LevelWorld>(*stage->_app, context);
+    stage->_engine = &engine;
+    engine.SetWorld(stage->_world.get());
 
     stage->_builder = std::make_unique<GameplaySceneBuilder>(content, *stage->_scene, stage->_presentation,
                                                              GameplaySceneBuilder::Services {stage->_sceneLoader, stage->_ads, stage->_analytics});

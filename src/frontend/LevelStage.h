@@ -21,7 +21,8 @@ class ContentDatabase;
 class Gameplay;
 class GameplaySceneBuilder;
 class GreedyBot;
-class ProgressManager;
+class AppServices;
+class LevelWorld;
 struct LevelScene;
 }
 
@@ -39,10 +40,13 @@ public:
         std::filesystem::path ContentFolder = "data";
         // A bot of the simulator that plays beside the person, or nobody when empty or "none".
         std::string Bot;
+        // The folder of the player's progress, ready to use.
+        std::filesystem::path DataFolder;
     };
 
     // nullptr, with the reason in `error`, for an unknown level or content with problems.
     // `personInput` is where the person's input comes from; a bot's taps are merged with it.
+    // The stage is the engine's level world until it goes, which unloads its scenes first.
     static std::unique_ptr<LevelStage> Build(engine::Engine& engine, const Choice& choice, engine::InputSource& personInput,
                                              std::string& error);
     ~LevelStage();
@@ -52,6 +56,7 @@ public:
     Gameplay& GetGameplay() const { return *_gameplay; }
     const ContentDatabase& GetContent() const { return *_content; }
     const LevelScene& GetScene() const { return *_scene; }
+    AppServices& GetApp() { return *_app; }
     WindowPresentation& GetPresentation() { return _presentation; }
 
     // Before each frame: the bot looks and acts.
@@ -64,9 +69,11 @@ public:
 private:
     LevelStage();
 
+    engine::Engine* _engine = nullptr;
     std::unique_ptr<ContentDatabase> _content;
     std::unique_ptr<LevelScene> _scene;
-    std::unique_ptr<ProgressManager> _progress;
+    std::unique_ptr<AppServices> _app;
+    std::unique_ptr<LevelWorld> _world;
     WindowPresentation _presentation;
     HeadlessSceneLoader _sceneLoader;
     NoAdNetwork _ads;

@@ -7,6 +7,7 @@
 #include "frontend/SceneDrawer.h"
 #include "frontend/WindowArguments.h"
 #include "frontend/WindowSession.h"
+#include "game/app/AppServices.h"
 #include "game/progress/ProgressManager.h"
 #include "game/sim/Simulation.h"
 
@@ -84,20 +85,22 @@ bool Parse(const WindowArguments& arguments, Setup& setup, std::ostream& err)
 }
 
 // Progress and preferences reach their files whenever the game may be killed next.
-void SaveEverything(engine::Engine& engine)
+void SaveEverything(engine::Engine& engine, ProgressManager& progress)
 {
     engine.GetPreferences().Save();
-    ProgressManager::Instance().OnApplicationPause(true);
+    progress.OnApplicationPause(true);
 }
 
 void RunFrames(WindowSession& session, LevelStage& stage, Speed pace)
 {
     GameWindow& window = session.GetWindow();
     engine::Engine& engine = session.GetEngine();
-    const engine::Subscription background = window.WentToBackground.Subscribe([&engine] { SaveEverything(engine); });
-    const engine::Subscription quitting = window.Quitting.Subscribe([&engine] {
+    ProgressManager& progress = stage.GetApp().Progress();
+    const engine::Subscription background =
+        window.WentToBackground.Subscribe([&engine, &progress] { SaveEverything(engine, progress); });
+    const engine::Subscription quitting = window.Quitting.Subscribe([&engine, &progress] {
         engine.GetPreferences().Save();
-        ProgressManager::Instance().OnApplicationQuit();
+        progress.OnApplicationQuit();
     });
     if (pace == Speed::Double) {
         stage.ToggleSpeed();
@@ -138,6 +141,7 @@ int Open(const WindowArguments& arguments, Setup& setup, std::ostream& err, std:
         err << error << "\n";
         return WindowCommand::NoDisplay;
     }
+    setup.Choice.DataFolder = session->GetDataFolder();
     stage = LevelStage::Build(session->GetEngine(), setup.Choice, session->GetWindow().GetInput(), error);
     if (!stage) {
         err << error << "\n";

@@ -5,7 +5,7 @@
 #include "frontend/DesktopInputHandler.h"
 #include "frontend/MarkedControls.h"
 #include "game/input/SelectorsBuilder.h"
-#include "game/level/GameplayReferences.h"
+#include "game/ui/GameplayReferences.h"
 #include "game/ui/HeadlessHud.h"
 
 namespace gridhold::frontend {

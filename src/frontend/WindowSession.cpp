@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/PersistentFolder.h"
+#include "engine/storage/PreferenceStore.h"
 #include "frontend/SdlAudioDevice.h"
 
 #include <SDL2/SDL.h>
 
-#include <cstdlib>
 #include <random>
 
 namespace gridhold::frontend {
@@ -45,46 +45,45 @@ std::unique_ptr<WindowSession> WindowSession::Open(const Settings& settings, std
             engine::Log::Warning("No audio device ({0}): the game plays silently.", audioError);
         }
     }
-    session->UseDataFolder(settings);
+    if (!session->UseDataFolder(settings, error)) {
+        return nullptr;
+    }
     session->_engine = std::make_unique<engine::Engine>(settings.Seed);
+    session->_engine->SetPreferences(
+        std::make_unique<engine::PreferenceStore>(session->_dataFolder / engine::PreferenceStore::FileName));
     session->_engine->SetAudioDevice(session->_audio.get());
     session->_window->Attach(*session->_engine);
     return session;
 }
 
-void WindowSession::UseDataFolder(const Settings& settings)
+bool WindowSession::UseDataFolder(const Settings& settings, std::string& error)
 {
     std::filesystem::path folder;
     if (settings.DataFolder) {
         folder = *settings.DataFolder;
     } else if (settings.UsePlayerFolder) {
+        std::filesystem::path platformFolder;
         if (char* path = SDL_GetPrefPath("gridhold", "gridhold")) {
-            engine::PersistentFolder::SetPlatformDefault(path);
+            platformFolder = path;
             SDL_free(path);
         }
-        return;
+        folder = engine::PersistentFolder::Locate(platformFolder);
     } else {
         _temporaryFolder = MakeTemporaryFolder();
         folder = _temporaryFolder;
     }
-    // The override every lookup of the folder honours first, for as long as the session lasts.
-    if (const char* previous = std::getenv(engine::PersistentFolder::OverrideVariable)) {
-        _previousOverride = previous;
+    _dataFolder = engine::PersistentFolder::Prepare(folder);
+    if (_dataFolder.empty()) {
+        error = folder.empty() ? "No folder for the progress could be found or made."
+                               : "The data folder " + folder.string() + " cannot be used.";
+        return false;
     }
-    _overridden = true;
-    setenv(engine::PersistentFolder::OverrideVariable, folder.string().c_str(), 1);
+    return true;
 }
 
 WindowSession::~WindowSession()
 {
     _engine.reset();
-    if (_overridden) {
-        if (_previousOverride) {
-            setenv(engine::PersistentFolder::OverrideVariable, _previousOverride->c_str(), 1);
-        } else {
-            unsetenv(engine::PersistentFolder::OverrideVariable);
-        }
-    }
     if (!_temporaryFolder.empty()) {
         std::error_code error;
         std::filesystem::remove_all(_temporaryFolder, error);

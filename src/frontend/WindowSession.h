@@ -38,18 +38,19 @@ public:
 
     engine::Engine& GetEngine() { return *_engine; }
     GameWindow& GetWindow() { return *_window; }
+    // The folder of progress and preferences, ready to use.
+    const std::filesystem::path& GetDataFolder() const { return _dataFolder; }
 
 private:
     WindowSession() = default;
-    void UseDataFolder(const Settings& settings);
+    // False, with the reason in `error`, when the folder cannot be used.
+    bool UseDataFolder(const Settings& settings, std::string& error);
 
     std::unique_ptr<SdlSystem> _sdl;
     std::unique_ptr<SdlAudioDevice> _audio;
     std::unique_ptr<GameWindow> _window;
     std::filesystem::path _temporaryFolder;
-    // The folder override this session replaced, given back when it ends.
-    std::optional<std::string> _previousOverride;
-    bool _overridden = false;
+    std::filesystem::path _dataFolder;
     std::unique_ptr<engine::Engine> _engine;
 };
 

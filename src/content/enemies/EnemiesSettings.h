@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/levels/RegisteredSettings.h"
+#include "content/levels/GameSettingsBase.h"
 
 #include <vector>
 
@@ -8,11 +8,10 @@ namespace gridhold {
 
 class EnemySet;
 
-class EnemiesSettings final : public RegisteredSettings<EnemiesSettings> {
+class EnemiesSettings final : public GameSettingsBase {
 public:
     const std::vector<const EnemySet*>& Sides() const { return _sides; }
 
-    void Init() override { RegisterInstance(); }
 
 private:
     friend class SettingsLoader;

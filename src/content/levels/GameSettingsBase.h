@@ -2,11 +2,12 @@
 
 namespace gridhold {
 
-// A global settings asset that the boot sequence initialises once the content is loaded.
+// A settings asset that the boot sequence initialises once the content is loaded.
 class GameSettingsBase {
 public:
     virtual ~GameSettingsBase() = default;
-    virtual void Init() = 0;
+    // Builds what the asset derives from its data; most assets have nothing to build.
+    virtual void Init() {}
 };
 
 } // namespace gridhold

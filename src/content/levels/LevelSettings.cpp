@@ -11,7 +11,6 @@ namespace gridhold {
 void LevelSettings::Init()
 {
     engine::Log::Info("Init level settings");
-    RegisterInstance();
     _campaignsCached.clear();
     _campaignLevelsInfo.clear();
     for (const CampaignInfo* campaign : _campaigns) {

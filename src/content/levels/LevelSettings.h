@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/Enums.h"
-#include "content/levels/RegisteredSettings.h"
+#include "content/levels/GameSettingsBase.h"
 
 #include <map>
 #include <string>
@@ -16,12 +16,12 @@ class SurvivalLevel;
 
 // What can be played: the campaigns in menu order and the survival levels. The look-ups work
 // once Init has built the caches.
-class LevelSettings final : public RegisteredSettings<LevelSettings> {
+class LevelSettings final : public GameSettingsBase {
 public:
     const std::vector<const CampaignInfo*>& Campaigns() const { return _campaigns; }
     const std::vector<const SurvivalLevel*>& SurvivalLevels() const { return _survivalLevels; }
 
-    // Logs "Init level settings", registers the instance and rebuilds the caches.
+    // Logs "Init level settings", rebuilds the caches.
     void Init() override;
 
     // Null (with an error in the log) for a campaign that is not configured.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/levels/RegisteredSettings.h"
+#include "content/levels/GameSettingsBase.h"
 
 #include <vector>
 
@@ -8,11 +8,10 @@ namespace gridhold {
 
 class Side;
 
-class UnitSettings final : public RegisteredSettings<UnitSettings> {
+class UnitSettings final : public GameSettingsBase {
 public:
     const std::vector<const Side*>& Sides() const { return _sides; }
 
-    void Init() override { RegisterInstance(); }
 
 private:
     friend class SettingsLoader;

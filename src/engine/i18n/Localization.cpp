@@ -6,12 +6,6 @@
 
 namespace gridhold::engine {
 
-Localization& Localization::Instance()
-{
-    static Localization instance;
-    return instance;
-}
-
 void Localization::AddLanguage(std::string code, Table table)
 {
     if (std::find(_languages.begin(), _languages.end(), code) == _languages.end()) {

@@ -18,9 +18,6 @@ class Localization {
 public:
     using Table = std::map<std::string, std::string, std::less<>>;
 
-    // The process-wide tables that configuration and screens translate through.
-    static Localization& Instance();
-
     // Adds or replaces a language; languages keep the order in which they were first added.
     // The first language added becomes the current one.
     void AddLanguage(std::string code, Table table);

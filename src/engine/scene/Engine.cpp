@@ -26,7 +26,7 @@ void Engine::SetAudioDevice(AudioDevice* device)
 PreferenceStore& Engine::GetPreferences()
 {
     if (!_preferences) {
-        _preferences = std::make_unique<PreferenceStore>();
+        _preferences = std::make_unique<PreferenceStore>(std::filesystem::path());
     }
     return *_preferences;
 }

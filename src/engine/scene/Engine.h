@@ -18,6 +18,7 @@ namespace gridhold::engine {
 class AudioDevice;
 class PreferenceStore;
 class SilentAudioDevice;
+class World;
 
 // The running game: time, scenes, routines and the per-frame services, advanced one frame at a
 // time by a platform (the desktop window, or the headless platform in tests and the simulator).
@@ -48,12 +49,17 @@ public:
     AudioDevice& GetAudio() { return *_audio; }
     // nullptr goes back to the silent device.
     void SetAudioDevice(AudioDevice* device);
-    // The player's preferences, opened from the persistent folder on first use and kept for the run.
+    // The player's preferences, kept for the run: the store the platform set, else one in memory.
     PreferenceStore& GetPreferences();
-    // Replaces the store (tools and tests that keep preferences elsewhere).
+    // Replaces the store (the window and the simulator open the one in the data folder).
     void SetPreferences(std::unique_ptr<PreferenceStore> preferences);
     // Updated as the first frame service.
     TweenManager& GetTweens() { return _tweens; }
+
+    // The game's world of this engine, or null. Set it before building the scenes that use it; it
+    // must outlive them.
+    World* GetWorld() const { return _world; }
+    void SetWorld(World* world) { _world = world; }
 
     // Runs after the frame's updates and routines, before late updates (tween managers, timers).
     void AddFrameService(FrameService service) { _frameServices.push_back(std::move(service)); }
@@ -87,6 +93,7 @@ private:
     RoutineScheduler _routines;
     SceneManager _scenes;
     std::vector<FrameService> _frameServices;
+    World* _world = nullptr;
 };
 
 } // namespace gridhold::engine

@@ -4,16 +4,9 @@
 
 #include <cstdlib>
 #include <system_error>
-#include <utility>
 
 namespace gridhold::engine {
 namespace {
-
-std::filesystem::path& PlatformDefault()
-{
-    static std::filesystem::path folder;
-    return folder;
-}
 
 std::filesystem::path Variable(const char* name)
 {
@@ -21,13 +14,15 @@ std::filesystem::path Variable(const char* name)
     return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
-std::filesystem::path Locate()
+} // namespace
+
+std::filesystem::path PersistentFolder::Locate(const std::filesystem::path& platformDefault)
 {
-    if (std::filesystem::path folder = Variable(PersistentFolder::OverrideVariable); !folder.empty()) {
+    if (std::filesystem::path folder = Variable(OverrideVariable); !folder.empty()) {
         return folder;
     }
-    if (!PlatformDefault().empty()) {
-        return PlatformDefault();
+    if (!platformDefault.empty()) {
+        return platformDefault;
     }
     // Relative values are invalid by the XDG rules and are skipped like unset ones.
     if (const std::filesystem::path dataHome = Variable("XDG_DATA_HOME"); dataHome.is_absolute()) {
@@ -36,21 +31,13 @@ std::filesystem::path Locate()
     if (const std::filesystem::path home = Variable("HOME"); !home.empty()) {
         return home / ".local" / "share" / "gridhold";
     }
+    Log::Error("No data folder: neither {0} nor HOME is set.", OverrideVariable);
     return {};
 }
 
-} // namespace
-
-void PersistentFolder::SetPlatformDefault(std::filesystem::path folder)
+std::filesystem::path PersistentFolder::Prepare(const std::filesystem::path& folder)
 {
-    PlatformDefault() = std::move(folder);
-}
-
-std::filesystem::path PersistentFolder::Get()
-{
-    const std::filesystem::path folder = Locate();
     if (folder.empty()) {
-        Log::Error("No data folder: neither {0} nor HOME is set.", OverrideVariable);
         return {};
     }
     std::error_code error;
@@ -63,12 +50,6 @@ std::filesystem::path PersistentFolder::Get()
         return {};
     }
     return folder;
-}
-
-std::filesystem::path PersistentFolder::File(std::string_view name)
-{
-    const std::filesystem::path folder = Get();
-    return folder.empty() ? folder : folder / name;
 }
 
 } // namespace gridhold::engine

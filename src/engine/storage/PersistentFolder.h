@@ -1,25 +1,22 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 namespace gridhold::engine {
 
-// The application's folder for files that outlive a run (preferences, the save file). Looked up
-// on every call, in this order: $GRIDHOLD_DATA_DIR (tests and tools point it at a scratch folder),
-// the platform default the window front end sets, $XDG_DATA_HOME/gridhold, ~/.local/share/gridhold.
-// The folder is created when missing.
+// Where the application keeps the files that outlive a run (preferences, the save file). The
+// application looks it up once at start-up and hands the folder to what needs it.
 class PersistentFolder {
 public:
     static constexpr const char* OverrideVariable = "GRIDHOLD_DATA_DIR";
 
-    // The platform's per-application writable folder; an empty path clears it.
-    static void SetPlatformDefault(std::filesystem::path folder);
-
-    // The folder, or an empty path (with the error logged) when it cannot be found or created.
-    static std::filesystem::path Get();
-    // A file in the folder, or an empty path when the folder is unavailable.
-    static std::filesystem::path File(std::string_view name);
+    // The first of: $GRIDHOLD_DATA_DIR (tests and tools point it at a scratch folder), the
+    // platform's per-application folder when the caller has one, $XDG_DATA_HOME/gridhold,
+    // ~/.local/share/gridhold. Empty (with the error logged) when none is set.
+    static std::filesystem::path Locate(const std::filesystem::path& platformDefault = {});
+    // The folder, created when missing, or an empty path (with the error logged) when it cannot be
+    // created or is not a folder.
+    static std::filesystem::path Prepare(const std::filesystem::path& folder);
 };
 
 } // namespace gridhold::engine

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/PersistentFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -57,8 +56,6 @@ std::optional<PreferenceStore::Value> ToValue(const nlohmann::json& json)
 }
 
 } // namespace
-
-PreferenceStore::PreferenceStore() : PreferenceStore(PersistentFolder::File(FileName)) {}
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file))
 {

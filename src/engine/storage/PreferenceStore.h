@@ -20,8 +20,7 @@ public:
     // What a key holds.
     using Value = std::variant<int, float, std::string>;
 
-    // The preferences file in the persistent folder; only in memory when there is no folder.
-    PreferenceStore();
+    // Only in memory with an empty path.
     explicit PreferenceStore(std::filesystem::path file);
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;

@@ -8,8 +8,8 @@
 #include "game/abilities/IAbilityButton.h"
 #include "game/abilities/IBoostersManager.h"
 #include "game/input/InputRouter.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/IUnitsPool.h"
 #include "game/map/Map.h"
 #include "game/ui/IGameplayHud.h"
 
@@ -20,8 +20,8 @@ namespace gridhold {
 AbilitiesManager::AbilitiesManager() = default;
 AbilitiesManager::~AbilitiesManager() = default;
 
-void AbilitiesManager::Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, UnitsPool& unitsPool,
-                            UnitsManager&, IBoostersManager& boostersManager, IGameplayHud& hud, bool disableAbilities)
+void AbilitiesManager::Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
+                            IUnitsRegistry&, IBoostersManager& boostersManager, IGameplayHud& hud, bool disableAbilities)
 {
     _inputRouter = &inputRouter;
     _map = map;

@@ -28,8 +28,8 @@ public:
     // An ability was applied to the tile (its cooldown restarted).
     engine::Event<const Ability&, const TileController&> AbilityUsed;
 
-    void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, UnitsPool& unitsPool,
-              UnitsManager& unitsManager, IBoostersManager& boostersManager, IGameplayHud& hud,
+    void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
+              IUnitsRegistry& unitsManager, IBoostersManager& boostersManager, IGameplayHud& hud,
               bool disableAbilities) override;
     bool ProcessClick(engine::Vector2 position) override;
     void Process() override;
@@ -63,7 +63,7 @@ private:
     ControllerListeners<AbilityBaseController> _controllerListeners;
     bool _disableAbilities = true;
     Map* _map = nullptr;
-    UnitsPool* _unitsPool = nullptr;
+    IUnitsPool* _unitsPool = nullptr;
     IBoostersManager* _boosterManager = nullptr;
     InputRouter* _inputRouter = nullptr;
     engine::SubscriptionSet _buttonSubscriptions;

@@ -6,7 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilitySpecsCatalog.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 #include "game/abilities/EnemiesInReach.h"
 #include "game/map/Map.h"
 #include "game/shell/FXManager.h"
@@ -115,9 +115,11 @@ void AirstrikeAbilityController::MovePlaneTowards(Vector2 target, float distance
 
 void AirstrikeAbilityController::DropBomb(Vector2 point)
 {
-    EnemiesInReach::ForEach(UnitsManager::GetActiveEnemies(), point, _range, EnemiesInReach::Edge::Excluded,
+    EnemiesInReach::ForEach(Units().GetActiveEnemies(), point, _range, EnemiesInReach::Edge::Excluded,
                             [this](EnemyBaseController& enemy) { enemy.TakeDamage(_damage, DamageType::Firearm, false); });
-    FXManager::EmitCount(ExplosionEffect, engine::Vector3(point), ExplosionParticles);
+    if (FXManager* effects = Effects()) {
+        effects->EmitCount(ExplosionEffect, engine::Vector3(point), ExplosionParticles);
+    }
     _soundManager->PlaySFX(_explosionSound);
 }
 

@@ -1,7 +1,7 @@
 #include "game/abilities/BombAbilityController.h"
 
 #include "game/abilities/AbilitySpecsCatalog.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 #include "game/abilities/EnemiesInReach.h"
 
 namespace gridhold {
@@ -16,7 +16,7 @@ float BombAbilityController::ReadSpecs()
 
 void BombAbilityController::HitEnemies(engine::Vector2 centre)
 {
-    EnemiesInReach::ForEach(UnitsManager::GetActiveEnemies(), centre, _range, EnemiesInReach::Edge::Excluded,
+    EnemiesInReach::ForEach(Units().GetActiveEnemies(), centre, _range, EnemiesInReach::Edge::Excluded,
                             [this](EnemyBaseController& enemy) { enemy.TakeDamage(_damage, DamageType::Firearm, false); });
 }
 

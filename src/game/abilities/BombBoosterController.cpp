@@ -13,8 +13,8 @@ BombBoosterController::BombBoosterController(const BoosterControllerConfig& conf
 void BombBoosterController::HitEnemies(engine::Vector2 centre)
 {
     const auto hit = [this](EnemyBaseController& enemy) { enemy.TakeDamage(_damage, DamageType::Firearm, false); };
-    EnemiesInReach::ForEach(UnitsManager::GetActiveEnemies(), centre, _range, EnemiesInReach::Edge::Included, hit);
-    EnemiesInReach::ForEach(UnitsManager::GetActiveAirEnemies(), centre, _range, EnemiesInReach::Edge::Included, hit);
+    EnemiesInReach::ForEach(Units().GetActiveEnemies(), centre, _range, EnemiesInReach::Edge::Included, hit);
+    EnemiesInReach::ForEach(Units().GetActiveAirEnemies(), centre, _range, EnemiesInReach::Edge::Included, hit);
 }
 
 } // namespace gridhold

@@ -7,20 +7,21 @@
 #include "game/abilities/IBoosterButton.h"
 #include "game/abilities/IBoostersPanel.h"
 #include "game/input/InputRouter.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/IUnitsPool.h"
 #include "game/map/Map.h"
 #include "game/progress/CampaignProgress.h"
-#include "game/progress/ProgressManager.h"
 #include "game/ui/IGameplayHud.h"
+#include "game/app/AppServices.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold {
 
 BoostersManager::BoostersManager() = default;
 BoostersManager::~BoostersManager() = default;
 
-void BoostersManager::Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, UnitsPool& unitsPool,
-                           UnitsManager&, IAbilitiesManager& abilitiesManager, IGameplayHud& hud)
+void BoostersManager::Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
+                           IUnitsRegistry&, IAbilitiesManager& abilitiesManager, IGameplayHud& hud)
 {
     _inputRouter = &inputRouter;
     _map = map;
@@ -28,7 +29,8 @@ void BoostersManager::Init(InputRouter& inputRouter, CampaignGameContext& contex
     _abilitiesManager = &abilitiesManager;
     const Side* side = context.GetSide();
     _boosters = side != nullptr ? side->Boosters() : std::vector<const Booster*> {};
-    _campaignProgress = ProgressManager::Instance().GetCampaignProgress();
+    LevelWorld* world = LevelWorld::Of(*this);
+    _campaignProgress = world != nullptr ? world->App().GetCampaignProgress(world->Context()) : nullptr;
     _boostersPanel = &hud.GetBoostersPanel();
     _buttonSubscriptions += _boostersPanel->OnPanelButtonClicked.Subscribe([this] { OnBoosterPanelButtonClicked(); });
     for (const Booster* booster : _boosters) {

@@ -31,8 +31,8 @@ public:
     // A booster was applied to the tile and one was spent from the stock.
     engine::Event<const Booster&, const TileController&> BoosterUsed;
 
-    void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, UnitsPool& unitsPool,
-              UnitsManager& unitsManager, IAbilitiesManager& abilitiesManager, IGameplayHud& hud) override;
+    void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
+              IUnitsRegistry& unitsManager, IAbilitiesManager& abilitiesManager, IGameplayHud& hud) override;
     bool ProcessClick(engine::Vector2 position) override;
     void HideBoosterPanel() override;
 
@@ -59,7 +59,7 @@ private:
     BoosterBaseController* _selectedBoosterController = nullptr;
     IBoostersPanel* _boostersPanel = nullptr;
     Map* _map = nullptr;
-    UnitsPool* _unitsPool = nullptr;
+    IUnitsPool* _unitsPool = nullptr;
     IAbilitiesManager* _abilitiesManager = nullptr;
     InputRouter* _inputRouter = nullptr;
     CampaignProgress* _campaignProgress = nullptr;

@@ -1,7 +1,7 @@
 #include "game/abilities/EMPBombAbilityController.h"
 
 #include "game/abilities/AbilitySpecsCatalog.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 #include "game/abilities/EnemiesInReach.h"
 
 namespace gridhold {
@@ -18,7 +18,7 @@ float EMPBombAbilityController::ReadSpecs()
 
 void EMPBombAbilityController::HitEnemies(engine::Vector2 centre)
 {
-    EnemiesInReach::ForEach(UnitsManager::GetActiveEnemies(), centre, _range, EnemiesInReach::Edge::Included,
+    EnemiesInReach::ForEach(Units().GetActiveEnemies(), centre, _range, EnemiesInReach::Edge::Included,
                             [this](EnemyBaseController& enemy) {
                                 // An enemy the first hit killed must not die a second time.
                                 enemy.TakeDamage(_shieldDamage, DamageType::Energy, false);

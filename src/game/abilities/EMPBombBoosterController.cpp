@@ -12,7 +12,7 @@ EMPBombBoosterController::EMPBombBoosterController(const BoosterControllerConfig
 
 void EMPBombBoosterController::HitEnemies(engine::Vector2 centre)
 {
-    EnemiesInReach::ForEach(UnitsManager::GetActiveEnemies(), centre, _range, EnemiesInReach::Edge::Included,
+    EnemiesInReach::ForEach(Units().GetActiveEnemies(), centre, _range, EnemiesInReach::Edge::Included,
                             [this](EnemyBaseController& enemy) {
                                 enemy.FreezeForSeconds(_duration);
                                 if (enemy.HasActiveShield()) {

@@ -3,7 +3,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Node.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/UnitsManager.h"
+#include "game/world/IUnitsRegistry.h"
 
 namespace gridhold {
 
@@ -16,7 +16,7 @@ public:
     // Walks the list from its last entry to its first, so that an enemy the action takes out of
     // the list never makes the walk skip another.
     template <typename TAction>
-    static void ForEach(const UnitsManager::Enemies& enemies, engine::Vector2 centre, float range, Edge edge,
+    static void ForEach(const IUnitsRegistry::Enemies& enemies, engine::Vector2 centre, float range, Edge edge,
                         TAction&& action)
     {
         for (std::size_t index = enemies.size(); index-- > 0;) {

@@ -9,8 +9,8 @@ class IBoostersManager;
 class IGameplayHud;
 class InputRouter;
 class Map;
-class UnitsManager;
-class UnitsPool;
+class IUnitsRegistry;
+class IUnitsPool;
 
 // The level's abilities (air strike, bomb, EMP, teleport) as the level controller drives them:
 // set up once, offered every tap on the battlefield first, and their cooldowns advanced every
@@ -19,8 +19,8 @@ class IAbilitiesManager {
 public:
     // disableAbilities switches every ability off for the level (an Iron rule). The map is null
     // on a level without one.
-    virtual void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, UnitsPool& unitsPool,
-                      UnitsManager& unitsManager, IBoostersManager& boostersManager, IGameplayHud& hud,
+    virtual void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
+                      IUnitsRegistry& unitsManager, IBoostersManager& boostersManager, IGameplayHud& hud,
                       bool disableAbilities) = 0;
     // True when the tap went to a selected ability (the tap is used up).
     virtual bool ProcessClick(engine::Vector2 position) = 0;

@@ -10,8 +10,8 @@ class IAbilitiesManager;
 class IGameplayHud;
 class InputRouter;
 class Map;
-class UnitsManager;
-class UnitsPool;
+class IUnitsRegistry;
+class IUnitsPool;
 
 // The level's boosters (bomb, EMP, lives, money) as the level controller uses them: set up once,
 // offered every tap the abilities did not take, and their panel closed by taps on the map.
@@ -22,8 +22,8 @@ public:
     engine::Event<int> MoneyBoosterApplied;
 
     // The map is null on a level without one.
-    virtual void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, UnitsPool& unitsPool,
-                      UnitsManager& unitsManager, IAbilitiesManager& abilitiesManager, IGameplayHud& hud) = 0;
+    virtual void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
+                      IUnitsRegistry& unitsManager, IAbilitiesManager& abilitiesManager, IGameplayHud& hud) = 0;
     // True when the tap went to a selected booster (the tap is used up).
     virtual bool ProcessClick(engine::Vector2 position) = 0;
     // Closes the booster panel, dropping any selection.

@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilitySpecsCatalog.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/UnitsManager.h"
+#include "game/world/IUnitsRegistry.h"
 #include "game/map/TileController.h"
 
 namespace gridhold {
@@ -47,7 +47,7 @@ void TeleportAbilityController::UpdateAbility()
     _timer += GetTime().FixedDeltaTime();
     const engine::Vector2 centre = CachedNode().GetPosition().XY();
     // The registry's live list: enemies that arrive while the field stands are caught too.
-    const UnitsManager::Enemies& enemies = UnitsManager::GetActiveEnemies();
+    const IUnitsRegistry::Enemies& enemies = Units().GetActiveEnemies();
     for (std::size_t index = 0; index < enemies.size(); ++index) {
         EnemyBaseController& enemy = *enemies[index];
         if (enemy.IsTargetTeleporting()) {

@@ -1,7 +1,8 @@
 #include "game/common/GameplayObject.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/level/UnitsPool.h"
+#include "engine/core/Log.h"
+#include "game/world/LevelWorld.h"
 
 #include <utility>
 
@@ -9,7 +10,10 @@ namespace gridhold {
 
 void GameplayObject::InitOnCreate()
 {
-    _unitsPool = UnitsPool::Instance();
+    _unitsPool = World() != nullptr ? World()->Pool() : nullptr;
+    if (_unitsPool == nullptr) {
+        engine::Log::Error("There is no units pool in the scene!");
+    }
 }
 
 void GameplayObject::Activate()

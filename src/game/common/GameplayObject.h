@@ -4,10 +4,10 @@
 
 namespace gridhold {
 
-class UnitsPool;
+class IUnitsPool;
 
 // Base of the pooled battlefield objects (towers, enemies, bullets, abilities, boosters and their
-// parts). Each finds the level's units pool once, when its pooled instance is created.
+// parts). Each takes its level's units pool once, when its pooled instance is created.
 class GameplayObject : public BaseBehaviour {
 public:
     virtual void Activate();
@@ -19,7 +19,7 @@ public:
 protected:
     void InitOnCreate() override;
 
-    UnitsPool* _unitsPool = nullptr;
+    IUnitsPool* _unitsPool = nullptr;
 };
 
 } // namespace gridhold

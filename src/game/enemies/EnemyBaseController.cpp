@@ -11,13 +11,13 @@
 #include "game/enemies/EnemyHealthBar.h"
 #include "game/enemies/EnemyShieldController.h"
 #include "game/enemies/EnemySpritesOrderController.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/IUnitsPool.h"
 #include "game/map/EnemyPath.h"
 #include "game/shell/FXManager.h"
-#include "game/towers/FreezeTowerEffect.h"
+#include "game/enemies/FreezeTowerEffect.h"
 #include "game/waves/EnemyGroup.h"
+#include "game/world/LevelWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,16 +76,16 @@ void EnemyBaseController::InitOnCreate()
         });
     }
     _activeFreezeEffects.reserve(3);
-    const auto context = Game::GetContext();
-    const CampaignLevel* level = context->GetLevel();
-    _disableIncome = context->GetLevelMode() == LevelMode::Iron && level != nullptr && level->IronDisableIncomeFromDestroy();
+    const CampaignGameContext& context = World()->Context();
+    const CampaignLevel* level = context.GetLevel();
+    _disableIncome = context.GetLevelMode() == LevelMode::Iron && level != nullptr && level->IronDisableIncomeFromDestroy();
 }
 
 void EnemyBaseController::OnRespawn()
 {
     _group = nullptr;
     _speed = _config->DefaultSpeed;
-    const DifficultyLevel difficulty = Game::GetContext()->GetDifficultyLevel();
+    const DifficultyLevel difficulty = World()->Context().GetDifficultyLevel();
     _currentHealth = _totalHealth = _config->HealthSet.GetValue(difficulty);
     _currentShield = _totalShield = _config->ShieldSet.GetValue(difficulty);
     if (_parts.InnerBodyRenderer != nullptr) {
@@ -492,10 +492,14 @@ void EnemyBaseController::Die()
     }
     const engine::Vector3 position = CachedNode().GetPosition();
     if (!_disableIncome) {
-        FXManager::ShowMoneyTag(position, _config->Reward);
+        if (FXManager* effects = Effects()) {
+            effects->ShowMoneyTag(position, _config->Reward);
+        }
     }
     if (_config->PlayDeathExplosionEffect) {
-        FXManager::EmitCount(_config->ExplosionEffectName, position, CachedNode().GetRotation(), _config->ExplosionParticlesCount);
+        if (FXManager* effects = Effects()) {
+            effects->EmitCount(_config->ExplosionEffectName, position, CachedNode().GetRotation(), _config->ExplosionParticlesCount);
+        }
     }
     SetActive(_parts.EmpEffect, false);
     AnimateDeath();

@@ -113,7 +113,9 @@ void HelicopterEnemyController::Die()
 {
     EnemyBaseController::Die();
     if (!IncomeDisabled()) {
-        FXManager::ShowBonusMoneyTag(CachedNode().GetPosition(), GetActualReward() - Reward());
+        if (FXManager* effects = Effects()) {
+            effects->ShowBonusMoneyTag(CachedNode().GetPosition(), GetActualReward() - Reward());
+        }
     }
     if (_carrier.Indicator != nullptr) {
         _carrier.Indicator->Hide();

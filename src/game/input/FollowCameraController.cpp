@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/input/GameplayCamera.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold {
 
@@ -9,7 +10,8 @@ void FollowCameraController::OnLateUpdate()
 {
     // Looked up each frame: the camera is set up by the level controller, which may start after
     // this component.
-    const GameplayCamera* camera = GameplayCamera::GetCamera();
+    const LevelWorld* world = LevelWorld::Of(*this);
+    const GameplayCamera* camera = world != nullptr ? world->Camera() : nullptr;
     if (camera == nullptr) {
         return;
     }

@@ -6,12 +6,11 @@
 #include "engine/scene/SceneObject.h"
 #include "game/input/CameraStartPosition.h"
 #include "game/input/InputHandler.h"
+#include "game/world/LevelWorld.h"
 
 #include <algorithm>
 
 namespace gridhold {
-
-GameplayCamera* GameplayCamera::_instance = nullptr;
 
 GameplayCamera::GameplayCamera(float minSize, float maxSize, bool automaticMaxSize)
     : _minSize(minSize), _automaticMaxSize(automaticMaxSize), _maxSize(maxSize)
@@ -20,8 +19,8 @@ GameplayCamera::GameplayCamera(float minSize, float maxSize, bool automaticMaxSi
 
 void GameplayCamera::OnDestroy()
 {
-    if (_instance == this) {
-        _instance = nullptr;
+    if (LevelWorld* world = LevelWorld::Of(*this)) {
+        world->Unregister(*this);
     }
 }
 
@@ -38,7 +37,9 @@ void GameplayCamera::Init(const engine::Rect& rect)
     if (_camera == nullptr) {
         _camera = &GetSceneObject().AddComponent<engine::Camera>();
     }
-    _instance = this;
+    if (LevelWorld* world = LevelWorld::Of(*this)) {
+        world->Register(*this);
+    }
 
     _left = rect.XMin();
     _right = rect.XMax();

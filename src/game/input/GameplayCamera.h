@@ -22,9 +22,6 @@ public:
     // is also reduced so that the view never shows more than the map.
     GameplayCamera(float minSize, float maxSize, bool automaticMaxSize = true);
 
-    // The camera of the running level (set by Init).
-    static GameplayCamera* GetCamera() { return _instance; }
-
     void SetInputHandler(InputHandler& inputHandler);
     // Once, at level start, with the map's borders.
     void Init(const engine::Rect& rect);
@@ -52,7 +49,6 @@ private:
     void ResolveCameraPosition();
     void MoveTo(engine::Vector2 position);
 
-    static GameplayCamera* _instance;
 
     float _left = 0.0f;
     float _right = 0.0f;

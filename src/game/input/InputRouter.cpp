@@ -2,35 +2,28 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace gridhold {
 
-InputRouter* InputRouter::_instance = nullptr;
-
 InputRouter& InputRouter::Instance(engine::Engine& engine)
 {
-    if (_instance == nullptr) {
-        // Registered at once: its creation hook may wait while the persistent scene is being built.
-        _instance = &engine.GetScenes().GetPersistentScene().CreateObject("InputRouter").AddComponent<InputRouter>();
+    engine::Scene& persistent = engine.GetScenes().GetPersistentScene();
+    if (InputRouter* existing = persistent.FindComponent<InputRouter>(true)) {
+        return *existing;
     }
-    return *_instance;
+    return persistent.CreateObject("InputRouter").AddComponent<InputRouter>();
 }
 
 void InputRouter::OnCreate()
 {
-    if (_instance != nullptr && _instance != this) {
+    // One router an engine: a second one made elsewhere goes away at once.
+    engine::Scene& persistent = GetEngine().GetScenes().GetPersistentScene();
+    if (InputRouter* existing = persistent.FindComponent<InputRouter>(true); existing != nullptr && existing != this) {
         GetSceneObject().Destroy();
         return;
     }
-    _instance = this;
     GetEngine().GetScenes().MakePersistent(GetSceneObject());
-}
-
-void InputRouter::OnDestroy()
-{
-    if (_instance == this) {
-        _instance = nullptr;
-    }
 }
 
 void InputRouter::SetAllowedActions(std::optional<ActionSet> whiteList)

@@ -36,11 +36,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
-    static InputRouter* _instance;
-
     bool _tutorialMode = false;
     std::optional<ActionSet> _whiteList = ActionSet {};
 };

@@ -14,9 +14,8 @@
 #include "game/input/GameplayCamera.h"
 #include "game/input/InputRouter.h"
 #include "game/input/TouchInputHandler.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/CampaignStateUtility.h"
-#include "game/level/Game.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/progress/CampaignStateUtility.h"
 #include "game/level/LevelRewards.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
@@ -24,7 +23,9 @@
 #include "game/map/Map.h"
 #include "game/map/MapObject.h"
 #include "game/map/TileController.h"
-#include "game/progress/ProgressManager.h"
+#include "game/app/AppServices.h"
+#include "game/world/IUnitsRegistry.h"
+#include "game/world/LevelWorld.h"
 #include "game/shell/AppStat.h"
 #include "game/shell/FXManager.h"
 #include "game/shell/IAnalytics.h"
@@ -106,7 +107,7 @@ ITarget* Gameplay::CurrentSelectedTarget() const
 
 void Gameplay::InitOnCreate()
 {
-    _campaignGameContext = Game::GetContext();
+    _campaignGameContext = World()->SharedContext();
     _level = _campaignGameContext->GetLevel();
     if (_level == nullptr || _campaignGameContext->GetCampaign() == nullptr) {
         // Without a level there is nothing to start, play or leave: the controller stays idle.
@@ -386,7 +387,7 @@ void Gameplay::ToggleMapObjectTarget(MapObject& mapObject)
 
 void Gameplay::SelectEnemyTarget(engine::Vector2 point, float delta)
 {
-    EnemyBaseController* nearest = UnitsManager::FindNearestEnemyWithDelta(point, delta);
+    EnemyBaseController* nearest = Units().FindNearestEnemyWithDelta(point, delta);
     if (nearest != nullptr && nearest == _currentSelectedEnemy) {
         SelectEnemy(nullptr);
         ResetTargetOfAllTowers();
@@ -436,14 +437,14 @@ void Gameplay::OnSelectedTargetDisabled()
 
 void Gameplay::SetTargetToAllTowers(ITarget& target)
 {
-    for (TowerBaseController* tower : UnitsManager::GetActiveGroundTowers()) {
+    for (TowerBaseController* tower : Units().GetActiveGroundTowers()) {
         tower->SetObjectToKill(&target);
     }
 }
 
 void Gameplay::ResetTargetOfAllTowers()
 {
-    for (TowerBaseController* tower : UnitsManager::GetActiveGroundTowers()) {
+    for (TowerBaseController* tower : Units().GetActiveGroundTowers()) {
         tower->ResetObjectToKill();
     }
 }
@@ -600,7 +601,7 @@ engine::Routine Gameplay::Victory()
         co_return;
     }
     SetState(GameState::Finished);
-    AppStat::SetLastResult(LevelResult::Victory);
+    World()->App().Stats().SetLastResult(LevelResult::Victory);
     CompleteLevelForMode();
 }
 
@@ -614,8 +615,8 @@ void Gameplay::CompleteLevelForMode()
     } else {
         SendProgressionEvent(ProgressionStatus::Complete);
     }
-    CampaignProgress& progress = ProgressManager::Instance().GetCampaignProgress(*context.GetCampaign(),
-                                                                                 context.GetCampaignMode());
+    CampaignProgress& progress = World()->App().Progress().GetCampaignProgress(*context.GetCampaign(),
+                                                                               context.GetCampaignMode());
     LevelRewards(progress, *this).Complete(won);
 }
 
@@ -637,7 +638,7 @@ void Gameplay::ShowIronVictory(const ModeVictoryFigures& figures)
 void Gameplay::LevelFailed()
 {
     SendProgressionEvent(ProgressionStatus::Fail);
-    AppStat::SetLastResult(LevelResult::Failed);
+    World()->App().Stats().SetLastResult(LevelResult::Failed);
     _levelCompletedSubscription.Reset();
     SetState(GameState::Finished);
     SetInputEnabled(false);
@@ -647,7 +648,7 @@ void Gameplay::LevelFailed()
 void Gameplay::MissionConditionsFailed()
 {
     SendProgressionEvent(ProgressionStatus::Fail);
-    AppStat::SetLastResult(LevelResult::Failed);
+    World()->App().Stats().SetLastResult(LevelResult::Failed);
     SetState(GameState::Finished);
     SetInputEnabled(false);
     _references.MissionFailedMenu->Show();
@@ -678,7 +679,7 @@ void Gameplay::RestartGameplay()
 void Gameplay::RestartGameplayFromPause()
 {
     SendProgressionEvent(ProgressionStatus::Fail);
-    AppStat::SetLastResult(LevelResult::Failed);
+    World()->App().Stats().SetLastResult(LevelResult::Failed);
     RestartGameplay();
 }
 
@@ -691,7 +692,7 @@ void Gameplay::ExitGameplay()
 void Gameplay::ExitGameplayFromPause()
 {
     SendProgressionEvent(ProgressionStatus::Fail);
-    AppStat::SetLastResult(LevelResult::Failed);
+    World()->App().Stats().SetLastResult(LevelResult::Failed);
     ExitGameplay();
 }
 
@@ -745,8 +746,9 @@ void Gameplay::ContinueExit()
 
 void Gameplay::ContinueVictoryExit()
 {
-    if (_level->Id() == EpilogueLevel && !CampaignStateUtility::GetBool(EpilogueShownFlag, false)) {
-        CampaignStateUtility::SetBool(EpilogueShownFlag, true);
+    CampaignStateUtility campaignState(World()->App().GetCampaignProgress(*_campaignGameContext));
+    if (_level->Id() == EpilogueLevel && !campaignState.GetBool(EpilogueShownFlag, false)) {
+        campaignState.SetBool(EpilogueShownFlag, true);
         _references.SceneLoader->LoadLevel(EpilogueSceneName, false, false);
     } else {
         _references.SceneLoader->LoadLevel(LevelsMenuSceneName, false, true);

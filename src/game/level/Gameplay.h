@@ -5,8 +5,8 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Routine.h"
 #include "game/common/BaseBehaviour.h"
-#include "game/level/GameState.h"
-#include "game/level/GameplayReferences.h"
+#include "game/world/GameState.h"
+#include "game/ui/GameplayReferences.h"
 #include "game/level/IVictoryMenus.h"
 #include "game/shell/IInterstitialListener.h"
 #include "game/shell/ProgressionStatus.h"
@@ -112,8 +112,8 @@ private:
     void SelectMapObject(MapObject* mapObject);
     void WatchSelectedTarget(ITarget* target);
     void OnSelectedTargetDisabled();
-    static void SetTargetToAllTowers(ITarget& target);
-    static void ResetTargetOfAllTowers();
+    void SetTargetToAllTowers(ITarget& target);
+    void ResetTargetOfAllTowers();
 
     // The controls' requests.
     void BuildTower(TileController& tile, const Unit& unit);

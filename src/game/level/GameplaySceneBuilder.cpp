@@ -16,7 +16,7 @@
 #include "game/input/CameraStartPosition.h"
 #include "game/input/GameplayCamera.h"
 #include "game/level/Gameplay.h"
-#include "game/level/GameplayReferences.h"
+#include "game/ui/GameplayReferences.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/shell/FXManager.h"

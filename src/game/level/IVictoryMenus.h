@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/level/ModeVictoryFigures.h"
-#include "game/level/NormalVictoryFigures.h"
+#include "game/ui/ModeVictoryFigures.h"
+#include "game/ui/NormalVictoryFigures.h"
 
 namespace gridhold {
 

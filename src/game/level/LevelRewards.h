@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/ModeVictoryFigures.h"
+#include "game/ui/ModeVictoryFigures.h"
 #include "game/level/WonLevel.h"
 
 namespace gridhold {

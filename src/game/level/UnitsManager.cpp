@@ -8,6 +8,7 @@
 #include "game/towers/RocketController.h"
 #include "game/towers/SimpleBulletController.h"
 #include "game/towers/TowerBaseController.h"
+#include "game/world/LevelWorld.h"
 
 #include <algorithm>
 
@@ -64,29 +65,19 @@ float Reach(const engine::Vector3& from, const EnemyBaseController& enemy)
     return engine::Vector3::Distance(from, enemy.CachedNode().GetPosition()) - enemy.CollisionRadius();
 }
 
-const UnitsManager::Enemies& NoEnemies()
-{
-    static const UnitsManager::Enemies empty;
-    return empty;
-}
-
-const UnitsManager::Towers& NoTowers()
-{
-    static const UnitsManager::Towers empty;
-    return empty;
-}
-
 } // namespace
 
 void UnitsManager::InitOnCreate()
 {
-    s_instance = this;
+    if (LevelWorld* world = LevelWorld::Of(*this)) {
+        world->Register(static_cast<IUnitsRegistry&>(*this));
+    }
 }
 
 void UnitsManager::OnDestroy()
 {
-    if (s_instance == this) {
-        s_instance = nullptr;
+    if (LevelWorld* world = LevelWorld::Of(*this)) {
+        world->Unregister(static_cast<const IUnitsRegistry&>(*this));
     }
 }
 
@@ -107,31 +98,11 @@ void UnitsManager::Init(int unitCapacity, int enemyCapacity)
     fresh(_penetrativeBullets, PenetrativeBulletsCapacity);
 }
 
-const UnitsManager::Enemies& UnitsManager::GetActiveEnemies()
-{
-    return s_instance != nullptr ? s_instance->_enemies : NoEnemies();
-}
-
-const UnitsManager::Enemies& UnitsManager::GetActiveAirEnemies()
-{
-    return s_instance != nullptr ? s_instance->_airEnemies : NoEnemies();
-}
-
-const UnitsManager::Towers& UnitsManager::GetActiveGroundTowers()
-{
-    return s_instance != nullptr ? s_instance->_towers : NoTowers();
-}
-
-const UnitsManager::Towers& UnitsManager::GetActiveAirTowers()
-{
-    return s_instance != nullptr ? s_instance->_airTowers : NoTowers();
-}
-
-EnemyBaseController* UnitsManager::FindNearestEnemyWithDelta(engine::Vector2 position, float delta)
+EnemyBaseController* UnitsManager::FindNearestEnemyWithDelta(engine::Vector2 position, float delta) const
 {
     EnemyBaseController* nearest = nullptr;
     float nearestDistance = 0.0f;
-    for (EnemyBaseController* enemy : GetActiveEnemies()) {
+    for (EnemyBaseController* enemy : _enemies) {
         const float distance = engine::Vector2::Distance(position, enemy->CachedNode().GetPosition().XY());
         if (distance <= delta && (nearest == nullptr || distance < nearestDistance)) {
             nearest = enemy;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "game/common/BaseBehaviour.h"
+#include "game/world/IUnitsRegistry.h"
 
 #include <vector>
 
@@ -17,27 +18,18 @@ class SimpleBulletController;
 class TowerBaseController;
 
 // The registry of everything that acts during a fixed step of a level, and the fixed-step loop
-// itself. Pooled units are added and removed by the units pool as they spawn and despawn.
-class UnitsManager : public BaseBehaviour {
+// itself. Pooled units are added and removed by the units pool as they spawn and despawn. It is
+// its level world's registry from its creation on.
+class UnitsManager : public BaseBehaviour, public IUnitsRegistry {
 public:
-    using Towers = std::vector<TowerBaseController*>;
-    using Enemies = std::vector<EnemyBaseController*>;
-
-    // Null when no level is loaded.
-    static UnitsManager* Instance() { return s_instance; }
-
     // Sizes the lists up front: `unitCapacity` per tower list, `enemyCapacity` per enemy list.
     void Init(int unitCapacity, int enemyCapacity);
 
-    // The lists of the current registry themselves (empty when there is none).
-    static const Enemies& GetActiveEnemies();
-    static const Enemies& GetActiveAirEnemies();
-    static const Towers& GetActiveGroundTowers();
-    static const Towers& GetActiveAirTowers();
-
-    // The surface enemy nearest to the point (x and y only) within `delta`; ties go to the enemy
-    // registered first. Air enemies are never considered.
-    static EnemyBaseController* FindNearestEnemyWithDelta(engine::Vector2 position, float delta);
+    const Enemies& GetActiveEnemies() const override { return _enemies; }
+    const Enemies& GetActiveAirEnemies() const override { return _airEnemies; }
+    const Towers& GetActiveGroundTowers() const override { return _towers; }
+    const Towers& GetActiveAirTowers() const override { return _airTowers; }
+    EnemyBaseController* FindNearestEnemyWithDelta(engine::Vector2 position, float delta) const override;
 
     void AddTower(TowerBaseController& tower);
     void RemoveTower(TowerBaseController& tower);
@@ -66,8 +58,6 @@ private:
     void RemoveBulletEntry(BulletBaseController& bullet);
     static void RangePass(Towers& towers, Enemies& enemies);
     void CollisionPass();
-
-    static inline UnitsManager* s_instance = nullptr;
 
     Towers _towers;
     Enemies _enemies;

@@ -8,14 +8,14 @@
 #include "game/abilities/BoosterBaseController.h"
 #include "game/common/TemplateLibrary.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
+#include "game/world/CampaignGameContext.h"
 #include "game/level/UnitsManager.h"
-#include "game/progress/ProgressManager.h"
+#include "game/app/AppServices.h"
 #include "game/towers/PenetrativeBulletController.h"
 #include "game/towers/RocketController.h"
 #include "game/towers/SimpleBulletController.h"
 #include "game/towers/TowerBaseController.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold {
 
@@ -23,27 +23,22 @@ UnitsPool::UnitsPool(const TemplateLibrary& templates) : _templates(&templates) 
 
 void UnitsPool::InitOnCreate()
 {
-    s_instance = this;
+    if (LevelWorld* world = LevelWorld::Of(*this)) {
+        world->Register(static_cast<IUnitsPool&>(*this));
+    }
 }
 
 void UnitsPool::OnDestroy()
 {
-    if (s_instance == this) {
-        s_instance = nullptr;
+    if (LevelWorld* world = LevelWorld::Of(*this)) {
+        world->Unregister(static_cast<const IUnitsPool&>(*this));
     }
-}
-
-UnitsPool* UnitsPool::Instance()
-{
-    if (s_instance == nullptr) {
-        engine::Log::Error("There is no units pool in the scene!");
-    }
-    return s_instance;
 }
 
 void UnitsPool::Init(UnitsManager& unitsManager, const IEnemyWaveCounts& scenario)
 {
-    const Side* side = Game::GetContext()->GetSide();
+    LevelWorld* world = LevelWorld::Of(*this);
+    const Side* side = world != nullptr ? world->Context().GetSide() : nullptr;
     if (side == nullptr) {
         engine::Log::Error("The current campaign has no side to build the pools for!");
     } else {
@@ -54,7 +49,8 @@ void UnitsPool::Init(UnitsManager& unitsManager, const IEnemyWaveCounts& scenari
 
 void UnitsPool::PrepareSpecs(const Side& side)
 {
-    const CampaignProgress* research = ProgressManager::Instance().GetCampaignProgress();
+    LevelWorld* world = LevelWorld::Of(*this);
+    const CampaignProgress* research = world != nullptr ? world->App().GetCampaignProgress(world->Context()) : nullptr;
     _unitSpecs.SetUpgradeStates(research);
     for (const Unit* unit : side.DefenseUnits()) {
         _unitSpecs.PrepareSpecs(*unit);

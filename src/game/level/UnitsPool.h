@@ -7,6 +7,7 @@
 #include "game/level/UnitsPoolPlan.h"
 #include "game/abilities/AbilitySpecsCatalog.h"
 #include "game/units/UnitSpecsCatalog.h"
+#include "game/world/IUnitsPool.h"
 
 #include <string_view>
 
@@ -31,19 +32,10 @@ class UnitsManager;
 // The object pools of a level's towers, bullets, abilities, boosters and enemies. Every spawn
 // registers the new object with the units registry and every despawn unregisters it, so the
 // registry and the live pooled objects stay in step. Templates are named by the ids that
-// configuration stores.
-class UnitsPool : public BaseBehaviour {
+// configuration stores. It is its level world's pool from its creation on.
+class UnitsPool : public BaseBehaviour, public IUnitsPool {
 public:
     explicit UnitsPool(const TemplateLibrary& templates);
-
-    // The level's pool; logs an error and gives null when the scene has none.
-    static UnitsPool* Instance();
-
-    // Raised after a tower is spawned and registered, and after one is despawned and unregistered.
-    engine::Event<TowerBaseController&> OnTowerSpawned;
-    engine::Event<TowerBaseController&> OnTowerDespawned;
-    // Raised after an enemy is respawned and, unless its spawn is delayed, registered.
-    engine::Event<EnemyBaseController&> OnEnemySpawned;
 
     // Prepares the tower statistics of the current campaign's side, then builds and preloads every
     // pool for that side. Called once, after the registry's Init and before anything spawns.
@@ -54,35 +46,35 @@ public:
     // The side's tower and ability statistics, from the research of the current campaign.
     void PrepareSpecs(const Side& side);
     // The level's tower statistics.
-    UnitSpecsCatalog& GetUnitSpecs() { return _unitSpecs; }
+    UnitSpecsCatalog& GetUnitSpecs() override { return _unitSpecs; }
     // The level's ability statistics.
-    AbilitySpecsCatalog& GetAbilitySpecs() { return _abilitySpecs; }
+    AbilitySpecsCatalog& GetAbilitySpecs() override { return _abilitySpecs; }
 
-    TowerBaseController* SpawnTower(std::string_view templateId, engine::Vector3 position);
-    void DespawnTower(TowerBaseController& tower);
+    TowerBaseController* SpawnTower(std::string_view templateId, engine::Vector3 position) override;
+    void DespawnTower(TowerBaseController& tower) override;
 
-    EnemyBaseController* SpawnEnemy(std::string_view templateId, engine::Vector3 position);
+    EnemyBaseController* SpawnEnemy(std::string_view templateId, engine::Vector3 position) override;
     // The enemy is respawned at once but joins the registry only after `delay` seconds of game
     // time; until then it is neither updated nor targeted.
-    EnemyBaseController* SpawnEnemyWithDelay(std::string_view templateId, engine::Vector3 position, float delay);
-    void DespawnEnemy(EnemyBaseController& enemy);
+    EnemyBaseController* SpawnEnemyWithDelay(std::string_view templateId, engine::Vector3 position, float delay) override;
+    void DespawnEnemy(EnemyBaseController& enemy) override;
     // The enemy leaves play at once but stays visible (a death or arrival animation) and goes
     // back to its pool after `delay` seconds of game time.
-    void DespawnEnemyWithDelay(EnemyBaseController& enemy, float delay);
-    bool IsSpawned(const EnemyBaseController& enemy) const;
+    void DespawnEnemyWithDelay(EnemyBaseController& enemy, float delay) override;
+    bool IsSpawned(const EnemyBaseController& enemy) const override;
 
     // Abilities and boosters are placed at the origin.
-    AbilityBaseController* SpawnAbility(std::string_view templateId);
-    void DespawnAbility(AbilityBaseController& ability);
-    BoosterBaseController* SpawnBooster(std::string_view templateId);
-    void DespawnBooster(BoosterBaseController& booster);
+    AbilityBaseController* SpawnAbility(std::string_view templateId) override;
+    void DespawnAbility(AbilityBaseController& ability) override;
+    BoosterBaseController* SpawnBooster(std::string_view templateId) override;
+    void DespawnBooster(BoosterBaseController& booster) override;
 
-    SimpleBulletController* SpawnSimpleBullet(std::string_view templateId, engine::Vector3 position);
-    RocketController* SpawnRocket(std::string_view templateId, engine::Vector3 position);
-    PenetrativeBulletController* SpawnPenetrativeBullet(std::string_view templateId, engine::Vector3 position);
-    void DespawnSimpleBullet(SimpleBulletController& bullet);
-    void DespawnRocket(RocketController& rocket);
-    void DespawnPenetrativeBullet(PenetrativeBulletController& bullet);
+    SimpleBulletController* SpawnSimpleBullet(std::string_view templateId, engine::Vector3 position) override;
+    RocketController* SpawnRocket(std::string_view templateId, engine::Vector3 position) override;
+    PenetrativeBulletController* SpawnPenetrativeBullet(std::string_view templateId, engine::Vector3 position) override;
+    void DespawnSimpleBullet(SimpleBulletController& bullet) override;
+    void DespawnRocket(RocketController& rocket) override;
+    void DespawnPenetrativeBullet(PenetrativeBulletController& bullet) override;
 
 protected:
     void InitOnCreate() override;
@@ -99,8 +91,6 @@ private:
     void Return(engine::ObjectPool* pool, BaseBehaviour& unit);
     engine::Routine RegisterEnemyAfter(EnemyBaseController& enemy, float delay);
     engine::Routine ReturnEnemyAfter(EnemyBaseController& enemy, float delay);
-
-    static inline UnitsPool* s_instance = nullptr;
 
     const TemplateLibrary* _templates;
     engine::ObjectPool* _bulletsPool = nullptr;

@@ -6,7 +6,7 @@
 #include "content/enemies/EnemySet.h"
 #include "content/levels/Side.h"
 #include "content/units/Unit.h"
-#include "game/level/IEnemyWaveCounts.h"
+#include "game/world/IEnemyWaveCounts.h"
 
 #include <algorithm>
 

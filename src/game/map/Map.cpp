@@ -3,6 +3,7 @@
 #include "content/levels/Level.h"
 #include "content/scenes/MapObjectFootprint.h"
 #include "engine/core/Log.h"
+#include "game/world/LevelWorld.h"
 #include "engine/core/Time.h"
 #include "engine/render/TileMap.h"
 #include "engine/scene/SceneObject.h"
@@ -45,11 +46,16 @@ void Map::Init(const Level& level)
     const Rectangle borders = Borders();
     _borders = {borders.x, borders.y};
     _mapSize = {background.Size().x, background.Size().y};
-    s_tileSize = _tileSize;
-    s_mapSize = borders;
+    LevelWorld* world = LevelWorld::Of(*this);
+    if (world != nullptr) {
+        world->Map().TileSize = _tileSize;
+        world->Map().MapSize = borders;
+    }
 
     _roadLayer = _layers.Road != nullptr ? _layers.Road->GetSceneObject().GetComponent<MapRoadLayer>() : nullptr;
-    s_textColor = level.WaveIndicatorColor();
+    if (world != nullptr) {
+        world->Map().TextColor = level.WaveIndicatorColor();
+    }
 
     _tilesControllers.clear();
     _tilesControllers.reserve(static_cast<std::size_t>(_mapSize.x) * static_cast<std::size_t>(_mapSize.y));

@@ -5,7 +5,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "game/map/Rectangle.h"
+#include "game/world/Rectangle.h"
 #include "game/map/TileController.h"
 
 #include <vector>
@@ -26,7 +26,8 @@ class TileMapLayer;
 
 // The battlefield grid built from the level's tile maps: one cell per background tile, with its
 // type, its map object and whether the base blocks it. It resolves world points to cells,
-// highlights the road on request and reports destroyed map objects.
+// highlights the road on request and reports destroyed map objects. Init publishes the grid's
+// metrics in the level world for the rest of the level.
 class Map : public engine::Component {
 public:
     // The scene parts the grid is built from. The road tile map carries the road layer.
@@ -36,11 +37,6 @@ public:
         // Parent of the map objects and the bases.
         engine::SceneObject* Objects = nullptr;
     };
-
-    // Values other parts of the level read, set by Init.
-    static engine::Vector2 TileSize() { return s_tileSize; }
-    static Rectangle MapSize() { return s_mapSize; }
-    static engine::Color TextColor() { return s_textColor; }
 
     explicit Map(Layers layers) : _layers(layers) {}
 
@@ -75,10 +71,6 @@ private:
     void BuildCell(int column, int row);
     void OnMapObjectDisabled(ITarget& target);
     engine::Routine FlashRoad();
-
-    static inline engine::Vector2 s_tileSize {1.0f, 1.0f};
-    static inline Rectangle s_mapSize {};
-    static inline engine::Color s_textColor {};
 
     Layers _layers;
     engine::Vector2 _tileSize {1.0f, 1.0f};

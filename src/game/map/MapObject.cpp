@@ -2,11 +2,11 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
+#include "game/world/CampaignGameContext.h"
 #include "game/map/MapObjectHealthBar.h"
 #include "game/map/TileController.h"
 #include "game/shell/FXManager.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold {
 namespace {
@@ -39,7 +39,7 @@ void MapObject::InitOnCreate()
 {
     _totalHealth = _settings.Health;
     if (_settings.HealthSet) {
-        const float forDifficulty = _settings.HealthSet->GetValue(Game::GetContext()->GetDifficultyLevel());
+        const float forDifficulty = _settings.HealthSet->GetValue(World()->Context().GetDifficultyLevel());
         if (forDifficulty > 0.0f) {
             _totalHealth = forDifficulty;
         }
@@ -64,7 +64,9 @@ void MapObject::TakeDamage(float damage, DamageType damageType, bool /*critical*
     _currentHealth -= damage;
     UpdateHealthBar();
     if (_settings.PlayTakeDamageEffect) {
-        FXManager::EmitCount(_settings.TakeDamageEffectName, CachedNode().GetPosition(), _settings.TakeDamageParticlesCount);
+        if (FXManager* effects = Effects()) {
+            effects->EmitCount(_settings.TakeDamageEffectName, CachedNode().GetPosition(), _settings.TakeDamageParticlesCount);
+        }
     }
     if (_currentHealth <= DeathThreshold) {
         _currentHealth = 0.0f;
@@ -86,9 +88,13 @@ void MapObject::UpdateHealthBar()
 void MapObject::Die()
 {
     const engine::Vector3 position = CachedNode().GetPosition();
-    FXManager::ShowMoneyTag(position, _settings.Reward);
+    if (FXManager* effects = Effects()) {
+        effects->ShowMoneyTag(position, _settings.Reward);
+    }
     if (_settings.PlayDeathExplosionEffect) {
-        FXManager::EmitCount(_settings.ExplosionEffectName, position, _settings.ExplosionParticlesCount);
+        if (FXManager* effects = Effects()) {
+            effects->EmitCount(_settings.ExplosionEffectName, position, _settings.ExplosionParticlesCount);
+        }
     }
     for (TileController* tile : _parentTiles) {
         tile->ClearInnerObject();

@@ -38,7 +38,7 @@ CampaignProgress::CampaignProgress(std::string id, std::string campaignId, std::
 
 const CampaignInfo* CampaignProgress::GetCampaign() const
 {
-    const LevelSettings* settings = LevelSettings::Instance();
+    const LevelSettings* settings = GetPlayerProgress() != nullptr ? GetPlayerProgress()->Settings() : nullptr;
     if (settings == nullptr) {
         Log::Error("No level settings are loaded!");
         return nullptr;

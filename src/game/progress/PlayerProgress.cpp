@@ -9,7 +9,6 @@
 #include "content/levels/Side.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/PersistentFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,13 +20,6 @@ using engine::Log;
 namespace {
 
 constexpr const char* NewSlotId = "Slot_1";
-
-const std::vector<const CampaignInfo*>& ConfiguredCampaigns()
-{
-    static const std::vector<const CampaignInfo*> none;
-    const LevelSettings* settings = LevelSettings::Instance();
-    return settings != nullptr ? settings->Campaigns() : none;
-}
 
 bool IsBlank(std::string_view text)
 {
@@ -105,24 +97,21 @@ void KeepAside(SaveFileSystem& files, const std::filesystem::path& path)
 
 PlayerProgress::PlayerProgress() : SurvivalModeProgress(std::make_unique<SurvivalProgress>("Survival", "Survival")) {}
 
-PlayerProgress::PlayerProgress(std::string id) : Id(std::move(id))
+PlayerProgress::PlayerProgress(std::string id, const LevelSettings& settings) : Id(std::move(id)), _settings(&settings)
 {
     Reset();
 }
 
-std::filesystem::path PlayerProgress::ResolvePath(std::string_view path)
+const std::vector<const CampaignInfo*>& PlayerProgress::ConfiguredCampaigns() const
 {
-    if (!IsBlank(path)) {
-        return std::filesystem::path(path);
-    }
-    // Without a data folder (already reported) the game still keeps its progress, in the working
-    // folder.
-    return engine::PersistentFolder::Get() / FileName;
+    static const std::vector<const CampaignInfo*> none;
+    return _settings != nullptr ? _settings->Campaigns() : none;
 }
 
-std::unique_ptr<PlayerProgress> PlayerProgress::Load(std::string_view path, SaveFileSystem& files)
+std::unique_ptr<PlayerProgress> PlayerProgress::Load(const LevelSettings& settings, const std::filesystem::path& file,
+                                                     SaveFileSystem& files)
 {
-    const std::filesystem::path main = ResolvePath(path);
+    const std::filesystem::path& main = file;
     std::unique_ptr<PlayerProgress> progress;
     if (TryReadAndValidate(main, progress, "Loading main progress at start", files)) {
         Log::Info("Main save loaded.");
@@ -134,10 +123,12 @@ std::unique_ptr<PlayerProgress> PlayerProgress::Load(std::string_view path, Save
         Log::Warning("No valid save found. Create new progress!");
         KeepAside(files, main);
         KeepAside(files, Sibling(main, ".bak"));
-        progress = std::make_unique<PlayerProgress>(NewSlotId);
+        progress = std::make_unique<PlayerProgress>(NewSlotId, settings);
         // Saved to the file it was looked for in, so that file becomes valid again.
-        SaveAtomic(progress.get(), main.string(), files);
+        SaveAtomic(progress.get(), main, files);
     }
+    progress->_settings = &settings;
+    progress->_file = main;
     progress->Init();
     return progress;
 }
@@ -180,13 +171,18 @@ bool PlayerProgress::TryReadAndValidate(const std::filesystem::path& path, std::
     return true;
 }
 
-bool PlayerProgress::SaveAtomic(const PlayerProgress* progress, std::string_view path, SaveFileSystem& files)
+bool PlayerProgress::SaveAtomic(const PlayerProgress* progress, const std::filesystem::path& path,
+                                SaveFileSystem& files)
 {
     if (progress == nullptr) {
         Log::Error("Save skipped: PlayerProgress is null.");
         return false;
     }
-    const std::filesystem::path main = ResolvePath(path);
+    if (path.empty()) {
+        Log::Error("Save skipped: the progress has no save file.");
+        return false;
+    }
+    const std::filesystem::path& main = path;
     const std::filesystem::path temporary = Sibling(main, ".tmp");
     const std::filesystem::path backup = Sibling(main, ".bak");
     const auto fail = [](std::string_view details) {
@@ -223,7 +219,7 @@ bool PlayerProgress::SaveAtomic(const PlayerProgress* progress, std::string_view
 
 bool PlayerProgress::Sync() const
 {
-    return SaveAtomic(this, "");
+    return SaveAtomic(this, _file);
 }
 
 void PlayerProgress::Init()

@@ -11,10 +11,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace gridhold {
 
 class CampaignInfo;
+class LevelSettings;
 
 // The whole saved state of the player: global named values, the two records of every campaign
 // and the survival record, kept in one JSON file "save.dat" that is written atomically through a
@@ -29,26 +32,33 @@ public:
     // No campaign records and an empty survival record, for the save file reader.
     PlayerProgress();
     // A fresh progress: a record for every configured campaign and the survival record.
-    explicit PlayerProgress(std::string id);
+    PlayerProgress(std::string id, const LevelSettings& settings);
     PlayerProgress(const PlayerProgress&) = delete;
     PlayerProgress& operator=(const PlayerProgress&) = delete;
 
+    // The main file's name in the data folder.
     static constexpr const char* FileName = "save.dat";
-    // The main file: `path`, or "save.dat" in the persistent data folder when `path` is blank.
-    static std::filesystem::path ResolvePath(std::string_view path);
 
     // The progress of the first valid file among main, backup and temporary file; a new one,
     // saved at once, when none is valid (an existing main or backup is then kept as
-    // "<file>.corrupt" first).
-    static std::unique_ptr<PlayerProgress> Load(std::string_view path, SaveFileSystem& files = SaveFileSystem::Native());
+    // "<file>.corrupt" first). The progress syncs to `file` from then on.
+    static std::unique_ptr<PlayerProgress> Load(const LevelSettings& settings, const std::filesystem::path& file,
+                                                SaveFileSystem& files = SaveFileSystem::Native());
     // True when the file holds a valid progress. A parsed progress without id is still handed out.
     static bool TryReadAndValidate(const std::filesystem::path& path, std::unique_ptr<PlayerProgress>& progress,
                                    std::string_view tag, SaveFileSystem& files = SaveFileSystem::Native());
     // True when the progress reached the main file. A failure is logged and leaves the last valid
     // main file (or, when the main file was broken, the backup) untouched.
-    static bool SaveAtomic(const PlayerProgress* progress, std::string_view path,
+    static bool SaveAtomic(const PlayerProgress* progress, const std::filesystem::path& path,
                            SaveFileSystem& files = SaveFileSystem::Native());
+    // Saves to the file the progress was loaded from; false without one.
     bool Sync() const;
+
+    // The configuration the records are checked against; null for a progress only read from a file.
+    const LevelSettings* Settings() const { return _settings; }
+    void SetSettings(const LevelSettings* settings) { _settings = settings; }
+    const std::filesystem::path& File() const { return _file; }
+    void SetFile(std::filesystem::path file) { _file = std::move(file); }
 
     // Adds a record for every configured campaign the progress lacks and sets back references.
     void Init();
@@ -68,6 +78,12 @@ public:
     std::string Id;
     std::map<std::string, SideProgress, std::less<>> CampaignProgresses;
     std::unique_ptr<SurvivalProgress> SurvivalModeProgress;
+
+private:
+    const std::vector<const CampaignInfo*>& ConfiguredCampaigns() const;
+
+    const LevelSettings* _settings = nullptr;
+    std::filesystem::path _file;
 };
 
 } // namespace gridhold

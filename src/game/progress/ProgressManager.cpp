@@ -1,8 +1,5 @@
 #include "game/progress/ProgressManager.h"
 
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
-
 #include "content/levels/CampaignInfo.h"
 
 #include "engine/core/Log.h"
@@ -13,58 +10,30 @@ namespace gridhold {
 
 using engine::Log;
 
-namespace {
-
-ProgressManager* s_registered = nullptr;
-
-} // namespace
-
-ProgressManager& ProgressManager::Instance()
+ProgressManager::ProgressManager(const LevelSettings& settings, std::filesystem::path saveFile, SaveFileSystem& files)
 {
-    if (s_registered == nullptr) {
-        // Lives to the end of the process, like the save it owns.
-        static std::unique_ptr<ProgressManager> created;
-        created = std::make_unique<ProgressManager>();
-    }
-    return *s_registered;
-}
-
-ProgressManager::ProgressManager()
-{
-    s_registered = this;
     try {
-        Init();
+        _progress = PlayerProgress::Load(settings, saveFile, files);
+        _progress->Validate();
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
     if (_progress == nullptr) {
         // Play goes on with a progress that only lives in memory rather than not at all.
-        _progress = std::make_unique<PlayerProgress>("Slot_1");
+        _progress = std::make_unique<PlayerProgress>("Slot_1", settings);
     }
     Log::Info("Awake progress");
 }
 
-ProgressManager::~ProgressManager()
-{
-    if (s_registered == this) {
-        s_registered = nullptr;
-    }
-}
+ProgressManager::~ProgressManager() = default;
 
-void ProgressManager::Init()
+CampaignProgress* ProgressManager::GetCampaignProgress(const CampaignInfo* campaign, CampaignMode campaignMode)
 {
-    _progress = PlayerProgress::Load("");
-    _progress->Validate();
-}
-
-CampaignProgress* ProgressManager::GetCampaignProgress()
-{
-    const auto context = Game::GetContext();
-    if (context->GetCampaign() == nullptr) {
+    if (campaign == nullptr) {
         Log::Error("No campaign is selected!");
         return nullptr;
     }
-    return &GetCampaignProgress(*context->GetCampaign(), context->GetCampaignMode());
+    return &GetCampaignProgress(*campaign, campaignMode);
 }
 
 CampaignProgress& ProgressManager::GetCampaignProgress(const CampaignInfo& campaign, CampaignMode campaignMode)

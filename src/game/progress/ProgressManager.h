@@ -2,6 +2,7 @@
 
 #include "game/progress/PlayerProgress.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,25 +10,24 @@
 namespace gridhold {
 
 class CampaignInfo;
+class LevelSettings;
 
-// The process-wide owner of the player's progress. It loads and validates the save file when it
+// The application's owner of the player's progress. It loads and validates the save file when it
 // is created, hands out the campaign and survival records, and writes the file on explicit saves
 // and when the application pauses or quits (the application shell forwards those two moments).
 class ProgressManager {
 public:
-    // The registered manager; the first call creates one, which loads the save file.
-    static ProgressManager& Instance();
-
-    // Loads and validates the progress and becomes the registered manager while it lives.
-    ProgressManager();
+    // Loads and validates the progress kept in `saveFile`, checked against the configuration.
+    ProgressManager(const LevelSettings& settings, std::filesystem::path saveFile,
+                    SaveFileSystem& files = SaveFileSystem::Native());
     ProgressManager(const ProgressManager&) = delete;
     ProgressManager& operator=(const ProgressManager&) = delete;
     ~ProgressManager();
 
     PlayerProgress& GetProgress() { return *_progress; }
-    // The record of the game context's campaign in its campaign mode; null, with an error logged,
+    // The record of a game context's campaign in its campaign mode; null, with an error logged,
     // when the context has no campaign.
-    CampaignProgress* GetCampaignProgress();
+    CampaignProgress* GetCampaignProgress(const CampaignInfo* campaign, CampaignMode campaignMode);
     CampaignProgress& GetCampaignProgress(const CampaignInfo& campaign, CampaignMode campaignMode);
     SurvivalProgress& GetSurivalProgress() { return *_progress->SurvivalModeProgress; }
 
@@ -52,8 +52,6 @@ public:
     void OnApplicationQuit();
 
 private:
-    void Init();
-
     std::unique_ptr<PlayerProgress> _progress;
 };
 

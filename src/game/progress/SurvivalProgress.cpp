@@ -4,21 +4,18 @@
 #include "game/progress/SaturatingMath.h"
 
 #include "content/levels/LevelSettings.h"
+#include "game/progress/PlayerProgress.h"
 #include "content/levels/SurvivalLevel.h"
 
 #include <algorithm>
 
 namespace gridhold {
-namespace {
-
-const std::vector<const SurvivalLevel*>& SurvivalLevels()
+const std::vector<const SurvivalLevel*>& SurvivalProgress::SurvivalLevels() const
 {
     static const std::vector<const SurvivalLevel*> none;
-    const LevelSettings* settings = LevelSettings::Instance();
+    const LevelSettings* settings = GetPlayerProgress() != nullptr ? GetPlayerProgress()->Settings() : nullptr;
     return settings != nullptr ? settings->SurvivalLevels() : none;
 }
-
-} // namespace
 
 SurvivalLevelConfig& SurvivalProgress::GetLevelConfig(const SurvivalLevel& level)
 {

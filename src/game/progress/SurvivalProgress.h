@@ -46,6 +46,8 @@ public:
     std::vector<IngameGoodConfig> IngameGoodConfigs;
 
 private:
+    // The configured survival levels, through the save record this progress belongs to.
+    const std::vector<const SurvivalLevel*>& SurvivalLevels() const;
     // The state the level has, or would get when its record is created.
     LevelState StateOf(const SurvivalLevel& level) const;
 };

@@ -5,14 +5,15 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "game/shell/MoneyTagController.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold {
 
-FXManager* FXManager::_instance = nullptr;
-
 void FXManager::Init()
 {
-    _instance = this;
+    if (LevelWorld* world = LevelWorld::Of(*this)) {
+        world->Register(*this);
+    }
     _emittersDictionary.clear();
     _emittersList.clear();
     // Reserved up front: the dictionary points into the list.
@@ -42,8 +43,8 @@ void FXManager::PreloadTag(const engine::Template* tag, engine::ObjectPool* pool
 
 void FXManager::OnDestroy()
 {
-    if (_instance == this) {
-        _instance = nullptr;
+    if (LevelWorld* world = LevelWorld::Of(*this)) {
+        world->Unregister(*this);
     }
 }
 
@@ -63,49 +64,46 @@ FXEmitter* FXManager::EmitterAt(int emitterId)
 
 void FXManager::EmitCount(std::string_view systemName, engine::Vector3 position, int count)
 {
-    if (FXEmitter* emitter = _instance == nullptr ? nullptr : _instance->FindEmitter(systemName)) {
+    if (FXEmitter* emitter = FindEmitter(systemName)) {
         emitter->Emit(position, count);
     }
 }
 
 void FXManager::EmitCount(std::string_view systemName, engine::Vector3 position, float rotation, int count)
 {
-    if (FXEmitter* emitter = _instance == nullptr ? nullptr : _instance->FindEmitter(systemName)) {
+    if (FXEmitter* emitter = FindEmitter(systemName)) {
         emitter->Emit(position, rotation, count);
     }
 }
 
 void FXManager::EmitCount(int emitterId, engine::Vector3 position, int count)
 {
-    if (FXEmitter* emitter = _instance == nullptr ? nullptr : _instance->EmitterAt(emitterId)) {
+    if (FXEmitter* emitter = EmitterAt(emitterId)) {
         emitter->Emit(position, count);
     }
 }
 
 void FXManager::EmitCount(int emitterId, engine::Vector3 position, float rotation, int count)
 {
-    if (FXEmitter* emitter = _instance == nullptr ? nullptr : _instance->EmitterAt(emitterId)) {
+    if (FXEmitter* emitter = EmitterAt(emitterId)) {
         emitter->Emit(position, rotation, count);
     }
 }
 
-FXEmitter* FXManager::GetEmitterByName(std::string_view systemName)
+FXEmitter* FXManager::GetEmitterByName(std::string_view systemName) const
 {
-    FXEmitter* emitter = _instance == nullptr ? nullptr : _instance->FindEmitter(systemName);
+    FXEmitter* emitter = FindEmitter(systemName);
     if (emitter == nullptr) {
         engine::Log::Error("No emitter with name {0} in FX manager!", systemName);
     }
     return emitter;
 }
 
-int FXManager::GetEmitterId(std::string_view systemName)
+int FXManager::GetEmitterId(std::string_view systemName) const
 {
-    if (_instance != nullptr) {
-        const std::vector<FXEmitter>& emitters = _instance->_emittersList;
-        for (std::size_t id = 0; id < emitters.size(); ++id) {
-            if (emitters[id].Name() == systemName) {
-                return static_cast<int>(id);
-            }
+    for (std::size_t id = 0; id < _emittersList.size(); ++id) {
+        if (_emittersList[id].Name() == systemName) {
+            return static_cast<int>(id);
         }
     }
     engine::Log::Error("No emitter with name {0} in FX manager!", systemName);
@@ -114,16 +112,12 @@ int FXManager::GetEmitterId(std::string_view systemName)
 
 void FXManager::ShowMoneyTag(engine::Vector3 position, int reward)
 {
-    if (_instance != nullptr) {
-        ShowTag(_instance->_config.MoneyTag, _instance->_config.MoneyTagPool, position, reward);
-    }
+    ShowTag(_config.MoneyTag, _config.MoneyTagPool, position, reward);
 }
 
 void FXManager::ShowBonusMoneyTag(engine::Vector3 position, int reward)
 {
-    if (_instance != nullptr) {
-        ShowTag(_instance->_config.BonusMoneyTag, _instance->_config.BonusMoneyTagPool, position, reward);
-    }
+    ShowTag(_config.BonusMoneyTag, _config.BonusMoneyTagPool, position, reward);
 }
 
 void FXManager::ShowTag(const engine::Template* tag, engine::ObjectPool* pool, engine::Vector3 position, int reward)
@@ -140,7 +134,7 @@ void FXManager::ShowTag(const engine::Template* tag, engine::ObjectPool* pool, e
 
 void FXManager::SpawnEffectObject(const engine::Template& effectObject, engine::Vector3 position, float rotation)
 {
-    engine::ObjectPool* pool = _instance == nullptr ? nullptr : _instance->_config.ExplosionsPool;
+    engine::ObjectPool* pool = _config.ExplosionsPool;
     if (pool == nullptr) {
         return;
     }

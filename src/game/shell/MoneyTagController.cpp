@@ -5,8 +5,9 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Engine.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/app/AppServices.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold {
 
@@ -14,9 +15,10 @@ void MoneyTagController::OnCreate()
 {
     _text->SetSortingLayer(SortingLayer);
     _text->SetSortingOrder(SortingOrder);
-    const CampaignLevel* level = Game::GetContext()->GetLevel();
+    LevelWorld* world = LevelWorld::Of(*this);
+    const CampaignLevel* level = world != nullptr ? world->Context().GetLevel() : nullptr;
     _text->SetColor(level != nullptr ? level->MoneyTagsColor() : Level::DefaultTagColor);
-    _prefix = "+" + engine::Localization::Instance().Translate(_prefixKey);
+    _prefix = "+" + (world != nullptr ? world->App().Texts().Translate(_prefixKey) : _prefixKey);
 }
 
 void MoneyTagController::Show(int reward)

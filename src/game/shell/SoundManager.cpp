@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/PreferenceStore.h"
 
 #include <algorithm>
@@ -24,16 +25,16 @@ float MoveTowards(float current, float target, float maxStep)
 
 } // namespace
 
-SoundManager* SoundManager::_instance = nullptr;
-
 SoundManager& SoundManager::Instance(engine::Engine& engine)
 {
-    if (_instance == nullptr) {
-        // Set up at once: its creation hook may wait while the persistent scene is being built.
-        _instance = &engine.GetScenes().GetPersistentScene().CreateObject("SoundManager").AddComponent<SoundManager>();
-        _instance->SetUp();
+    engine::Scene& persistent = engine.GetScenes().GetPersistentScene();
+    if (SoundManager* existing = persistent.FindComponent<SoundManager>(true)) {
+        return *existing;
     }
-    return *_instance;
+    auto& created = persistent.CreateObject("SoundManager").AddComponent<SoundManager>();
+    // Set up at once: its creation hook may wait while the persistent scene is being built.
+    created.SetUp();
+    return created;
 }
 
 SoundManager::SoundManager(SoundSettings settings) : _settings(std::move(settings)), _random(std::random_device {}()) {}
@@ -50,7 +51,6 @@ void SoundManager::SetUp()
     }
     _isSetUp = true;
     GetEngine().GetScenes().MakePersistent(GetSceneObject());
-    _instance = this;
 
     _guiSfxSource = &GetSceneObject().AddComponent<engine::AudioSource>();
     _consistentSfxSource = &GetSceneObject().AddComponent<engine::AudioSource>();
@@ -76,9 +76,6 @@ void SoundManager::OnDestroy()
     // The custom sources are children of this object and go with it.
     _customSources.clear();
     _sceneLoaded.Reset();
-    if (_instance == this) {
-        _instance = nullptr;
-    }
 }
 
 SoundManager::ClipList SoundManager::LoadClips(const std::vector<std::string>& names) const

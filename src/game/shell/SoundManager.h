@@ -81,7 +81,6 @@ private:
     void StepMusicVolumeTowards(float target);
     ClipList LoadClips(const std::vector<std::string>& names) const;
 
-    static SoundManager* _instance;
 
     SoundSettings _settings;
     engine::AudioSource* _guiSfxSource = nullptr;

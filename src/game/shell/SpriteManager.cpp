@@ -1,32 +1,21 @@
 #include "game/shell/SpriteManager.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace gridhold {
 
-SpriteManager* SpriteManager::_instance = nullptr;
+SpriteManager* SpriteManager::Instance(engine::Engine& engine)
+{
+    return engine.GetScenes().GetPersistentScene().FindComponent<SpriteManager>(true);
+}
 
 void SpriteManager::OnCreate()
 {
-    if (_instance != nullptr) {
+    if (Instance(GetEngine()) != nullptr) {
         return;
     }
-    _instance = this;
     GetEngine().GetScenes().MakePersistent(GetSceneObject());
-}
-
-void SpriteManager::OnDestroy()
-{
-    if (_instance == this) {
-        _instance = nullptr;
-    }
-}
-
-void SpriteManager::SetDetailsLevel(DetailsLevel level)
-{
-    if (_instance != nullptr) {
-        _instance->_size = level;
-    }
 }
 
 std::optional<std::string> SpriteManager::RequestAtlas(std::string_view tag) const

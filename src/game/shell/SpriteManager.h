@@ -7,10 +7,14 @@
 #include <string>
 #include <string_view>
 
+namespace gridhold::engine {
+class Engine;
+}
+
 namespace gridhold {
 
 // Answers the renderer's late requests for sprite atlases: which atlas to load for a tag. One
-// manager lives for the whole run; a second one stays idle.
+// manager lives in its engine's persistent scene for the whole run; a second one stays idle.
 class SpriteManager : public engine::Component {
 public:
     static constexpr std::string_view DesertAtlasTag = "DesertAtlas";
@@ -18,9 +22,10 @@ public:
     // The low-detail atlas, by name.
     explicit SpriteManager(std::string low) : _low(std::move(low)) {}
 
-    static SpriteManager* Instance() { return _instance; }
+    // The engine's manager, or null when none was made.
+    static SpriteManager* Instance(engine::Engine& engine);
 
-    static void SetDetailsLevel(DetailsLevel level);
+    void SetDetailsLevel(DetailsLevel level) { _size = level; }
     DetailsLevel GetDetailsLevel() const { return _size; }
 
     // The atlas that answers a request with this tag, or none.
@@ -28,11 +33,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
-    static SpriteManager* _instance;
-
     DetailsLevel _size = DetailsLevel::Normal;
     std::string _low;
 };

@@ -10,9 +10,10 @@
 #include "engine/scene/Node.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/input/GameplayCamera.h"
-#include "game/level/GameState.h"
+#include "game/world/IUnitsRegistry.h"
+#include "game/world/LevelWorld.h"
+#include "game/world/GameState.h"
 #include "game/level/Gameplay.h"
-#include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/BaseFacility.h"
 #include "game/map/Map.h"
@@ -105,13 +106,14 @@ bool GreedyBot::FindLevel()
     _map = _engine.FindComponent<Map>();
     _pool = _engine.FindComponent<UnitsPool>();
     _base = _engine.FindComponent<BaseFacility>();
-    GameplayCamera* camera = GameplayCamera::GetCamera();
+    _world = LevelWorld::Of(_engine);
+    GameplayCamera* camera = _world != nullptr ? _world->Camera() : nullptr;
     _camera = camera != nullptr ? camera->GetTargetCamera() : nullptr;
     if (_gameplay == nullptr || _map == nullptr || _pool == nullptr || _camera == nullptr) {
         _gameplay = nullptr;
         return false;
     }
-    _specials.emplace(_presentation.Hud(), *_map, *_pool);
+    _specials.emplace(_presentation.Hud(), *_map, *_world);
     for (const TileController* cell : _map->GetAllTiles()) {
         if (cell->Type() == TileType::Road) {
             _laneCells.insert(CellOf(cell->Position()));
@@ -155,17 +157,17 @@ void GreedyBot::Act()
 void GreedyBot::Observe()
 {
     int troopers = 0;
-    if (_firstSighting < 0 && (!UnitsManager::GetActiveEnemies().empty() || !UnitsManager::GetActiveAirEnemies().empty())) {
+    if (_firstSighting < 0 && (!_world->Units().GetActiveEnemies().empty() || !_world->Units().GetActiveAirEnemies().empty())) {
         _firstSighting = _engine.GetTime().FixedStepCount();
     }
-    for (const EnemyBaseController* enemy : UnitsManager::GetActiveEnemies()) {
+    for (const EnemyBaseController* enemy : _world->Units().GetActiveEnemies()) {
         _laneCells.insert(CellOf(enemy->GetNode().GetPosition().XY()));
         _armourSeen = _armourSeen || enemy->ArmorType() >= EnemyArmorType::MediumArmor;
         _shieldsSeen = _shieldsSeen || enemy->HasShield();
         troopers += enemy->Category() == EnemyCategory::Trooper ? 1 : 0;
     }
     _crowdsSeen = _crowdsSeen || troopers >= CrowdSize;
-    for (const EnemyBaseController* plane : UnitsManager::GetActiveAirEnemies()) {
+    for (const EnemyBaseController* plane : _world->Units().GetActiveAirEnemies()) {
         _flightCells.insert(CellOf(plane->GetNode().GetPosition().XY()));
     }
 }

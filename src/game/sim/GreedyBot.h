@@ -24,6 +24,7 @@ class MapObject;
 class TileController;
 class TowerBaseController;
 class Unit;
+class LevelWorld;
 class UnitsPool;
 
 // The reference player of the simulator. It plays only as a person would: it taps cells on the
@@ -92,6 +93,7 @@ private:
     Gameplay* _gameplay = nullptr;
     Map* _map = nullptr;
     UnitsPool* _pool = nullptr;
+    LevelWorld* _world = nullptr;
     engine::Camera* _camera = nullptr;
     BaseFacility* _base = nullptr;
     std::optional<GreedySpecialsPlayer> _specials;

@@ -8,8 +8,10 @@
 #include "engine/scene/Node.h"
 #include "game/abilities/AbilitySpecsCatalog.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/UnitsManager.h"
-#include "game/level/UnitsPool.h"
+#include "game/units/UnitSpecsCatalog.h"
+#include "game/world/IUnitsPool.h"
+#include "game/world/IUnitsRegistry.h"
+#include "game/world/LevelWorld.h"
 #include "game/map/Map.h"
 #include "game/map/TileController.h"
 #include "game/ui/HeadlessHud.h"
@@ -68,7 +70,7 @@ void GreedySpecialsPlayer::Watch(double gameTime)
     const auto elapsed = static_cast<float>(gameTime - _lastLook);
     _lastLook = gameTime;
     std::unordered_map<const EnemyBaseController*, Sighting> seen;
-    const auto look = [&](const UnitsManager::Enemies& enemies) {
+    const auto look = [&](const IUnitsRegistry::Enemies& enemies) {
         for (const EnemyBaseController* enemy : enemies) {
             const Vector2 position = enemy->GetNode().GetPosition().XY();
             Sighting sighting {enemy, position};
@@ -81,8 +83,8 @@ void GreedySpecialsPlayer::Watch(double gameTime)
             seen.emplace(enemy, sighting);
         }
     };
-    look(UnitsManager::GetActiveEnemies());
-    look(UnitsManager::GetActiveAirEnemies());
+    look(_world.Units().GetActiveEnemies());
+    look(_world.Units().GetActiveAirEnemies());
     _seen = std::move(seen);
 }
 
@@ -113,7 +115,7 @@ HeadlessBoosterButton* GreedySpecialsPlayer::OwnedBooster(BoosterKind kind) cons
 
 TileController* GreedySpecialsPlayer::PrepareAbility()
 {
-    AbilitySpecsCatalog& specs = _pool.GetAbilitySpecs();
+    AbilitySpecsCatalog& specs = _world.Pool()->GetAbilitySpecs();
     const Teleport* teleport = nullptr;
     if (HeadlessAbilityButton* button = ReadyAbility(teleport)) {
         const EnemyBaseController* lead = LeadEnemy(false);
@@ -235,7 +237,7 @@ TileController* GreedySpecialsPlayer::Select(HeadlessBoosterButton& button, Vect
 std::vector<GreedySpecialsPlayer::Sighting> GreedySpecialsPlayer::Foresee(bool withAircraft, float seconds) const
 {
     std::vector<Sighting> sightings;
-    const auto add = [&](const UnitsManager::Enemies& enemies) {
+    const auto add = [&](const IUnitsRegistry::Enemies& enemies) {
         for (const EnemyBaseController* enemy : enemies) {
             const auto seen = _seen.find(enemy);
             if (IsPlayable(*enemy) && seen != _seen.end() && seen->second.Tracked) {
@@ -245,9 +247,9 @@ std::vector<GreedySpecialsPlayer::Sighting> GreedySpecialsPlayer::Foresee(bool w
             }
         }
     };
-    add(UnitsManager::GetActiveEnemies());
+    add(_world.Units().GetActiveEnemies());
     if (withAircraft) {
-        add(UnitsManager::GetActiveAirEnemies());
+        add(_world.Units().GetActiveAirEnemies());
     }
     return sightings;
 }
@@ -286,11 +288,11 @@ std::optional<Vector2> GreedySpecialsPlayer::BestBombTile(const std::vector<Sigh
                     [&](const TileController& tile) { return CountWithin(points, range, edgeIncluded, tile.Position()); });
 }
 
-const EnemyBaseController* GreedySpecialsPlayer::LeadEnemy(bool withAircraft)
+const EnemyBaseController* GreedySpecialsPlayer::LeadEnemy(bool withAircraft) const
 {
     const EnemyBaseController* lead = nullptr;
     float least = std::numeric_limits<float>::max();
-    const auto consider = [&](const UnitsManager::Enemies& enemies) {
+    const auto consider = [&](const IUnitsRegistry::Enemies& enemies) {
         for (const EnemyBaseController* enemy : enemies) {
             if (IsPlayable(*enemy) && enemy->DistanceToBase() < least) {
                 least = enemy->DistanceToBase();
@@ -298,9 +300,9 @@ const EnemyBaseController* GreedySpecialsPlayer::LeadEnemy(bool withAircraft)
             }
         }
     };
-    consider(UnitsManager::GetActiveEnemies());
+    consider(_world.Units().GetActiveEnemies());
     if (withAircraft) {
-        consider(UnitsManager::GetActiveAirEnemies());
+        consider(_world.Units().GetActiveAirEnemies());
     }
     return lead;
 }

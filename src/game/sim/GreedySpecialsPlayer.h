@@ -16,7 +16,7 @@ class HeadlessBoosterButton;
 class HeadlessHud;
 class Map;
 class TileController;
-class UnitsPool;
+class LevelWorld;
 
 // How the greedy bot fires its abilities and boosters: through the HUD's buttons and a tap on the
 // map, as a player does, seeing what a player sees (enemies move on as they were seen moving, so
@@ -41,7 +41,7 @@ public:
 
     // The ranges and fuses of the abilities come from the pool's statistics, as the research
     // screen shows them.
-    GreedySpecialsPlayer(HeadlessHud& hud, Map& map, UnitsPool& pool) : _hud(hud), _map(map), _pool(pool) {}
+    GreedySpecialsPlayer(HeadlessHud& hud, Map& map, LevelWorld& world) : _hud(hud), _map(map), _world(world) {}
 
     // Each time the bot looks at the battle, with the game time and the lives the HUD shows: the
     // best use there is gets its button pressed (the booster panel opened first), and its tile is
@@ -84,11 +84,11 @@ private:
     std::optional<engine::Vector2> BestBombTile(const std::vector<Sighting>& sightings, float range, bool edgeIncluded,
                                                 int minimum);
     // The surface enemy with the least path left, or none.
-    static const EnemyBaseController* LeadEnemy(bool withAircraft);
+    const EnemyBaseController* LeadEnemy(bool withAircraft) const;
 
     HeadlessHud& _hud;
     Map& _map;
-    UnitsPool& _pool;
+    LevelWorld& _world;
     HeadlessAbilityButton* _pendingAbility = nullptr;
     HeadlessBoosterButton* _pendingBooster = nullptr;
     double _lastLook = 0.0;

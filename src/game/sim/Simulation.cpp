@@ -6,21 +6,21 @@
 #include "content/levels/LevelSettings.h"
 #include "content/scenes/LevelSceneLoader.h"
 #include "engine/core/HeadlessPlatform.h"
-#include "engine/i18n/Localization.h"
 #include "engine/scene/Engine.h"
+#include "engine/storage/PreferenceStore.h"
+#include "game/app/AppServices.h"
+#include "game/world/IUnitsRegistry.h"
+#include "game/world/LevelWorld.h"
 #include "game/abilities/AbilitiesManager.h"
 #include "game/abilities/BoostersManager.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
+#include "game/world/CampaignGameContext.h"
 #include "game/level/Gameplay.h"
 #include "game/level/GameplaySceneBuilder.h"
-#include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/Map.h"
 #include "game/map/MapObject.h"
 #include "game/map/TileController.h"
-#include "game/progress/ProgressManager.h"
 #include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/shell/NoAdNetwork.h"
@@ -92,23 +92,16 @@ std::optional<LoadedLevel> LoadLevel(const SimulationOptions& options, std::stri
     return level;
 }
 
-// The choice the level menu would have made before loading the level, for as long as the run
-// lasts: the context points into the run's content.
-class ProvidedContext {
-public:
-    ProvidedContext(const LoadedLevel& loaded, const SimulationOptions& options)
-    {
-        auto context = std::make_shared<CampaignGameContext>(loaded.Campaign);
-        context->SetLevel(loaded.Level);
-        context->SetLevelMode(options.Mode);
-        context->SetCampaignMode(options.Campaign);
-        context->SetDifficultyLevel(options.Difficulty);
-        Game::Provide(std::move(context));
-    }
-    ProvidedContext(const ProvidedContext&) = delete;
-    ProvidedContext& operator=(const ProvidedContext&) = delete;
-    ~ProvidedContext() { Game::Provide(nullptr); }
-};
+// The choice the level menu would have made before loading the level.
+std::shared_ptr<CampaignGameContext> ChosenContext(const LoadedLevel& loaded, const SimulationOptions& options)
+{
+    auto context = std::make_shared<CampaignGameContext>(loaded.Campaign);
+    context->SetLevel(loaded.Level);
+    context->SetLevelMode(options.Mode);
+    context->SetCampaignMode(options.Campaign);
+    context->SetDifficultyLevel(options.Difficulty);
+    return context;
+}
 
 // How the level ended, as the menu it showed tells; nothing while it is still played.
 // Copies the figures the victory menu of the won mode was shown, as the player would read them.
@@ -151,7 +144,7 @@ int WaveNumber(const Scenario& scenario)
     return scenario.CurrentWaveIndex() + (started ? 1 : 0);
 }
 
-void HashEnemies(StateHash& hash, const UnitsManager::Enemies& enemies)
+void HashEnemies(StateHash& hash, const IUnitsRegistry::Enemies& enemies)
 {
     hash.Add(static_cast<int>(enemies.size()));
     for (const EnemyBaseController* enemy : enemies) {
@@ -165,7 +158,8 @@ void HashEnemies(StateHash& hash, const UnitsManager::Enemies& enemies)
     }
 }
 
-std::string HashLevelState(const Gameplay& gameplay, const Scenario& scenario, Map& map, const engine::Time& time)
+std::string HashLevelState(const Gameplay& gameplay, const Scenario& scenario, Map& map, const IUnitsRegistry& units,
+                           const engine::Time& time)
 {
     StateHash hash;
     hash.Add(static_cast<int>(gameplay.GetState()));
@@ -173,8 +167,8 @@ std::string HashLevelState(const Gameplay& gameplay, const Scenario& scenario, M
     hash.Add(gameplay.Money());
     hash.Add(scenario.CurrentWaveIndex());
     hash.Add(static_cast<std::int64_t>(time.FixedStepCount()));
-    HashEnemies(hash, UnitsManager::GetActiveEnemies());
-    HashEnemies(hash, UnitsManager::GetActiveAirEnemies());
+    HashEnemies(hash, units.GetActiveEnemies());
+    HashEnemies(hash, units.GetActiveAirEnemies());
     // Cells in the map's fixed order: what stands on them and how it fares.
     for (const TileController* tile : map.GetAllTiles()) {
         const BaseBehaviour* inner = tile->GetInnerObject();
@@ -214,14 +208,16 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
         return {std::nullopt, error};
     }
     loaded->Content->CreateBootstrap().InitGameSettings();
-    loaded->Content->ApplyStringTables(engine::Localization::Instance());
 
     const SimulationDataFolder dataFolder(options.DataFolder);
-    if (!dataFolder.IsUsable()) {
-        return {std::nullopt, "no temporary folder for the run's progress could be made"};
+    if (dataFolder.Path().empty()) {
+        return {std::nullopt, options.DataFolder ? "the data folder " + options.DataFolder->string() + " cannot be used"
+                                                 : "no temporary folder for the run's progress could be made"};
     }
-    ProgressManager progress;
-    const ProvidedContext context(*loaded, options);
+    AppServices app(*loaded->Content, dataFolder.Path());
+    app.Progress();
+    app.GetGame().Provide(ChosenContext(*loaded, options));
+    LevelWorld world(app, app.GetGame().GetContext());
 
     HeadlessPresentation presentation;
     HeadlessSceneLoader sceneLoader;
@@ -231,6 +227,8 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
 
     const auto started = std::chrono::steady_clock::now();
     engine::Engine engine(options.Seed);
+    engine.SetPreferences(std::make_unique<engine::PreferenceStore>(dataFolder.Path() / engine::PreferenceStore::FileName));
+    engine.SetWorld(&world);
     builder.Register(engine.GetScenes());
     engine.GetScenes().LoadScene(loaded->Scene->Name);
     engine::Scene* shared = engine.GetScenes().LoadScene(GameplaySceneBuilder::SceneName, engine::LoadSceneMode::Additive);
@@ -283,7 +281,7 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     result.Steps = time.FixedStepCount();
     result.SimSeconds = StepsToSeconds(time.FixedStepCount());
     result.WallMs = std::chrono::duration<double, std::milli>(ended - started).count();
-    result.StateHash = HashLevelState(*gameplay, *scenario, *map, time);
+    result.StateHash = HashLevelState(*gameplay, *scenario, *map, world.Units(), time);
     return {result, {}};
 }
 

@@ -24,7 +24,7 @@ BulletBaseController::BulletBaseController(const ProjectileConfig& config)
 void BulletBaseController::InitOnCreate()
 {
     GameplayObject::InitOnCreate();
-    _bulletExplosionParticleEmitter = FXManager::GetEmitterId(_explosionEffectName);
+    _bulletExplosionParticleEmitter = Effects() != nullptr ? Effects()->GetEmitterId(_explosionEffectName) : 0;
     _spriteRenderer = CachedSceneObject().GetComponent<engine::SpriteRenderer>();
     _trail = CachedSceneObject().GetComponent<engine::TrailRenderer>();
 }
@@ -94,7 +94,9 @@ void BulletBaseController::MoveTowards(engine::Vector3 point, float deltaTime)
 
 void BulletBaseController::EmitExplosion(int count) const
 {
-    FXManager::EmitCount(_bulletExplosionParticleEmitter, CachedNode().GetPosition(), count);
+    if (FXManager* effects = Effects()) {
+        effects->EmitCount(_bulletExplosionParticleEmitter, CachedNode().GetPosition(), count);
+    }
 }
 
 } // namespace gridhold

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/units/FreezeTowerUnit.h"
-#include "game/towers/FreezeTowerEffect.h"
+#include "game/enemies/FreezeTowerEffect.h"
 #include "game/towers/FreezeTowerLevelController.h"
 #include "game/towers/TowerKindController.h"
 #include "game/towers/TrackedEnemies.h"

@@ -6,8 +6,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Node.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/UnitsPool.h"
-#include "game/map/Map.h"
+#include "game/world/IUnitsPool.h"
+#include "game/world/LevelWorld.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ constexpr float SameSpot = 0.00001f;
 void PenetrativeBulletController::InitOnCreate()
 {
     BulletBaseController::InitOnCreate();
-    const Rectangle map = Map::MapSize();
+    const Rectangle map = World() != nullptr ? World()->Map().MapSize : Rectangle {};
     _mapXMin = map.x - MapMargin;
     _mapXMax = map.XMax() + MapMargin;
     _mapYMin = map.y - MapMargin;

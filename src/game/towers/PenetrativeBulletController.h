@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "game/level/CollisionMatrix.h"
+#include "game/world/CollisionMatrix.h"
 #include "game/towers/BulletBaseController.h"
 
 namespace gridhold {

@@ -1,6 +1,6 @@
 #include "game/towers/PenetrativeGunController.h"
 
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 #include "game/towers/PenetrativeBulletController.h"
 
 namespace gridhold {

@@ -1,8 +1,8 @@
 #include "game/towers/RadarTowerController.h"
 
 #include "engine/scene/Node.h"
-#include "game/level/UnitsManager.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsRegistry.h"
+#include "game/world/IUnitsPool.h"
 #include "game/towers/GunTowerController.h"
 #include "game/towers/LaserTowerController.h"
 #include "game/towers/TeslaTowerController.h"
@@ -75,7 +75,7 @@ bool RadarTowerController::Covers(const TowerBaseController& tower) const
 
 void RadarTowerController::UpdateTowersList()
 {
-    for (const UnitsManager::Towers* towers : {&UnitsManager::GetActiveGroundTowers(), &UnitsManager::GetActiveAirTowers()}) {
+    for (const IUnitsRegistry::Towers* towers : {&Units().GetActiveGroundTowers(), &Units().GetActiveAirTowers()}) {
         for (TowerBaseController* tower : *towers) {
             if (IsBoostable(*tower) && Covers(*tower)) {
                 _towers.push_back(tower);

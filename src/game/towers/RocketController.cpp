@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "game/common/ITarget.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 #include "game/towers/Heading.h"
 
 namespace gridhold {

@@ -1,6 +1,6 @@
 #include "game/towers/RocketGunController.h"
 
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 #include "game/towers/RocketController.h"
 
 namespace gridhold {

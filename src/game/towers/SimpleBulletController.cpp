@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/common/ITarget.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 
 namespace gridhold {
 

@@ -1,6 +1,6 @@
 #include "game/towers/SimpleGunController.h"
 
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 #include "game/towers/SimpleBulletController.h"
 
 namespace gridhold {

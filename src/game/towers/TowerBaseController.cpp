@@ -2,7 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/common/ITarget.h"
-#include "game/level/UnitsManager.h"
+#include "game/world/IUnitsRegistry.h"
 #include "game/towers/RangeTowerEffect.h"
 
 #include <algorithm>
@@ -57,8 +57,8 @@ bool TowerBaseController::IsInRange(const ITarget& target) const
 
 std::size_t TowerBaseController::TrackedEnemiesCapacity() const
 {
-    const UnitsManager::Enemies& enemies =
-        TargetEnemyType() == EnemyType::Air ? UnitsManager::GetActiveAirEnemies() : UnitsManager::GetActiveEnemies();
+    const IUnitsRegistry::Enemies& enemies =
+        TargetEnemyType() == EnemyType::Air ? Units().GetActiveAirEnemies() : Units().GetActiveEnemies();
     return enemies.capacity();
 }
 

@@ -3,7 +3,7 @@
 #include "content/Enums.h"
 #include "content/scenes/SceneEnums.h"
 #include "game/common/GameplayObject.h"
-#include "game/level/CollisionMatrix.h"
+#include "game/world/CollisionMatrix.h"
 
 #include <cstddef>
 #include <vector>

@@ -3,7 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "game/towers/TowerBaseController.h"
-#include "game/level/UnitsPool.h"
+#include "game/units/UnitSpecsCatalog.h"
+#include "game/world/IUnitsPool.h"
 
 #include <utility>
 #include <vector>

@@ -13,7 +13,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/common/TemplateLibrary.h"
-#include "game/level/UnitsPool.h"
+#include "game/units/UnitSpecsCatalog.h"
+#include "game/world/IUnitsPool.h"
+#include "game/world/LevelWorld.h"
 #include "game/towers/FreezeTowerController.h"
 #include "game/towers/GunTowerController.h"
 #include "game/towers/LaserTowerController.h"
@@ -164,9 +166,10 @@ TLook& AddLineLook(engine::SceneObject& body, const std::string& name, const cha
 
 // One beam per target a level may hold after research.
 template <typename TUnit>
-int BeamCount(const TUnit& unit, std::size_t index)
+int BeamCount(const engine::SceneObject& root, const TUnit& unit, std::size_t index)
 {
-    UnitsPool* pool = UnitsPool::Instance();
+    const LevelWorld* world = LevelWorld::Of(root.GetEngine());
+    IUnitsPool* pool = world != nullptr ? world->Pool() : nullptr;
     const int targets = pool != nullptr ? pool->GetUnitSpecs().CachedSpecs(unit)[index].TargetsCount
                                         : unit.Levels()[index].TargetsCount();
     return std::max(1, targets);
@@ -180,7 +183,7 @@ void BuildLaserTower(engine::SceneObject& root, const LaserTowerUnit& unit)
         engine::SceneObject& levelObject = AddLevel(root, unit.Levels()[index], index, "laser");
         engine::Node& body = BodyOf(levelObject);
         std::vector<LaserBeamController*> beams;
-        for (int beam = 0; beam < BeamCount(unit, index); ++beam) {
+        for (int beam = 0; beam < BeamCount(root, unit, index); ++beam) {
             auto& laser = AddLineLook<LineBasedLaser>(body.GetSceneObject(), "Beam_" + std::to_string(beam), "laser_sparkles");
             beams.push_back(&laser.GetSceneObject().AddComponent<LaserBeamController>(laser.GetNode(), laser));
         }
@@ -197,7 +200,7 @@ void BuildTeslaTower(engine::SceneObject& root, const TeslaTowerUnit& unit)
         engine::SceneObject& levelObject = AddLevel(root, unit.Levels()[index], index, "tesla");
         engine::Node& body = BodyOf(levelObject);
         std::vector<TeslaLightningController*> arcs;
-        for (int arc = 0; arc < BeamCount(unit, index); ++arc) {
+        for (int arc = 0; arc < BeamCount(root, unit, index); ++arc) {
             auto& lightning = AddLineLook<SimpleLightning>(body.GetSceneObject(), "Arc_" + std::to_string(arc),
                                                            "tesla_sparkles", LightningSegments, true);
             arcs.push_back(&lightning.GetSceneObject().AddComponent<TeslaLightningController>(lightning.GetNode(), lightning));

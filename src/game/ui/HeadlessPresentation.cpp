@@ -1,7 +1,7 @@
 #include "game/ui/HeadlessPresentation.h"
 
 #include "engine/scene/Scene.h"
-#include "game/level/GameplayReferences.h"
+#include "game/ui/GameplayReferences.h"
 #include "game/ui/HeadlessCompleteMenu.h"
 #include "game/ui/HeadlessControls.h"
 #include "game/ui/HeadlessDefeatMenu.h"

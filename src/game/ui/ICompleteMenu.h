@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/level/NormalVictoryFigures.h"
+#include "game/ui/NormalVictoryFigures.h"
 
 namespace gridhold {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/level/GameState.h"
+#include "game/world/GameState.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/level/ModeVictoryFigures.h"
+#include "game/ui/ModeVictoryFigures.h"
 
 namespace gridhold {
 

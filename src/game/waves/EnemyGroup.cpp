@@ -3,7 +3,7 @@
 #include "content/enemies/Enemy.h"
 #include "engine/core/Log.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 #include "game/map/EnemyPath.h"
 #include "game/waves/Scenario.h"
 
@@ -24,7 +24,7 @@ engine::Vector3 StartOf(const EnemyPath& path)
 
 EnemyGroup::~EnemyGroup() = default;
 
-void EnemyGroup::Init(Scenario& scenario, UnitsPool* unitsPool)
+void EnemyGroup::Init(Scenario& scenario, IUnitsPool* unitsPool)
 {
     _scenario = &scenario;
     _unitPool = unitsPool;

@@ -12,7 +12,7 @@ class Enemy;
 class EnemyBaseController;
 class EnemyPath;
 class Scenario;
-class UnitsPool;
+class IUnitsPool;
 
 // Identical enemies sent down one path at a fixed interval, and every enemy the group gains on
 // the way (dropped troops, units a carrier leaves when it dies, copies of teleported enemies).
@@ -48,7 +48,7 @@ public:
     // With the part of the step left after the last enemy reached the base (0 after a death).
     engine::Event<EnemyGroup&, float> OnFinished;
 
-    void Init(Scenario& scenario, UnitsPool* unitsPool);
+    void Init(Scenario& scenario, IUnitsPool* unitsPool);
     void Start(float initialTime);
     void Process(float deltaTime);
 
@@ -89,7 +89,7 @@ private:
     int _totalEnemiesCount = 0;
     std::vector<TrackedEnemy> _enemies;
     Scenario* _scenario = nullptr;
-    UnitsPool* _unitPool = nullptr;
+    IUnitsPool* _unitPool = nullptr;
 };
 
 } // namespace gridhold

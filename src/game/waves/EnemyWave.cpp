@@ -4,6 +4,8 @@
 #include "engine/i18n/Localization.h"
 #include "game/waves/EnemyGroup.h"
 #include "game/waves/Scenario.h"
+#include "game/app/AppServices.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold {
 
@@ -11,14 +13,16 @@ EnemyWave::EnemyWave(Settings settings) : _settings(std::move(settings)) {}
 
 EnemyWave::~EnemyWave() = default;
 
-void EnemyWave::Init(Scenario& scenario, UnitsPool* unitsPool)
+void EnemyWave::Init(Scenario& scenario, IUnitsPool* unitsPool)
 {
     _isStarted = false;
     _isFinished = false;
     _scenario = &scenario;
     _unitsPool = unitsPool;
     if (_settings.HasBriefing) {
-        _briefingCachedText = engine::Localization::Instance().Translate(_settings.BriefingLocalizationKey);
+        const LevelWorld* world = LevelWorld::Of(scenario);
+        _briefingCachedText = world != nullptr ? world->App().Texts().Translate(_settings.BriefingLocalizationKey)
+                                               : _settings.BriefingLocalizationKey;
     }
     _groupSubscriptions.clear();
     for (const std::unique_ptr<EnemyGroup>& group : _groups) {

@@ -11,7 +11,7 @@ namespace gridhold {
 
 class EnemyGroup;
 class Scenario;
-class UnitsPool;
+class IUnitsPool;
 
 // One wave of a level: its groups start at their own times after the wave's start, and the wave
 // is finished once every group is.
@@ -48,7 +48,7 @@ public:
     // With the correction of the group that finished last.
     engine::Event<EnemyWave&, float> OnFinished;
 
-    void Init(Scenario& scenario, UnitsPool* unitsPool);
+    void Init(Scenario& scenario, IUnitsPool* unitsPool);
     void Start(float initialTime);
     void Process(float deltaTime);
     // The translated briefing, or "" for a wave without one.
@@ -74,7 +74,7 @@ private:
     bool _hasShields = false;
     bool _hasShips = false;
     Scenario* _scenario = nullptr;
-    UnitsPool* _unitsPool = nullptr;
+    IUnitsPool* _unitsPool = nullptr;
     std::string _briefingCachedText;
 };
 

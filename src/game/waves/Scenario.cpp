@@ -15,7 +15,7 @@ Scenario::Scenario(WavesSet wavesByDifficulty) : _wavesByDifficulty(std::move(wa
 
 Scenario::~Scenario() = default;
 
-void Scenario::Init(UnitsPool* unitsPool, DifficultyLevel difficultyLevel)
+void Scenario::Init(IUnitsPool* unitsPool, DifficultyLevel difficultyLevel)
 {
     _unitsPool = unitsPool;
     _difficultyLevel = difficultyLevel;

@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "game/level/IEnemyWaveCounts.h"
+#include "game/world/IEnemyWaveCounts.h"
 #include "game/waves/WavesSet.h"
 
 #include <string>
@@ -16,7 +16,7 @@ class Enemy;
 class EnemyBaseController;
 class EnemyWave;
 class ShowEnemiesPreviews;
-class UnitsPool;
+class IUnitsPool;
 
 // Plays a level's waves for the difficulty being played. A wave starts only once the previous
 // one has finished and its own start delay has passed; the scenario runs the wave every fixed
@@ -40,7 +40,7 @@ public:
     engine::Event<EnemyBaseController&> OnEnemyReachedTarget;
 
     // Called once by the level controller at start-up.
-    void Init(UnitsPool* unitsPool, DifficultyLevel difficultyLevel);
+    void Init(IUnitsPool* unitsPool, DifficultyLevel difficultyLevel);
     // Every fixed step while the level is played.
     void UpdateScenario();
 
@@ -84,7 +84,7 @@ private:
     std::vector<engine::Subscription> _waveSubscriptions;
     int _currentWaveIndex = 0;
     EnemyWave* _currentWave = nullptr;
-    UnitsPool* _unitsPool = nullptr;
+    IUnitsPool* _unitsPool = nullptr;
     float _sinceLastWaveTime = 0.0f;
     int _currentLayerIndex = 0;
     ShowEnemiesPreviews* _showEnemiesPreviews = nullptr;

@@ -1,7 +1,9 @@
 #include "game/waves/ShowEnemiesPreviews.h"
 
 #include "content/enemies/Enemy.h"
-#include "game/level/CampaignStateUtility.h"
+#include "game/app/AppServices.h"
+#include "game/progress/CampaignStateUtility.h"
+#include "game/world/LevelWorld.h"
 #include "game/waves/EnemyGroup.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
@@ -27,12 +29,18 @@ void ShowEnemiesPreviews::Init(const Scenario* scenario)
             const Enemy* enemy = group->GetSettings().Enemy;
             const bool listed = std::any_of(_enemyPreviewItems.begin(), _enemyPreviewItems.end(),
                                             [enemy](const EnemyPreviewItem& item) { return item.EnemyToPreview == enemy; });
-            if (enemy != nullptr && !listed && !CampaignStateUtility::GetBool(ShownFlag(*enemy), false)) {
+            if (enemy != nullptr && !listed && !CampaignState().GetBool(ShownFlag(*enemy), false)) {
                 _enemyPreviewItems.push_back({static_cast<int>(waveIndex), enemy});
             }
         }
     }
     _hasEnemiesPreviews = !_enemyPreviewItems.empty();
+}
+
+CampaignStateUtility ShowEnemiesPreviews::CampaignState() const
+{
+    LevelWorld* world = LevelWorld::Of(*this);
+    return CampaignStateUtility(world != nullptr ? world->App().GetCampaignProgress(world->Context()) : nullptr);
 }
 
 bool ShowEnemiesPreviews::HasEnemyForWave(int waveIndex) const
@@ -49,7 +57,7 @@ const Enemy* ShowEnemiesPreviews::GetEnemy(int waveIndex, bool setShown)
         return nullptr;
     }
     if (setShown) {
-        CampaignStateUtility::SetBool(ShownFlag(*item->EnemyToPreview), true);
+        CampaignState().SetBool(ShownFlag(*item->EnemyToPreview), true);
     }
     return item->EnemyToPreview;
 }

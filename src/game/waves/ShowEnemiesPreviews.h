@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/progress/CampaignStateUtility.h"
 #include "engine/scene/Component.h"
 #include "game/waves/EnemyPreviewItem.h"
 
@@ -27,6 +28,9 @@ public:
     const Enemy* GetEnemy(int waveIndex, bool setShown);
 
 private:
+    // The shown flags live in the current campaign's record.
+    CampaignStateUtility CampaignState() const;
+
     std::vector<EnemyPreviewItem> _enemyPreviewItems;
     bool _hasEnemiesPreviews = false;
 };

@@ -6,7 +6,7 @@
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/EnemyPath.h"
-#include "game/towers/FreezeTowerEffect.h"
+#include "game/enemies/FreezeTowerEffect.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "content/levels/CampaignInfo.h"
 #include "engine/core/Log.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/CampaignStateUtility.h"
-#include "game/level/Game.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/progress/CampaignStateUtility.h"
+#include "game/world/Game.h"
 #include "game/progress/ProgressManager.h"
 
 #include <gtest/gtest.h>

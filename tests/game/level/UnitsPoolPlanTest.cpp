@@ -8,9 +8,9 @@
 #include "content/levels/Side.h"
 #include "content/units/Unit.h"
 #include "engine/pool/ObjectPool.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
-#include "game/level/IEnemyWaveCounts.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/Game.h"
+#include "game/world/IEnemyWaveCounts.h"
 #include "game/level/UnitDoubles.h"
 
 #include <gtest/gtest.h>

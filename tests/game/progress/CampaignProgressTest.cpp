@@ -1,8 +1,8 @@
 #include "TemporaryDataFolder.h"
 #include "TestContent.h"
 
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/Game.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProgressManager.h"
 

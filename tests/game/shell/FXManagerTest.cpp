@@ -7,8 +7,8 @@
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
-#include "game/level/CampaignGameContext.h"
-#include "game/level/Game.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/Game.h"
 #include "game/shell/FXManager.h"
 #include "game/shell/MoneyTagController.h"
 

@@ -11,7 +11,7 @@
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
 #include "game/waves/ShowEnemiesPreviews.h"
-#include "game/level/CampaignStateUtility.h"
+#include "game/progress/CampaignStateUtility.h"
 #include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>

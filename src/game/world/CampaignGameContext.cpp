@@ -1,4 +1,4 @@
-#include "game/level/CampaignGameContext.h"
+#include "game/world/CampaignGameContext.h"
 
 #include "content/levels/CampaignInfo.h"
 

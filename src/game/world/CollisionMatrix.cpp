@@ -1,4 +1,4 @@
-#include "game/level/CollisionMatrix.h"
+#include "game/world/CollisionMatrix.h"
 
 #include <algorithm>
 

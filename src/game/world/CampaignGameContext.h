@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/Enums.h"
-#include "game/level/GameContext.h"
-#include "game/level/GameMode.h"
+#include "game/world/GameContext.h"
+#include "game/world/GameMode.h"
 #include "game/progress/ProgressEnums.h"
 
 namespace gridhold {

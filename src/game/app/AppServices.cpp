@@ -1,0 +1,30 @@
+#include "game/app/AppServices.h"
+
+#include "content/ContentDatabase.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/world/CampaignGameContext.h"
+
+#include <utility>
+
+namespace gridhold {
+
+AppServices::AppServices(const ContentDatabase& content, std::filesystem::path dataFolder)
+    : _content(&content), _dataFolder(std::move(dataFolder)), _game(content.GetLevelSettings())
+{
+    content.ApplyStringTables(_texts);
+}
+
+ProgressManager& AppServices::Progress()
+{
+    if (_progress == nullptr) {
+        _progress = std::make_unique<ProgressManager>(_content->GetLevelSettings(), _dataFolder / PlayerProgress::FileName);
+    }
+    return *_progress;
+}
+
+CampaignProgress* AppServices::GetCampaignProgress(const CampaignGameContext& context)
+{
+    return Progress().GetCampaignProgress(context.GetCampaign(), context.GetCampaignMode());
+}
+
+} // namespace gridhold
