@@ -26,7 +26,7 @@
 #include "game/app/AppServices.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
-#include "game/shell/AppStat.h"
+#include "game/app/AppStat.h"
 #include "game/shell/FXManager.h"
 #include "game/shell/IAnalytics.h"
 #include "game/shell/IInterstitialAds.h"
