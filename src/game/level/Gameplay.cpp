@@ -98,10 +98,12 @@ void Gameplay::SubscribeToInterface()
     _subscriptions += _references.Hud->OnChangeSpeed.Subscribe([this] { ChangeSpeed(); });
     _subscriptions += _references.Hud->OnShowSettings.Subscribe([this] { OpenPauseMenu(); });
     IGameplayControls& controls = *_references.Controls;
-    _subscriptions += controls.OnPlaceTowerCloudHide.Subscribe([this](bool withAction) { _input.CloudHidden(withAction); });
+    _subscriptions += controls.OnPlaceTowerCloudHide.Subscribe(
+        [this](bool withAction) { _input.CloudHidden(withAction); });
     _subscriptions += controls.OnPlaceTower.Subscribe(
         [this](TileController& tile, const Unit& unit) { _building.Build(tile, unit); });
-    _subscriptions += controls.OnUpgradeTower.Subscribe([this](TowerBaseController& tower) { _building.Upgrade(tower); });
+    _subscriptions += controls.OnUpgradeTower.Subscribe(
+        [this](TowerBaseController& tower) { _building.Upgrade(tower); });
     _subscriptions += controls.OnSellTower.Subscribe(
         [this](TowerBaseController& tower, TileController& tile) { _building.Sell(tower, tile); });
     _subscriptions += controls.OnUpgradeTowerCloudHide.Subscribe(
@@ -184,7 +186,8 @@ void Gameplay::SubscribeToScenario()
     _ending->ListenToScenario(*_scenario);
     _interruptions.emplace(*_playState, _input,
                            LevelInterruptions::Presentation {*_references.Hud, *_references.NewEnemyMenu}, *_scenario);
-    _subscriptions += _scenario->OnEnemyDie.Subscribe([this](EnemyBaseController& enemy) { _account.PayForKill(enemy); });
+    _subscriptions += _scenario->OnEnemyDie.Subscribe(
+        [this](EnemyBaseController& enemy) { _account.PayForKill(enemy); });
     _subscriptions += _scenario->OnEnemyReachedTarget.Subscribe(
         [this](EnemyBaseController& enemy) { EnemyReachedBase(enemy); });
     _subscriptions += _scenario->OnShowEnemyPreview.Subscribe(
