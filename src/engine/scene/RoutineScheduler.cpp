@@ -67,9 +67,12 @@ private:
     std::array<Bucket, BucketCount> _buckets;
 };
 
+// One pool per thread: an engine runs on one thread, so engines on different threads (simulations
+// side by side) recycle their own frames without locking. It caches memory only; nothing a game
+// does depends on it.
 FramePool& Frames()
 {
-    static FramePool pool;
+    thread_local FramePool pool;
     return pool;
 }
 
