@@ -80,21 +80,21 @@ void AbilityLoader::AddFields(FieldTable<Teleport>& fields)
 
 void AbilityLoader::AddFields(FieldTable<AreaDamageUpgrade>& fields)
 {
-    fields.Field("Range", &AreaDamageUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
-        .Field("Damage", &AreaDamageUpgrade::_damage, &UpgradeLoader::ReadFloatModifier);
+    fields.Object("Range", &AreaDamageUpgrade::_range, UpgradeLoader::FloatModifierFields())
+        .Object("Damage", &AreaDamageUpgrade::_damage, UpgradeLoader::FloatModifierFields());
 }
 
 void AbilityLoader::AddFields(FieldTable<EMPBombUpgrade>& fields)
 {
-    fields.Field("Range", &EMPBombUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
-        .Field("ShieldDamage", &EMPBombUpgrade::_shieldDamage, &UpgradeLoader::ReadFloatModifier)
-        .Field("FreezingDuration", &EMPBombUpgrade::_freezingDuration, &UpgradeLoader::ReadFloatModifier);
+    fields.Object("Range", &EMPBombUpgrade::_range, UpgradeLoader::FloatModifierFields())
+        .Object("ShieldDamage", &EMPBombUpgrade::_shieldDamage, UpgradeLoader::FloatModifierFields())
+        .Object("FreezingDuration", &EMPBombUpgrade::_freezingDuration, UpgradeLoader::FloatModifierFields());
 }
 
 void AbilityLoader::AddFields(FieldTable<TeleportUpgrade>& fields)
 {
-    fields.Field("Duration", &TeleportUpgrade::_duration, &UpgradeLoader::ReadFloatModifier)
-        .Field("Damage", &TeleportUpgrade::_damage, &UpgradeLoader::ReadFloatModifier);
+    fields.Object("Duration", &TeleportUpgrade::_duration, UpgradeLoader::FloatModifierFields())
+        .Object("Damage", &TeleportUpgrade::_damage, UpgradeLoader::FloatModifierFields());
 }
 
 } // namespace gridhold

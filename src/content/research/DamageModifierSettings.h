@@ -22,6 +22,8 @@ public:
     const std::vector<EnemyCategoryDamageSetting>& CategoryDamageSettings() const { return _categoryDamageSettings; }
 
 private:
+    friend class UpgradeLoader;
+
     std::vector<EnemyTypeDamageSetting> _typeDamageSettings;
     std::vector<EnemyCategoryDamageSetting> _categoryDamageSettings;
 };

@@ -19,6 +19,8 @@ public:
     float ModifierResultValue() const;
 
 private:
+    friend class UpgradeLoader;
+
     ModifierType _modifierType = ModifierType::Relative;
     float _relativeValue = 0.0f;
     float _absoluteValue = 0.0f;

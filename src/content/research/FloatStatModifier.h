@@ -16,6 +16,8 @@ public:
     float ApplyToValue(float value) const;
 
 private:
+    friend class UpgradeLoader;
+
     float _relativeValue = 0.0f;
     float _absoluteValue = 0.0f;
 };

@@ -16,6 +16,8 @@ public:
     int ApplyToValue(int value) const;
 
 private:
+    friend class UpgradeLoader;
+
     float _relativeValue = 0.0f;
     int _absoluteValue = 0;
 };

@@ -9,7 +9,7 @@ void ResearchItemLoader::ReadShared(JsonObjectReader& reader, ResearchItem& item
 {
     FieldTable<ResearchItem> fields;
     fields.Required("Template", &ResearchItem::_template)
-        .Field("Tree", &ResearchItem::_tree, &UpgradeLoader::ReadTree)
+        .Object("Tree", &ResearchItem::_tree, UpgradeLoader::TreeFields())
         .Key("NameLocalizationKey", &ResearchItem::_nameLocalizationKey)
         .Key("DescLocalizationKey", &ResearchItem::_descLocalizationKey)
         .Key("EncyclopediaNameLocalizationKey", &ResearchItem::_encyclopediaNameLocalizationKey)

@@ -15,6 +15,8 @@ protected:
     StatModifier(bool enabled, ModifierType modifierType) : _enabled(enabled), _modifierType(modifierType) {}
 
 private:
+    friend class UpgradeLoader;
+
     bool _enabled = false;
     ModifierType _modifierType = ModifierType::Relative;
 };

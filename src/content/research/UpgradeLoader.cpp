@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <set>
 
 namespace gridhold {
@@ -26,37 +25,27 @@ FieldTable<Upgrade> UpgradeLoader::UpgradeFields()
     return fields;
 }
 
-FloatStatModifier UpgradeLoader::ReadFloatModifier(JsonObjectReader& reader, std::string_view field)
+FieldTable<FloatStatModifier> UpgradeLoader::FloatModifierFields()
 {
-    FloatStatModifier modifier;
-    reader.Object(field, [&](JsonObjectReader& fields) {
-        modifier = FloatStatModifier(fields.Bool("Enabled", false), fields.Enum("ModifierType", ModifierType::Relative),
-                                     fields.Float("RelativeValue", 0.0f), fields.Float("AbsoluteValue", 0.0f));
-    });
-    return modifier;
+    FieldTable<FloatStatModifier> fields;
+    fields.Field("Enabled", &StatModifier::_enabled)
+        .Field("ModifierType", &StatModifier::_modifierType)
+        .Field("RelativeValue", &FloatStatModifier::_relativeValue)
+        .Field("AbsoluteValue", &FloatStatModifier::_absoluteValue);
+    return fields;
 }
 
-IntStatModifier UpgradeLoader::ReadIntModifier(JsonObjectReader& reader, std::string_view field)
+FieldTable<IntStatModifier> UpgradeLoader::IntModifierFields()
 {
-    IntStatModifier modifier;
-    reader.Object(field, [&](JsonObjectReader& fields) {
-        modifier = IntStatModifier(fields.Bool("Enabled", false), fields.Enum("ModifierType", ModifierType::Relative),
-                                   fields.Float("RelativeValue", 0.0f), fields.Int("AbsoluteValue", 0));
-    });
-    return modifier;
+    FieldTable<IntStatModifier> fields;
+    fields.Field("Enabled", &StatModifier::_enabled)
+        .Field("ModifierType", &StatModifier::_modifierType)
+        .Field("RelativeValue", &IntStatModifier::_relativeValue)
+        .Field("AbsoluteValue", &IntStatModifier::_absoluteValue);
+    return fields;
 }
 
 namespace {
-
-DamageStatModifier ReadDamageStatModifier(JsonObjectReader& reader)
-{
-    DamageStatModifier modifier;
-    reader.Object("DamageModifier", [&](JsonObjectReader& fields) {
-        modifier = DamageStatModifier(fields.Enum("ModifierType", ModifierType::Relative),
-                                      fields.Float("RelativeValue", 0.0f), fields.Float("AbsoluteValue", 0.0f));
-    });
-    return modifier;
-}
 
 // Damage settings are looked up by type and by category, so a second entry for the same one
 // would silently never apply.
@@ -77,42 +66,43 @@ void CheckUnique(const std::vector<TSetting>& settings, TKey TSetting::*key, con
 
 DamageModifierSettings UpgradeLoader::ReadDamageModifierSettings(JsonObjectReader& reader, std::string_view field)
 {
+    FieldTable<DamageStatModifier> modifierFields;
+    modifierFields.Field("ModifierType", &DamageStatModifier::_modifierType)
+        .Field("RelativeValue", &DamageStatModifier::_relativeValue)
+        .Field("AbsoluteValue", &DamageStatModifier::_absoluteValue);
+    FieldTable<EnemyTypeDamageSetting> typeFields;
+    typeFields.Field("EnemyType", &EnemyTypeDamageSetting::Type).Object("DamageModifier", &EnemyTypeDamageSetting::DamageModifier, modifierFields);
+    FieldTable<EnemyCategoryDamageSetting> categoryFields;
+    categoryFields.Field("EnemyCategory", &EnemyCategoryDamageSetting::Category)
+        .Object("DamageModifier", &EnemyCategoryDamageSetting::DamageModifier, modifierFields);
+    FieldTable<DamageModifierSettings> fields;
+    fields.Each("TypeDamageSettings", &DamageModifierSettings::_typeDamageSettings, std::move(typeFields))
+        .Each("CategoryDamageSettings", &DamageModifierSettings::_categoryDamageSettings, std::move(categoryFields));
+
     DamageModifierSettings settings;
-    reader.Object(field, [&](JsonObjectReader& fields) {
-        std::vector<EnemyTypeDamageSetting> types;
-        fields.Objects("TypeDamageSettings", [&](JsonObjectReader& entry, std::size_t) {
-            types.push_back({entry.Enum("EnemyType", EnemyType::Ground), ReadDamageStatModifier(entry)});
-        });
-        std::vector<EnemyCategoryDamageSetting> categories;
-        fields.Objects("CategoryDamageSettings", [&](JsonObjectReader& entry, std::size_t) {
-            categories.push_back({entry.Enum("EnemyCategory", EnemyCategory::Trooper), ReadDamageStatModifier(entry)});
-        });
-        CheckUnique(types, &EnemyTypeDamageSetting::Type, fields, "TypeDamageSettings", "enemy type");
-        CheckUnique(categories, &EnemyCategoryDamageSetting::Category, fields, "CategoryDamageSettings", "enemy category");
-        settings = DamageModifierSettings(std::move(types), std::move(categories));
+    reader.Object(field, [&](JsonObjectReader& settingsReader) {
+        fields.Read(settingsReader, settings);
+        CheckUnique(settings._typeDamageSettings, &EnemyTypeDamageSetting::Type, settingsReader, "TypeDamageSettings", "enemy type");
+        CheckUnique(settings._categoryDamageSettings, &EnemyCategoryDamageSetting::Category, settingsReader, "CategoryDamageSettings",
+                    "enemy category");
     });
     return settings;
 }
 
-UpgradeTree UpgradeLoader::ReadTree(JsonObjectReader& reader, std::string_view field)
+FieldTable<UpgradeTree> UpgradeLoader::TreeFields()
 {
-    UpgradeTree tree;
-    reader.Object(field, [&](JsonObjectReader& fields) {
-        const int width = fields.Int("Width", 0, 0);
-        const int height = fields.Int("Height", 0, 0);
-        const TreeType treeType = fields.Enum("TreeType", TreeType::Vertical);
-        const bool showLevelsInTree = fields.Bool("ShowLevelsInTree", false);
-        std::vector<UpgradeTreeItem> items;
-        fields.Objects("Items", [&](JsonObjectReader& entry, std::size_t) {
-            UpgradeTreeItem item(entry.NonEmptyString("UpgradeId", true));
-            item.IsEnterPoint = entry.Bool("IsEnterPoint", false);
-            item.Position = entry.Vector2("Position", {});
-            item.ChildUpgrades = entry.StringList("ChildUpgrades");
-            items.push_back(std::move(item));
-        });
-        tree = UpgradeTree(width, height, treeType, showLevelsInTree, std::move(items));
-    });
-    return tree;
+    FieldTable<UpgradeTreeItem> itemFields;
+    itemFields.Required("UpgradeId", &UpgradeTreeItem::UpgradeId)
+        .Field("IsEnterPoint", &UpgradeTreeItem::IsEnterPoint)
+        .Field("Position", &UpgradeTreeItem::Position)
+        .Field("ChildUpgrades", &UpgradeTreeItem::ChildUpgrades);
+    FieldTable<UpgradeTree> fields;
+    fields.Field("Width", &UpgradeTree::_width, 0)
+        .Field("Height", &UpgradeTree::_height, 0)
+        .Field("TreeType", &UpgradeTree::_treeType)
+        .Field("ShowLevelsInTree", &UpgradeTree::_showLevelsInTree)
+        .Each("Items", &UpgradeTree::_items, std::move(itemFields));
+    return fields;
 }
 
 void UpgradeLoader::CheckTree(const IUpgradable& item, const ContentFile& file)

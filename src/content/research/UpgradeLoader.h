@@ -22,10 +22,12 @@ class UpgradeLoader {
 public:
     // The fields every upgrade record has; the kinds include them before their modifiers.
     static FieldTable<Upgrade> UpgradeFields();
-    static FloatStatModifier ReadFloatModifier(JsonObjectReader& reader, std::string_view field);
-    static IntStatModifier ReadIntModifier(JsonObjectReader& reader, std::string_view field);
+    // Read in the order of the fields in the files, so problems are reported in that order.
+    static FieldTable<FloatStatModifier> FloatModifierFields();
+    static FieldTable<IntStatModifier> IntModifierFields();
+    // Reads the settings through their table, then reports a second entry for one enemy type or category.
     static DamageModifierSettings ReadDamageModifierSettings(JsonObjectReader& reader, std::string_view field);
-    static UpgradeTree ReadTree(JsonObjectReader& reader, std::string_view field);
+    static FieldTable<UpgradeTree> TreeFields();
 
     // Element ids must be unique and non-empty, and every tree item must name an element, link
     // to elements only and sit inside the grid.

@@ -41,6 +41,8 @@ public:
     void UpdateTreeList(std::span<const IUpgradeTreeElement* const> elements);
 
 private:
+    friend class UpgradeLoader;
+
     UpgradeTreeItem* FindItem(std::string_view id);
 
     int _width = 0;

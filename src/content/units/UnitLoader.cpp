@@ -168,8 +168,8 @@ FieldTable<TUpgrade> UnitLoader::UpgradeFields()
 {
     FieldTable<TUpgrade> fields;
     fields.Include(UpgradeLoader::UpgradeFields())
-        .Field("Health", &TUpgrade::_health, &UpgradeLoader::ReadIntModifier)
-        .Field("BuildPrice", &TUpgrade::_buildPrice, &UpgradeLoader::ReadIntModifier);
+        .Object("Health", &TUpgrade::_health, UpgradeLoader::IntModifierFields())
+        .Object("BuildPrice", &TUpgrade::_buildPrice, UpgradeLoader::IntModifierFields());
     AddFields(fields);
     return fields;
 }
@@ -242,42 +242,42 @@ void UnitLoader::AddFields(FieldTable<RadarTowerLevel>& fields)
 
 void UnitLoader::AddFields(FieldTable<GunTowerUpgrade>& fields)
 {
-    fields.Field("Damage", &GunTowerUpgrade::_damage, &UpgradeLoader::ReadFloatModifier)
+    fields.Object("Damage", &GunTowerUpgrade::_damage, UpgradeLoader::FloatModifierFields())
         .Field("CustomDamageSetings", &GunTowerUpgrade::_customDamageSetings)
         .Field("DamageModifierSettings", &GunTowerUpgrade::_damageModifierSettings, &UpgradeLoader::ReadDamageModifierSettings)
-        .Field("Range", &GunTowerUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
-        .Field("Firerate", &GunTowerUpgrade::_firerate, &UpgradeLoader::ReadFloatModifier)
-        .Field("SplashRange", &GunTowerUpgrade::_splashRange, &UpgradeLoader::ReadFloatModifier)
-        .Field("Penetration", &GunTowerUpgrade::_penetration, &UpgradeLoader::ReadIntModifier);
+        .Object("Range", &GunTowerUpgrade::_range, UpgradeLoader::FloatModifierFields())
+        .Object("Firerate", &GunTowerUpgrade::_firerate, UpgradeLoader::FloatModifierFields())
+        .Object("SplashRange", &GunTowerUpgrade::_splashRange, UpgradeLoader::FloatModifierFields())
+        .Object("Penetration", &GunTowerUpgrade::_penetration, UpgradeLoader::IntModifierFields());
 }
 
 void UnitLoader::AddFields(FieldTable<LaserTowerUpgrade>& fields)
 {
-    fields.Field("Damage", &LaserTowerUpgrade::_damage, &UpgradeLoader::ReadFloatModifier)
-        .Field("Range", &LaserTowerUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
-        .Field("DamageModifier", &LaserTowerUpgrade::_damageModifier, &UpgradeLoader::ReadFloatModifier)
-        .Field("DamageModifierDuration", &LaserTowerUpgrade::_damageModifierDuration, &UpgradeLoader::ReadFloatModifier);
+    fields.Object("Damage", &LaserTowerUpgrade::_damage, UpgradeLoader::FloatModifierFields())
+        .Object("Range", &LaserTowerUpgrade::_range, UpgradeLoader::FloatModifierFields())
+        .Object("DamageModifier", &LaserTowerUpgrade::_damageModifier, UpgradeLoader::FloatModifierFields())
+        .Object("DamageModifierDuration", &LaserTowerUpgrade::_damageModifierDuration, UpgradeLoader::FloatModifierFields());
 }
 
 void UnitLoader::AddFields(FieldTable<TeslaTowerUpgrade>& fields)
 {
-    fields.Field("Damage", &TeslaTowerUpgrade::_damage, &UpgradeLoader::ReadFloatModifier)
-        .Field("Range", &TeslaTowerUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
-        .Field("SpeedModifier", &TeslaTowerUpgrade::_speedModifier, &UpgradeLoader::ReadFloatModifier)
-        .Field("SpeedModifierDuration", &TeslaTowerUpgrade::_speedModifierDuration, &UpgradeLoader::ReadFloatModifier)
-        .Field("TargetCount", &TeslaTowerUpgrade::_targetCount, &UpgradeLoader::ReadIntModifier);
+    fields.Object("Damage", &TeslaTowerUpgrade::_damage, UpgradeLoader::FloatModifierFields())
+        .Object("Range", &TeslaTowerUpgrade::_range, UpgradeLoader::FloatModifierFields())
+        .Object("SpeedModifier", &TeslaTowerUpgrade::_speedModifier, UpgradeLoader::FloatModifierFields())
+        .Object("SpeedModifierDuration", &TeslaTowerUpgrade::_speedModifierDuration, UpgradeLoader::FloatModifierFields())
+        .Object("TargetCount", &TeslaTowerUpgrade::_targetCount, UpgradeLoader::IntModifierFields());
 }
 
 void UnitLoader::AddFields(FieldTable<FreezeTowerUpgrade>& fields)
 {
-    fields.Field("Range", &FreezeTowerUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
-        .Field("EnemySpeedDecreaserMultiplier", &FreezeTowerUpgrade::_enemySpeedDecreaserMultiplier, &UpgradeLoader::ReadFloatModifier);
+    fields.Object("Range", &FreezeTowerUpgrade::_range, UpgradeLoader::FloatModifierFields())
+        .Object("EnemySpeedDecreaserMultiplier", &FreezeTowerUpgrade::_enemySpeedDecreaserMultiplier, UpgradeLoader::FloatModifierFields());
 }
 
 void UnitLoader::AddFields(FieldTable<RadarTowerUpgrade>& fields)
 {
-    fields.Field("Range", &RadarTowerUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
-        .Field("RangeBooster", &RadarTowerUpgrade::_rangeBooster, &UpgradeLoader::ReadFloatModifier);
+    fields.Object("Range", &RadarTowerUpgrade::_range, UpgradeLoader::FloatModifierFields())
+        .Object("RangeBooster", &RadarTowerUpgrade::_rangeBooster, UpgradeLoader::FloatModifierFields());
 }
 
 } // namespace gridhold
