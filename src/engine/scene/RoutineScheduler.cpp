@@ -67,9 +67,10 @@ private:
     std::array<Bucket, BucketCount> _buckets;
 };
 
+// One pool per thread: levels played on different threads share nothing.
 FramePool& Frames()
 {
-    static FramePool pool;
+    thread_local FramePool pool;
     return pool;
 }
 
