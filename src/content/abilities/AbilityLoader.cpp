@@ -3,9 +3,9 @@
 #include "content/abilities/AirStrike.h"
 #include "content/abilities/Bomb.h"
 #include "content/abilities/EMPBomb.h"
-#include "content/json/JsonObjectReader.h"
-#include "content/research/ResearchItemLoader.h"
 #include "content/abilities/Teleport.h"
+#include "content/json/FieldTable.h"
+#include "content/research/ResearchItemLoader.h"
 #include "content/research/UpgradeLoader.h"
 
 namespace gridhold {
@@ -25,84 +25,76 @@ std::unique_ptr<Ability> AbilityLoader::LoadAbility(const ResearchItemSource& so
 {
     using TUpgrade = typename TAbility::UpgradeType;
 
-    return ResearchItemLoader::Read<TAbility>(source, [](JsonObjectReader& reader, TAbility& ability) {
-        ReadAbility(reader, ability);
-        ReadValues(reader, ability);
+    FieldTable<TUpgrade> upgradeFields;
+    upgradeFields.Include(UpgradeLoader::UpgradeFields());
+    AddFields(upgradeFields);
+    FieldTable<TAbility> fields;
+    fields.Include(AbilityFields());
+    AddFields(fields);
+    fields.Custom("Upgrades", [&upgradeFields](JsonObjectReader& reader, std::string_view field, TAbility& ability) {
         std::vector<TUpgrade> upgrades;
-        reader.Objects("Upgrades", [&](JsonObjectReader& entry, std::size_t) {
-            TUpgrade upgrade;
-            UpgradeLoader::ReadUpgrade(entry, upgrade);
-            ReadModifiers(entry, upgrade);
-            upgrades.push_back(std::move(upgrade));
-        });
+        reader.Objects(field, [&](JsonObjectReader& entry, std::size_t) { upgradeFields.Read(entry, upgrades.emplace_back()); });
         ability._upgrades = UpgradeList<TUpgrade>(std::move(upgrades));
     });
+    return ResearchItemLoader::Read<TAbility>(source, [&fields](JsonObjectReader& reader, TAbility& ability) { fields.Read(reader, ability); });
 }
 
-void AbilityLoader::ReadAbility(JsonObjectReader& reader, Ability& ability)
+FieldTable<Ability> AbilityLoader::AbilityFields()
 {
-    ability._selectActionId = reader.String("SelectActionId");
-    ability._applyActionId = reader.String("ApplyActionId");
-    ability._icon = reader.String("Icon");
-    ability._ingameBackgroundIcon = reader.String("IngameBackgroundIcon");
-    ability._ingameForegroundIcon = reader.String("IngameForegroundIcon");
-    ability._cooldown = reader.Float("Cooldown", 0.0f, 0.0f);
+    FieldTable<Ability> fields;
+    fields.Field("SelectActionId", &Ability::_selectActionId)
+        .Field("ApplyActionId", &Ability::_applyActionId)
+        .Field("Icon", &Ability::_icon)
+        .Field("IngameBackgroundIcon", &Ability::_ingameBackgroundIcon)
+        .Field("IngameForegroundIcon", &Ability::_ingameForegroundIcon)
+        .Field("Cooldown", &Ability::_cooldown, 0.0f);
+    return fields;
 }
 
-void AbilityLoader::ReadValues(JsonObjectReader& reader, AirStrike& ability)
+void AbilityLoader::AddFields(FieldTable<AirStrike>& fields)
 {
-    ability._damage = reader.Float("Damage", 0.0f, 0.0f);
-    ability._range = reader.Float("Range", 0.0f, 0.0f);
-    ability._planeSpeed = reader.Float("PlaneSpeed", 3.0f, 0.001f);
-    ability._bombDropPoints = reader.Vector2List("BombDropPoints");
+    fields.Field("Damage", &AirStrike::_damage, 0.0f)
+        .Field("Range", &AirStrike::_range, 0.0f)
+        .Field("PlaneSpeed", &AirStrike::_planeSpeed, 0.001f)
+        .Field("BombDropPoints", &AirStrike::_bombDropPoints);
 }
 
-void AbilityLoader::ReadValues(JsonObjectReader& reader, Bomb& ability)
+void AbilityLoader::AddFields(FieldTable<Bomb>& fields)
 {
-    ability._timer = reader.Float("Timer", 0.0f, 0.0f);
-    ability._damage = reader.Int("Damage", 0, 0);
-    ability._range = reader.Float("Range", 0.0f, 0.0f);
+    fields.Field("Timer", &Bomb::_timer, 0.0f).Field("Damage", &Bomb::_damage, 0).Field("Range", &Bomb::_range, 0.0f);
 }
 
-void AbilityLoader::ReadValues(JsonObjectReader& reader, EMPBomb& ability)
+void AbilityLoader::AddFields(FieldTable<EMPBomb>& fields)
 {
-    ability._timer = reader.Float("Timer", 0.0f, 0.0f);
-    ability._freezingDuration = reader.Float("FreezingDuration", 0.0f, 0.0f);
-    ability._damage = reader.Int("Damage", 0, 0);
-    ability._shieldDamage = reader.Int("ShieldDamage", 0, 0);
-    ability._range = reader.Float("Range", 0.0f, 0.0f);
+    fields.Field("Timer", &EMPBomb::_timer, 0.0f)
+        .Field("FreezingDuration", &EMPBomb::_freezingDuration, 0.0f)
+        .Field("Damage", &EMPBomb::_damage, 0)
+        .Field("ShieldDamage", &EMPBomb::_shieldDamage, 0)
+        .Field("Range", &EMPBomb::_range, 0.0f);
 }
 
-void AbilityLoader::ReadValues(JsonObjectReader& reader, Teleport& ability)
+void AbilityLoader::AddFields(FieldTable<Teleport>& fields)
 {
-    ability._duration = reader.Float("Duration", 0.0f, 0.0f);
-    ability._damage = reader.Int("Damage", 0, 0);
-    ability._radius = reader.Float("Radius", 0.1f, 0.0f);
+    fields.Field("Duration", &Teleport::_duration, 0.0f).Field("Damage", &Teleport::_damage, 0).Field("Radius", &Teleport::_radius, 0.0f);
 }
 
-void AbilityLoader::ReadModifiers(JsonObjectReader& reader, AirStrikeUpgrade& upgrade)
+void AbilityLoader::AddFields(FieldTable<AreaDamageUpgrade>& fields)
 {
-    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
-    upgrade._damage = UpgradeLoader::ReadFloatModifier(reader, "Damage");
+    fields.Field("Range", &AreaDamageUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
+        .Field("Damage", &AreaDamageUpgrade::_damage, &UpgradeLoader::ReadFloatModifier);
 }
 
-void AbilityLoader::ReadModifiers(JsonObjectReader& reader, BombUpgrade& upgrade)
+void AbilityLoader::AddFields(FieldTable<EMPBombUpgrade>& fields)
 {
-    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
-    upgrade._damage = UpgradeLoader::ReadFloatModifier(reader, "Damage");
+    fields.Field("Range", &EMPBombUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
+        .Field("ShieldDamage", &EMPBombUpgrade::_shieldDamage, &UpgradeLoader::ReadFloatModifier)
+        .Field("FreezingDuration", &EMPBombUpgrade::_freezingDuration, &UpgradeLoader::ReadFloatModifier);
 }
 
-void AbilityLoader::ReadModifiers(JsonObjectReader& reader, EMPBombUpgrade& upgrade)
+void AbilityLoader::AddFields(FieldTable<TeleportUpgrade>& fields)
 {
-    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
-    upgrade._shieldDamage = UpgradeLoader::ReadFloatModifier(reader, "ShieldDamage");
-    upgrade._freezingDuration = UpgradeLoader::ReadFloatModifier(reader, "FreezingDuration");
-}
-
-void AbilityLoader::ReadModifiers(JsonObjectReader& reader, TeleportUpgrade& upgrade)
-{
-    upgrade._duration = UpgradeLoader::ReadFloatModifier(reader, "Duration");
-    upgrade._damage = UpgradeLoader::ReadFloatModifier(reader, "Damage");
+    fields.Field("Duration", &TeleportUpgrade::_duration, &UpgradeLoader::ReadFloatModifier)
+        .Field("Damage", &TeleportUpgrade::_damage, &UpgradeLoader::ReadFloatModifier);
 }
 
 } // namespace gridhold

@@ -9,14 +9,14 @@ namespace gridhold {
 
 class Ability;
 class AirStrike;
-class AirStrikeUpgrade;
+class AreaDamageUpgrade;
 class Bomb;
-class BombUpgrade;
 class ContentDatabase;
 struct ContentFile;
 class EMPBomb;
 class EMPBombUpgrade;
-class JsonObjectReader;
+template <typename TRecord>
+class FieldTable;
 class ReferenceResolver;
 struct ResearchItemSource;
 class Teleport;
@@ -32,16 +32,16 @@ public:
 private:
     template <typename TAbility>
     static std::unique_ptr<Ability> LoadAbility(const ResearchItemSource& source);
-    static void ReadAbility(JsonObjectReader& reader, Ability& ability);
+    static FieldTable<Ability> AbilityFields();
 
-    static void ReadValues(JsonObjectReader& reader, AirStrike& ability);
-    static void ReadValues(JsonObjectReader& reader, Bomb& ability);
-    static void ReadValues(JsonObjectReader& reader, EMPBomb& ability);
-    static void ReadValues(JsonObjectReader& reader, Teleport& ability);
-    static void ReadModifiers(JsonObjectReader& reader, AirStrikeUpgrade& upgrade);
-    static void ReadModifiers(JsonObjectReader& reader, BombUpgrade& upgrade);
-    static void ReadModifiers(JsonObjectReader& reader, EMPBombUpgrade& upgrade);
-    static void ReadModifiers(JsonObjectReader& reader, TeleportUpgrade& upgrade);
+    // What the kinds add to an ability and to its upgrades.
+    static void AddFields(FieldTable<AirStrike>& fields);
+    static void AddFields(FieldTable<Bomb>& fields);
+    static void AddFields(FieldTable<EMPBomb>& fields);
+    static void AddFields(FieldTable<Teleport>& fields);
+    static void AddFields(FieldTable<AreaDamageUpgrade>& fields);
+    static void AddFields(FieldTable<EMPBombUpgrade>& fields);
+    static void AddFields(FieldTable<TeleportUpgrade>& fields);
 };
 
 } // namespace gridhold

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/abilities/AirStrikeUpgrade.h"
+#include "content/abilities/AreaDamageUpgrade.h"
 #include "content/abilities/UpgradableAbility.h"
 #include "engine/core/Vector.h"
 

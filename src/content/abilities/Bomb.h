@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/abilities/BombUpgrade.h"
+#include "content/abilities/AreaDamageUpgrade.h"
 #include "content/abilities/UpgradableAbility.h"
 
 namespace gridhold {

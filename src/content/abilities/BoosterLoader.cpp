@@ -4,7 +4,7 @@
 #include "content/abilities/BoosterControllerConfig.h"
 #include "content/ContentDatabase.h"
 #include "content/abilities/CurrencyInfo.h"
-#include "content/json/JsonObjectReader.h"
+#include "content/json/FieldTable.h"
 #include "content/json/ReferenceResolver.h"
 
 namespace gridhold {
@@ -41,20 +41,23 @@ std::unique_ptr<Booster> BoosterLoader::LoadBooster(const nlohmann::json& docume
         if (!reader.Has("Controller")) {
             file.Report(reader.Pointer("Controller"), "expected an object, found nothing");
         }
-        reader.Object("Controller", [&](JsonObjectReader& controller) { ReadController(controller, booster->_controller); });
+        reader.Object("Controller", [&](JsonObjectReader& controller) { ControllerFields().Read(controller, booster->_controller); });
     });
     return booster;
 }
 
-void BoosterLoader::ReadController(JsonObjectReader& reader, BoosterControllerConfig& config)
+FieldTable<BoosterControllerConfig> BoosterLoader::ControllerFields()
 {
-    config.Kind = reader.Enum("Kind", config.Kind);
-    config.Damage = reader.Float("Damage", config.Damage, 0.0f);
-    config.Range = reader.Float("Range", config.Range, 0.0f);
-    config.Timer = reader.Float("Timer", config.Timer, 0.0f);
-    config.Duration = reader.Float("Duration", config.Duration, 0.0f);
-    config.LifesToAdd = reader.Int("LifesToAdd", config.LifesToAdd, 0);
-    config.MoneyToAdd = reader.Int("MoneyToAdd", config.MoneyToAdd, 0);
+    using Config = BoosterControllerConfig;
+    FieldTable<Config> fields;
+    fields.Field("Kind", &Config::Kind)
+        .Field("Damage", &Config::Damage, 0.0f)
+        .Field("Range", &Config::Range, 0.0f)
+        .Field("Timer", &Config::Timer, 0.0f)
+        .Field("Duration", &Config::Duration, 0.0f)
+        .Field("LifesToAdd", &Config::LifesToAdd, 0)
+        .Field("MoneyToAdd", &Config::MoneyToAdd, 0);
+    return fields;
 }
 
 } // namespace gridhold

@@ -9,10 +9,11 @@ namespace gridhold {
 
 class Booster;
 struct BoosterControllerConfig;
+template <typename TRecord>
+class FieldTable;
 class ContentDatabase;
 struct ContentFile;
 class CurrencyInfo;
-class JsonObjectReader;
 class ReferenceResolver;
 
 // Reads the currencies and the goods bought with them.
@@ -25,7 +26,7 @@ public:
                                                 ReferenceResolver& references);
 
 private:
-    static void ReadController(JsonObjectReader& reader, BoosterControllerConfig& config);
+    static FieldTable<BoosterControllerConfig> ControllerFields();
 };
 
 } // namespace gridhold

@@ -3,7 +3,7 @@
 #include "content/ContentDatabase.h"
 #include "content/enemies/Enemy.h"
 #include "content/enemies/EnemySet.h"
-#include "content/json/JsonObjectReader.h"
+#include "content/json/FieldTable.h"
 #include "content/json/ReferenceResolver.h"
 
 namespace gridhold {
@@ -19,50 +19,64 @@ CustomFloatValue ReadPerDifficulty(JsonObjectReader& reader, std::string_view fi
     return value;
 }
 
-void ReadController(JsonObjectReader& reader, EnemyControllerConfig& config, const ContentDatabase& content,
-                    ReferenceResolver& references)
+// An enemy that the enemy with this config turns into or carries; needed once the flag is set.
+FieldTable<EnemyControllerConfig>::ReadRow EnemyReference(const Enemy* EnemyControllerConfig::*member,
+                                                          bool EnemyControllerConfig::*neededWhen, const ContentDatabase& content,
+                                                          ReferenceResolver& references)
 {
-    config.Kind = reader.Enum("Kind", EnemyKind::Car);
-    config.CollisionRadius = reader.Float("CollisionRadius", 0.25f, 0.0f);
-    config.HealthSet = ReadPerDifficulty(reader, "HealthSet");
-    config.DamageToBase = reader.Int("DamageToBase", 1, 0);
-    config.CustomDamageMultipliers = reader.Bool("CustomDamageMultipliers", false);
-    config.FirearmWeaponDamageMultiplier = reader.Float("FirearmWeaponDamageMultiplier", 1.0f, 0.0f);
-    config.EnergyWeaponDamageMultiplier = reader.Float("EnergyWeaponDamageMultiplier", 1.0f, 0.0f);
-    config.HasShield = reader.Bool("HasShield", false);
-    config.ShieldSet = ReadPerDifficulty(reader, "ShieldSet");
-    // Firearm damage to a shield is divided by this, so zero would be a division by zero.
-    config.ShieldFirearmResistanceMultiplier = reader.Float("ShieldFirearmResistanceMultiplier", 5.0f, 0.001f);
-    config.ShieldEnergyDamageMultiplier = reader.Float("ShieldEnergyDamageMultiplier", 6.0f, 0.001f);
-    config.DefaultSpeed = reader.Float("DefaultSpeed", 1.0f, 0.001f);
-    config.ArmorType = reader.Enum("ArmorType", EnemyArmorType::NoArmor);
-    config.Category = reader.Enum("Category", EnemyCategory::Trooper);
-    config.Reward = reader.Int("Reward", 0, 0);
-    config.SpawnUnitsAfterDeath = reader.Bool("SpawnUnitsAfterDeath", false);
-    references.Require(content.Enemies(), reader.File(), reader.Pointer("EnemyToSpawn"), reader.Id("EnemyToSpawn"),
-                       config.EnemyToSpawn, config.SpawnUnitsAfterDeath);
-    config.EnemiesToSpanwCount = reader.Int("EnemiesToSpanwCount", 0, 0);
-    config.EnemiesToSpanwDistanceDelta = reader.Float("EnemiesToSpanwDistanceDelta", 0.0f, 0.0f);
-    config.HasDropPoint = reader.Bool("HasDropPoint", false);
-    references.Require(content.Enemies(), reader.File(), reader.Pointer("EnemyToDrop"), reader.Id("EnemyToDrop"),
-                       config.EnemyToDrop, config.HasDropPoint);
-    // The trooper indicator shows the share still on board, so a carrier needs at least one.
-    config.EnemiesToDropCount = reader.Int("EnemiesToDropCount", 0, config.HasDropPoint ? 1 : 0);
-    config.InitialDropTime = reader.Float("InitialDropTime", 1.0f, 0.0f);
-    config.DeltaTimeToDropEnemies = reader.Float("DeltaTimeToDropEnemies", 1.0f, 0.0f);
-    config.ReachBaseDespawnDelay = reader.Float("ReachBaseDespawnDelay", 0.0f, 0.0f);
-    config.DeathDespawnDelay = reader.Float("DeathDespawnDelay", 0.0f, 0.0f);
-    config.TeleportDespawnDelay = reader.Float("TeleportDespawnDelay", 0.0f, 0.0f);
-    config.PlayDeathAnimation = reader.Bool("PlayDeathAnimation", true);
-    config.PlayDeathExplosionEffect = reader.Bool("PlayDeathExplosionEffect", true);
-    config.ExplosionEffectName = reader.String("ExplosionEffectName");
-    config.ExplosionParticlesCount = reader.Int("ExplosionParticlesCount", 100, 0);
-    config.TrackIdleAnimationSpeed = reader.Float("TrackIdleAnimationSpeed", 1.0f, 0.0f);
-    config.InitialTrailParticleLifetime = reader.Float("InitialTrailParticleLifetime", 0.0f, 0.0f);
-    config.TrailParticleLifeTime = reader.Float("TrailParticleLifeTime", 0.0f, 0.0f);
-    config.HasShadow = reader.Bool("HasShadow", false);
-    config.RewardPerTrooper = reader.Int("RewardPerTrooper", 0, 0);
-    config.EarlyDestroyBonus = reader.Int("EarlyDestroyBonus", 0, 0);
+    return [=, &content, &references](JsonObjectReader& reader, std::string_view field, EnemyControllerConfig& config) {
+        references.Require(content.Enemies(), reader.File(), reader.Pointer(field), reader.Id(field), config.*member,
+                           config.*neededWhen);
+    };
+}
+
+FieldTable<EnemyControllerConfig> ControllerFields(const ContentDatabase& content, ReferenceResolver& references)
+{
+    using Config = EnemyControllerConfig;
+    FieldTable<Config> fields;
+    fields.Field("Kind", &Config::Kind)
+        .Field("CollisionRadius", &Config::CollisionRadius, 0.0f)
+        .Field("HealthSet", &Config::HealthSet, &ReadPerDifficulty)
+        .Field("DamageToBase", &Config::DamageToBase, 0)
+        .Field("CustomDamageMultipliers", &Config::CustomDamageMultipliers)
+        .Field("FirearmWeaponDamageMultiplier", &Config::FirearmWeaponDamageMultiplier, 0.0f)
+        .Field("EnergyWeaponDamageMultiplier", &Config::EnergyWeaponDamageMultiplier, 0.0f)
+        .Field("HasShield", &Config::HasShield)
+        .Field("ShieldSet", &Config::ShieldSet, &ReadPerDifficulty)
+        // Firearm damage to a shield is divided by this, so zero would be a division by zero.
+        .Field("ShieldFirearmResistanceMultiplier", &Config::ShieldFirearmResistanceMultiplier, 0.001f)
+        .Field("ShieldEnergyDamageMultiplier", &Config::ShieldEnergyDamageMultiplier, 0.001f)
+        .Field("DefaultSpeed", &Config::DefaultSpeed, 0.001f)
+        .Field("ArmorType", &Config::ArmorType)
+        .Field("Category", &Config::Category)
+        .Field("Reward", &Config::Reward, 0)
+        .Field("SpawnUnitsAfterDeath", &Config::SpawnUnitsAfterDeath)
+        .Custom("EnemyToSpawn", EnemyReference(&Config::EnemyToSpawn, &Config::SpawnUnitsAfterDeath, content, references))
+        .Field("EnemiesToSpanwCount", &Config::EnemiesToSpanwCount, 0)
+        .Field("EnemiesToSpanwDistanceDelta", &Config::EnemiesToSpanwDistanceDelta, 0.0f)
+        .Field("HasDropPoint", &Config::HasDropPoint)
+        .Custom("EnemyToDrop", EnemyReference(&Config::EnemyToDrop, &Config::HasDropPoint, content, references))
+        // The trooper indicator shows the share still on board, so a carrier needs at least one.
+        .Custom("EnemiesToDropCount",
+                [](JsonObjectReader& reader, std::string_view field, Config& config) {
+                    config.EnemiesToDropCount = reader.Int(field, config.EnemiesToDropCount, config.HasDropPoint ? 1 : 0);
+                })
+        .Field("InitialDropTime", &Config::InitialDropTime, 0.0f)
+        .Field("DeltaTimeToDropEnemies", &Config::DeltaTimeToDropEnemies, 0.0f)
+        .Field("ReachBaseDespawnDelay", &Config::ReachBaseDespawnDelay, 0.0f)
+        .Field("DeathDespawnDelay", &Config::DeathDespawnDelay, 0.0f)
+        .Field("TeleportDespawnDelay", &Config::TeleportDespawnDelay, 0.0f)
+        .Field("PlayDeathAnimation", &Config::PlayDeathAnimation)
+        .Field("PlayDeathExplosionEffect", &Config::PlayDeathExplosionEffect)
+        .Field("ExplosionEffectName", &Config::ExplosionEffectName)
+        .Field("ExplosionParticlesCount", &Config::ExplosionParticlesCount, 0)
+        .Field("TrackIdleAnimationSpeed", &Config::TrackIdleAnimationSpeed, 0.0f)
+        .Field("InitialTrailParticleLifetime", &Config::InitialTrailParticleLifetime, 0.0f)
+        .Field("TrailParticleLifeTime", &Config::TrailParticleLifeTime, 0.0f)
+        .Field("HasShadow", &Config::HasShadow)
+        .Field("RewardPerTrooper", &Config::RewardPerTrooper, 0)
+        .Field("EarlyDestroyBonus", &Config::EarlyDestroyBonus, 0);
+    return fields;
 }
 
 } // namespace
@@ -72,22 +86,23 @@ std::unique_ptr<Enemy> EnemyLoader::LoadEnemy(const nlohmann::json& document, co
 {
     auto enemy = std::make_unique<Enemy>();
     enemy->_id = id;
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        enemy->_icon = reader.String("Icon");
-        enemy->_encyclopediaIcon = reader.String("EncyclopediaIcon");
-        enemy->_encyclopediaPreview = reader.String("EncyclopediaPreview");
-        enemy->_template = reader.NonEmptyString("Template", true);
-        if (!reader.Has("Controller")) {
-            file.Report("/Controller", "expected the enemy's combat values (an object), found nothing");
-        }
-        reader.Object("Controller", [&](JsonObjectReader& controller) {
-            ReadController(controller, enemy->_controller, content, references);
-        });
-        enemy->_nameLocalizationKey = reader.Key("NameLocalizationKey");
-        enemy->_descLocalizationKey = reader.Key("DescLocalizationKey");
-        enemy->_encyclopediaDescLocalizationKey = reader.Key("EncyclopediaDescLocalizationKey");
-        enemy->_specDescLocalizationKey = reader.Key("SpecDescLocalizationKey");
-    });
+    FieldTable<Enemy> fields;
+    fields.Field("Icon", &Enemy::_icon)
+        .Field("EncyclopediaIcon", &Enemy::_encyclopediaIcon)
+        .Field("EncyclopediaPreview", &Enemy::_encyclopediaPreview)
+        .Required("Template", &Enemy::_template)
+        .Custom("Controller", [controllerFields = ControllerFields(content, references)](JsonObjectReader& reader,
+                                                                                        std::string_view field, Enemy& target) {
+            if (!reader.Has(field)) {
+                reader.File().Report(reader.Pointer(field), "expected the enemy's combat values (an object), found nothing");
+            }
+            reader.Object(field, [&](JsonObjectReader& controller) { controllerFields.Read(controller, target._controller); });
+        })
+        .Key("NameLocalizationKey", &Enemy::_nameLocalizationKey)
+        .Key("DescLocalizationKey", &Enemy::_descLocalizationKey)
+        .Key("EncyclopediaDescLocalizationKey", &Enemy::_encyclopediaDescLocalizationKey)
+        .Key("SpecDescLocalizationKey", &Enemy::_specDescLocalizationKey);
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { fields.Read(reader, *enemy); });
     return enemy;
 }
 

@@ -3,7 +3,7 @@
 #include "content/levels/CampaignInfo.h"
 #include "content/levels/CampaignLevel.h"
 #include "content/ContentDatabase.h"
-#include "content/json/JsonObjectReader.h"
+#include "content/json/FieldTable.h"
 #include "content/json/ReferenceResolver.h"
 #include "content/levels/SurvivalLevel.h"
 
@@ -36,22 +36,35 @@ void LevelLoader::ReadModeRules(JsonObjectReader& reader, const std::string& mod
                                 const std::string& normalSceneName, const ContentDatabase& content,
                                 ReferenceResolver& references)
 {
+    using Rules = TModeRules;
+    // A count a restriction flag turns on must then be at least one.
+    const auto restrictedCount = [](int Rules::*count, bool Rules::*restriction, int max) {
+        return [count, restriction, max](JsonObjectReader& modeReader, std::string_view field, Rules& target) {
+            target.*count = modeReader.Int(field, 0, target.*restriction ? 1 : 0, max);
+        };
+    };
+    FieldTable<Rules> fields;
+    fields.Field("ModeSceneName", &Rules::SceneName)
+        .Field("StartFunds", &Rules::StartFunds, 0)
+        .Field("ResearchPointsReward", &Rules::ResearchPointsReward, 0)
+        .Field("BonusReward", &Rules::BonusReward, 0)
+        .Field("CustomReward", &Rules::CustomReward)
+        .Field("CustomBaseReward", &Rules::CustomBaseReward, 0)
+        .Field("LifeRestriction", &Rules::LifeRestriction)
+        .Custom("LifesCount", restrictedCount(&Rules::LifesCount, &Rules::LifeRestriction, MaxRestrictedLifes))
+        .Field("TowerLevelRestriction", &Rules::TowerLevelRestriction)
+        .Custom("MaxTowerLevel", restrictedCount(&Rules::MaxTowerLevel, &Rules::TowerLevelRestriction, MaxRestrictedTowerLevel))
+        .Field("TowersRestriction", &Rules::TowersRestriction)
+        .Custom("TowerRestrictions",
+                [&](JsonObjectReader& modeReader, std::string_view field, Rules& target) {
+                    references.RequireEachDistinct(content.Units(), modeReader.File(), modeReader.Pointer(field), modeReader.StringList(field),
+                                                   target.TowerRestrictions);
+                })
+        .Key("DescLocalizationKey", &Rules::DescLocalizationKey)
+        .Key("RulesLocalizationKey", &Rules::RulesLocalizationKey);
     // A level whose Normal scene is S plays this mode in "S_<mode>" unless the file says otherwise.
-    rules.SceneName = reader.String(mode + "ModeSceneName", normalSceneName + "_" + mode);
-    rules.StartFunds = reader.Int(mode + "StartFunds", rules.StartFunds, 0);
-    rules.ResearchPointsReward = reader.Int(mode + "ResearchPointsReward", rules.ResearchPointsReward, 0);
-    rules.BonusReward = reader.Int(mode + "BonusReward", rules.BonusReward, 0);
-    rules.CustomReward = reader.Bool(mode + "CustomReward", false);
-    rules.CustomBaseReward = reader.Int(mode + "CustomBaseReward", rules.CustomBaseReward, 0);
-    rules.LifeRestriction = reader.Bool(mode + "LifeRestriction", false);
-    rules.LifesCount = reader.Int(mode + "LifesCount", 0, rules.LifeRestriction ? 1 : 0, MaxRestrictedLifes);
-    rules.TowerLevelRestriction = reader.Bool(mode + "TowerLevelRestriction", false);
-    rules.MaxTowerLevel = reader.Int(mode + "MaxTowerLevel", 0, rules.TowerLevelRestriction ? 1 : 0, MaxRestrictedTowerLevel);
-    rules.TowersRestriction = reader.Bool(mode + "TowersRestriction", false);
-    references.RequireEachDistinct(content.Units(), reader.File(), reader.Pointer(mode + "TowerRestrictions"),
-                                   reader.StringList(mode + "TowerRestrictions"), rules.TowerRestrictions);
-    rules.DescLocalizationKey = reader.Key(mode + "DescLocalizationKey");
-    rules.RulesLocalizationKey = reader.Key(mode + "RulesLocalizationKey");
+    rules.SceneName = normalSceneName + "_" + mode;
+    fields.Read(reader, rules, mode);
 }
 
 std::unique_ptr<CampaignLevel> LevelLoader::LoadCampaignLevel(const nlohmann::json& document, const std::string& id,

@@ -7,16 +7,20 @@ namespace gridhold {
 
 void ResearchItemLoader::ReadShared(JsonObjectReader& reader, ResearchItem& item, const ResearchItemSource& source)
 {
-    item._template = reader.NonEmptyString("Template", true);
-    item._tree = UpgradeLoader::ReadTree(reader, "Tree");
-    item._nameLocalizationKey = reader.Key("NameLocalizationKey");
-    item._descLocalizationKey = reader.Key("DescLocalizationKey");
-    item._encyclopediaNameLocalizationKey = reader.Key("EncyclopediaNameLocalizationKey");
-    item._encyclopediaDescLocalizationKey = reader.Key("EncyclopediaDescLocalizationKey");
-    item._encyclopediaIcon = reader.String("EncyclopediaIcon");
-    item._unlockWithLevel = reader.Bool("UnlockWithLevel", false);
-    source.References.Require(source.Content.CampaignLevels(), source.File, reader.Pointer("TargetLevel"),
-                              reader.Id("TargetLevel"), item._targetLevel, item._unlockWithLevel);
+    FieldTable<ResearchItem> fields;
+    fields.Required("Template", &ResearchItem::_template)
+        .Field("Tree", &ResearchItem::_tree, &UpgradeLoader::ReadTree)
+        .Key("NameLocalizationKey", &ResearchItem::_nameLocalizationKey)
+        .Key("DescLocalizationKey", &ResearchItem::_descLocalizationKey)
+        .Key("EncyclopediaNameLocalizationKey", &ResearchItem::_encyclopediaNameLocalizationKey)
+        .Key("EncyclopediaDescLocalizationKey", &ResearchItem::_encyclopediaDescLocalizationKey)
+        .Field("EncyclopediaIcon", &ResearchItem::_encyclopediaIcon)
+        .Field("UnlockWithLevel", &ResearchItem::_unlockWithLevel)
+        .Custom("TargetLevel", [&source](JsonObjectReader& fieldReader, std::string_view field, ResearchItem& target) {
+            source.References.Require(source.Content.CampaignLevels(), source.File, fieldReader.Pointer(field),
+                                      fieldReader.Id(field), target._targetLevel, target._unlockWithLevel);
+        });
+    fields.Read(reader, item);
 }
 
 } // namespace gridhold

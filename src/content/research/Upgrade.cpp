@@ -16,9 +16,9 @@ std::string Upgrade::LocalizedDescription(const engine::Localization& localizati
     return localization.Translate(_descLocalizationKey);
 }
 
-std::array<bool, 4> Upgrade::GetLevelUpgradeMask() const
+std::array<bool, Upgrade::LevelCount> Upgrade::GetLevelUpgradeMask() const
 {
-    return _commonUpgrade ? std::array<bool, 4> {true, true, true, true} : _levels;
+    return _commonUpgrade ? std::array<bool, LevelCount> {true, true, true, true} : _levels;
 }
 
 void Upgrade::GenerateLocalizationIds(const engine::Localization& localization)

@@ -35,8 +35,11 @@ public:
     std::string LocalizedName(const engine::Localization& localization) const;
     std::string LocalizedDescription(const engine::Localization& localization) const;
 
+    // Unit levels an upgrade can be limited to.
+    static constexpr std::size_t LevelCount = 4;
+
     // For each of the first four unit levels, whether the upgrade applies to it.
-    std::array<bool, 4> GetLevelUpgradeMask() const;
+    std::array<bool, LevelCount> GetLevelUpgradeMask() const;
 
     // Authoring: points the keys at "UPG_NAME_" / "UPG_DESC_" + upper-case id when the
     // translations exist, and logs the missing ones.
@@ -49,7 +52,7 @@ private:
     int _price = 0;
     std::string _icon;
     bool _commonUpgrade = true;
-    std::array<bool, 4> _levels {};
+    std::array<bool, LevelCount> _levels {};
     std::string _nameLocalizationKey;
     std::string _descLocalizationKey;
 };

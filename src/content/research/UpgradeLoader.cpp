@@ -12,16 +12,18 @@
 
 namespace gridhold {
 
-void UpgradeLoader::ReadUpgrade(JsonObjectReader& reader, Upgrade& upgrade)
+FieldTable<Upgrade> UpgradeLoader::UpgradeFields()
 {
-    upgrade._id = reader.NonEmptyString("Id", true);
-    upgrade._price = reader.Int("Price", 0, 0);
-    upgrade._icon = reader.String("Icon");
-    upgrade._commonUpgrade = reader.Bool("CommonUpgrade", true);
-    upgrade._levels = {reader.Bool("Level_1", false), reader.Bool("Level_2", false), reader.Bool("Level_3", false),
-                       reader.Bool("Level_4", false)};
-    upgrade._nameLocalizationKey = reader.Key("NameLocalizationKey");
-    upgrade._descLocalizationKey = reader.Key("DescLocalizationKey");
+    FieldTable<Upgrade> fields;
+    fields.Required("Id", &Upgrade::_id).Field("Price", &Upgrade::_price, 0).Field("Icon", &Upgrade::_icon);
+    fields.Field("CommonUpgrade", &Upgrade::_commonUpgrade);
+    for (std::size_t level = 0; level < Upgrade::LevelCount; ++level) {
+        fields.Custom("Level_" + std::to_string(level + 1), [level](JsonObjectReader& reader, std::string_view field, Upgrade& upgrade) {
+            upgrade._levels[level] = reader.Bool(field, upgrade._levels[level]);
+        });
+    }
+    fields.Key("NameLocalizationKey", &Upgrade::_nameLocalizationKey).Key("DescLocalizationKey", &Upgrade::_descLocalizationKey);
+    return fields;
 }
 
 FloatStatModifier UpgradeLoader::ReadFloatModifier(JsonObjectReader& reader, std::string_view field)

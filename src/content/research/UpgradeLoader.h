@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/json/FieldTable.h"
 #include "content/research/DamageModifierSettings.h"
 #include "content/research/FloatStatModifier.h"
 #include "content/research/IntStatModifier.h"
@@ -19,7 +20,8 @@ class Upgrade;
 // research trees, and checks a tree against the elements it lays out.
 class UpgradeLoader {
 public:
-    static void ReadUpgrade(JsonObjectReader& reader, Upgrade& upgrade);
+    // The fields every upgrade record has; the kinds include them before their modifiers.
+    static FieldTable<Upgrade> UpgradeFields();
     static FloatStatModifier ReadFloatModifier(JsonObjectReader& reader, std::string_view field);
     static IntStatModifier ReadIntModifier(JsonObjectReader& reader, std::string_view field);
     static DamageModifierSettings ReadDamageModifierSettings(JsonObjectReader& reader, std::string_view field);

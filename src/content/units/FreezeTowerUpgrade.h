@@ -1,26 +1,18 @@
 #pragma once
 
-#include "content/research/FloatStatModifier.h"
-#include "content/research/IntStatModifier.h"
-#include "content/research/Upgrade.h"
+#include "content/units/TowerUpgrade.h"
 
 namespace gridhold {
 
-class FreezeTowerUpgrade : public Upgrade {
+class FreezeTowerUpgrade : public TowerUpgrade {
 public:
-    using Upgrade::Upgrade;
+    using TowerUpgrade::TowerUpgrade;
 
-    const IntStatModifier& Health() const { return _health; }
-    const IntStatModifier& BuildPrice() const { return _buildPrice; }
-    const FloatStatModifier& Range() const { return _range; }
     const FloatStatModifier& EnemySpeedDecreaserMultiplier() const { return _enemySpeedDecreaserMultiplier; }
 
 private:
     friend class UnitLoader;
 
-    IntStatModifier _health;
-    IntStatModifier _buildPrice;
-    FloatStatModifier _range;
     FloatStatModifier _enemySpeedDecreaserMultiplier;
 };
 

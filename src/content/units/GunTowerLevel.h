@@ -9,13 +9,11 @@ namespace gridhold {
 
 class GunTowerLevel : public TowerLevel<GunTowerUpgrade> {
 public:
-    int Health() const { return _health; }
     float Damage() const { return _damage; }
     bool CustomDamageSetings() const { return _customDamageSetings; }
     const DamageModifierSettings& GetDamageModifierSettings() const { return _damageModifierSettings; }
     // Shots per minute.
     float Firerate() const { return _firerate; }
-    float Range() const { return _range; }
     float HighTileRangeMultiplier() const { return _highTileRangeMultiplier; }
     bool SplashDamage() const { return _splashDamage; }
     float SplashDamageRange() const { return _splashDamageRange; }
@@ -28,12 +26,10 @@ public:
 private:
     friend class UnitLoader;
 
-    int _health = 0;
     float _damage = 0.0f;
     bool _customDamageSetings = false;
     DamageModifierSettings _damageModifierSettings;
     float _firerate = 1.0f;
-    float _range = 0.0f;
     float _highTileRangeMultiplier = 1.2f;
     bool _splashDamage = false;
     float _splashDamageRange = 0.0f;

@@ -7,8 +7,6 @@ namespace gridhold {
 
 class RadarTowerLevel : public TowerLevel<RadarTowerUpgrade> {
 public:
-    int Health() const { return _health; }
-    float Range() const { return _range; }
     // Percent by which the range of covered towers grows.
     float RangeBooster() const { return _rangeBooster; }
     float RangeMultiplier() const { return 1.0f + _rangeBooster / 100.0f; }
@@ -16,8 +14,6 @@ public:
 private:
     friend class UnitLoader;
 
-    int _health = 0;
-    float _range = 0.0f;
     float _rangeBooster = 0.0f;
 };
 

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "content/research/FloatStatModifier.h"
-#include "content/research/IntStatModifier.h"
-#include "content/research/Upgrade.h"
+#include "content/units/TowerUpgrade.h"
 
 namespace gridhold {
 
-class TeslaTowerUpgrade : public Upgrade {
+class TeslaTowerUpgrade : public TowerUpgrade {
 public:
-    using Upgrade::Upgrade;
+    using TowerUpgrade::TowerUpgrade;
 
-    const IntStatModifier& Health() const { return _health; }
-    const IntStatModifier& BuildPrice() const { return _buildPrice; }
     const FloatStatModifier& Damage() const { return _damage; }
-    const FloatStatModifier& Range() const { return _range; }
     const FloatStatModifier& SpeedModifier() const { return _speedModifier; }
     const FloatStatModifier& SpeedModifierDuration() const { return _speedModifierDuration; }
     const IntStatModifier& TargetCount() const { return _targetCount; }
@@ -21,10 +16,7 @@ public:
 private:
     friend class UnitLoader;
 
-    IntStatModifier _health;
-    IntStatModifier _buildPrice;
     FloatStatModifier _damage;
-    FloatStatModifier _range;
     FloatStatModifier _speedModifier;
     FloatStatModifier _speedModifierDuration;
     IntStatModifier _targetCount;

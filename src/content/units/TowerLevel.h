@@ -5,15 +5,19 @@
 
 namespace gridhold {
 
-// A tower level with the upgrades that belong to it alone.
+// A tower level with the statistics every kind has and the upgrades that belong to it alone.
 template <typename TUpgrade>
 class TowerLevel : public UnitLevel {
 public:
+    int Health() const { return _health; }
+    float Range() const { return _range; }
     const UpgradeList<TUpgrade>& Upgrades() const { return _upgrades; }
 
 private:
     friend class UnitLoader;
 
+    int _health = 0;
+    float _range = 0.0f;
     UpgradeList<TUpgrade> _upgrades;
 };
 

@@ -1,19 +1,76 @@
 #include "content/units/UnitLoader.h"
 
+#include "content/json/FieldTable.h"
+#include "content/research/ResearchItemLoader.h"
+#include "content/research/UpgradeLoader.h"
 #include "content/units/FreezeTowerUnit.h"
 #include "content/units/GunTowerUnit.h"
-#include "content/json/JsonObjectReader.h"
 #include "content/units/LaserTowerUnit.h"
 #include "content/units/RadarTowerUnit.h"
-#include "content/research/ResearchItemLoader.h"
 #include "content/units/TeslaTowerUnit.h"
-#include "content/research/UpgradeLoader.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
 namespace gridhold {
+namespace {
+
+FieldTable<TemplateSpawnConfig> SpawnConfigFields()
+{
+    FieldTable<TemplateSpawnConfig> fields;
+    fields.Required("Template", &TemplateSpawnConfig::Template).Field("PreloadAmount", &TemplateSpawnConfig::PreloadAmount, 0);
+    return fields;
+}
+
+FieldTable<ProjectileConfig> ProjectileFields()
+{
+    FieldTable<ProjectileConfig> fields;
+    fields.Required("Template", &ProjectileConfig::Template)
+        .Field("Kind", &ProjectileConfig::Kind)
+        .Field("Speed", &ProjectileConfig::Speed, 0.001f)
+        .Field("BulletRadius", &ProjectileConfig::BulletRadius, 0.0f)
+        .Field("Sprite", &ProjectileConfig::Sprite)
+        .Field("Trail", &ProjectileConfig::Trail)
+        .Field("ExplosionEffectName", &ProjectileConfig::ExplosionEffectName)
+        .Field("UseDamageAsCount", &ProjectileConfig::UseDamageAsCount)
+        .Field("ExplosionParticlesCount", &ProjectileConfig::ExplosionParticlesCount, 0);
+    return fields;
+}
+
+FieldTable<GunBarrelConfig> BarrelFields()
+{
+    FieldTable<GunBarrelConfig> fields;
+    fields.Field("Kind", &GunBarrelConfig::Kind)
+        .Required("Projectile", &GunBarrelConfig::Projectile)
+        .Field("Position", &GunBarrelConfig::Position)
+        .Field("EmitParticles", &GunBarrelConfig::EmitParticles)
+        .Field("ParticlesCount", &GunBarrelConfig::ParticlesCount, 0)
+        .Field("SparklePositions", &GunBarrelConfig::SparklePositions)
+        .Field("MultipleParticlesCount", &GunBarrelConfig::MultipleParticlesCount, 0);
+    return fields;
+}
+
+// Each projectile is preloaded by an internal spawn config and described once.
+void ReadProjectiles(JsonObjectReader& reader, std::string_view field, const FieldTable<ProjectileConfig>& projectileFields,
+                     const std::vector<TemplateSpawnConfig>& spawnConfigs, std::vector<ProjectileConfig>& projectiles)
+{
+    reader.Objects(field, [&](JsonObjectReader& entry, std::size_t index) {
+        ProjectileConfig projectile;
+        projectileFields.Read(entry, projectile);
+        const auto isTemplate = [&](const auto& config) { return config.Template == projectile.Template; };
+        const std::string pointer = reader.Pointer(field, index) + "/Template";
+        if (!projectile.Template.empty() && std::none_of(spawnConfigs.begin(), spawnConfigs.end(), isTemplate)) {
+            reader.File().Report(pointer, "expected a template listed in InternalTemplateSpawnConfigs, found \"" + projectile.Template + "\"");
+        }
+        if (!projectile.Template.empty() && std::any_of(projectiles.begin(), projectiles.end(), isTemplate)) {
+            reader.File().Report(pointer, "expected each projectile once, found \"" + projectile.Template + "\" again");
+        }
+        projectiles.push_back(std::move(projectile));
+    });
+}
+
+} // namespace
 
 std::unique_ptr<Unit> UnitLoader::Load(const nlohmann::json& document, const std::string& id, const ContentFile& file,
                                        const ContentDatabase& content, ReferenceResolver& references)
@@ -39,72 +96,82 @@ std::unique_ptr<Unit> UnitLoader::LoadTower(const ResearchItemSource& source)
     using TLevel = typename TUnit::LevelType;
     using TUpgrade = typename TUnit::UpgradeType;
 
-    return ResearchItemLoader::Read<TUnit>(source, [&source](JsonObjectReader& reader, TUnit& unit) {
-        ReadUnit(reader, unit);
-        const std::size_t levelCount = reader.Objects("Levels", [&](JsonObjectReader& entry, std::size_t) {
-            TLevel level;
-            ReadLevel(entry, level);
-            std::vector<TUpgrade> upgrades;
-            entry.Object("Upgrades", [&](JsonObjectReader& list) {
-                list.Objects("Items", [&](JsonObjectReader& item, std::size_t) { upgrades.push_back(ReadUpgrade<TUpgrade>(item)); });
-            });
-            level._upgrades = UpgradeList<TUpgrade>(std::move(upgrades));
-            unit._levels.push_back(std::move(level));
+    const FieldTable<TUpgrade> upgradeFields = UpgradeFields<TUpgrade>();
+    const auto readUpgrades = [&upgradeFields](JsonObjectReader& reader, std::string_view field, UpgradeList<TUpgrade>& list) {
+        std::vector<TUpgrade> upgrades;
+        reader.Objects(field, [&](JsonObjectReader& item, std::size_t) { upgradeFields.Read(item, upgrades.emplace_back()); });
+        list = UpgradeList<TUpgrade>(std::move(upgrades));
+    };
+    FieldTable<UpgradeList<TUpgrade>> levelUpgradeFields;
+    levelUpgradeFields.Custom("Items", readUpgrades);
+    FieldTable<TLevel> levelFields = LevelFields<TLevel>();
+    levelFields.Object("Upgrades", &TLevel::_upgrades, std::move(levelUpgradeFields));
+
+    FieldTable<TUnit> fields;
+    fields.Include(UnitFields())
+        .Custom("Levels",
+                [&levelFields](JsonObjectReader& reader, std::string_view field, TUnit& unit) {
+                    const std::size_t count = reader.Objects(field, [&](JsonObjectReader& entry, std::size_t) {
+                        levelFields.Read(entry, unit._levels.emplace_back());
+                    });
+                    if (count == 0) {
+                        reader.File().Report(reader.Pointer(field), "expected at least one level, found none");
+                    }
+                })
+        .Custom("CommonUpgrades", [&readUpgrades](JsonObjectReader& reader, std::string_view field, TUnit& unit) {
+            readUpgrades(reader, field, unit._commonUpgrades);
         });
-        if (levelCount == 0) {
-            source.File.Report("/Levels", "expected at least one level, found none");
-        }
-        std::vector<TUpgrade> common;
-        reader.Objects("CommonUpgrades", [&](JsonObjectReader& item, std::size_t) { common.push_back(ReadUpgrade<TUpgrade>(item)); });
-        unit._commonUpgrades = UpgradeList<TUpgrade>(std::move(common));
-    });
+    return ResearchItemLoader::Read<TUnit>(source, [&fields](JsonObjectReader& reader, TUnit& unit) { fields.Read(reader, unit); });
 }
 
-void UnitLoader::ReadUnit(JsonObjectReader& reader, Unit& unit)
+FieldTable<Unit> UnitLoader::UnitFields()
 {
-    unit._buildActionId = reader.String("BuildActionId");
-    unit._upgradeActionId = reader.String("UpgradeActionId");
-    unit._sellActionId = reader.String("SellActionId");
-    unit._hangarIcon = reader.String("HangarIcon");
-    unit._hangarLockedIcon = reader.String("HangarLockedIcon");
-    unit._previewImage = reader.String("PreviewImage");
-    unit._placeIcon = reader.String("PlaceIcon");
-    unit._towerType = reader.Enum("TowerType", TowerType::Active);
-    unit._targetEnemyType = reader.Enum("TargetEnemyType", EnemyType::Ground);
-    reader.Objects("InternalTemplateSpawnConfigs", [&](JsonObjectReader& entry, std::size_t) {
-        unit._internalTemplateSpawnConfigs.push_back({entry.NonEmptyString("Template", true), entry.Int("PreloadAmount", 0, 0)});
-    });
-    ReadProjectiles(reader, unit);
-    unit._deployDescLocalizationKey = reader.Key("DeployDescLocalizationKey");
+    FieldTable<Unit> fields;
+    fields.Field("BuildActionId", &Unit::_buildActionId)
+        .Field("UpgradeActionId", &Unit::_upgradeActionId)
+        .Field("SellActionId", &Unit::_sellActionId)
+        .Field("HangarIcon", &Unit::_hangarIcon)
+        .Field("HangarLockedIcon", &Unit::_hangarLockedIcon)
+        .Field("PreviewImage", &Unit::_previewImage)
+        .Field("PlaceIcon", &Unit::_placeIcon)
+        .Field("TowerType", &Unit::_towerType)
+        .Field("TargetEnemyType", &Unit::_targetEnemyType)
+        .Each("InternalTemplateSpawnConfigs", &Unit::_internalTemplateSpawnConfigs, SpawnConfigFields())
+        .Custom("Projectiles", [projectileFields = ProjectileFields()](JsonObjectReader& reader, std::string_view field, Unit& unit) {
+            ReadProjectiles(reader, field, projectileFields, unit._internalTemplateSpawnConfigs, unit._projectiles);
+        })
+        .Key("DeployDescLocalizationKey", &Unit::_deployDescLocalizationKey);
+    return fields;
 }
 
-void UnitLoader::ReadProjectiles(JsonObjectReader& reader, Unit& unit)
+template <typename TLevel>
+FieldTable<TLevel> UnitLoader::LevelFields()
 {
-    reader.Objects("Projectiles", [&](JsonObjectReader& entry, std::size_t index) {
-        ProjectileConfig projectile;
-        projectile.Template = entry.NonEmptyString("Template", true);
-        projectile.Kind = entry.Enum("Kind", ProjectileKind::Simple);
-        projectile.Speed = entry.Float("Speed", projectile.Speed, 0.001f);
-        projectile.BulletRadius = entry.Float("BulletRadius", projectile.BulletRadius, 0.0f);
-        projectile.Sprite = entry.String("Sprite");
-        projectile.Trail = entry.Bool("Trail", projectile.Trail);
-        projectile.ExplosionEffectName = entry.String("ExplosionEffectName", projectile.ExplosionEffectName);
-        projectile.UseDamageAsCount = entry.Bool("UseDamageAsCount", projectile.UseDamageAsCount);
-        projectile.ExplosionParticlesCount = entry.Int("ExplosionParticlesCount", 0, 0);
-        const auto& spawnConfigs = unit._internalTemplateSpawnConfigs;
-        const bool preloaded = std::any_of(spawnConfigs.begin(), spawnConfigs.end(), [&](const TemplateSpawnConfig& config) {
-            return config.Template == projectile.Template;
-        });
-        if (!projectile.Template.empty() && !preloaded) {
-            reader.File().Report(reader.Pointer("Projectiles", index) + "/Template",
-                                 "expected a template listed in InternalTemplateSpawnConfigs, found \"" + projectile.Template + "\"");
-        }
-        if (!projectile.Template.empty() && unit.FindProjectile(projectile.Template) != nullptr) {
-            reader.File().Report(reader.Pointer("Projectiles", index) + "/Template",
-                                 "expected each projectile once, found \"" + projectile.Template + "\" again");
-        }
-        unit._projectiles.push_back(std::move(projectile));
-    });
+    FieldTable<TLevel> fields;
+    fields.Required("Id", &TLevel::_id)
+        .Field("Price", &TLevel::_price, 0)
+        .Field("BuildPrice", &TLevel::_buildPrice, 0)
+        .Field("SellPrice", &TLevel::_sellPrice, 0)
+        .Field("Icon", &TLevel::_icon)
+        .Field("EncyclopediaIcon", &TLevel::_encyclopediaIcon)
+        .Key("NameLocalizationKey", &TLevel::_nameLocalizationKey)
+        .Key("DescLocalizationKey", &TLevel::_descLocalizationKey)
+        .Key("EncyclopediaNameLocalizationKey", &TLevel::_encyclopediaNameLocalizationKey)
+        .Key("EncyclopediaDescLocalizationKey", &TLevel::_encyclopediaDescLocalizationKey)
+        .Field("Health", &TLevel::_health, 0);
+    AddFields(fields);
+    return fields;
+}
+
+template <typename TUpgrade>
+FieldTable<TUpgrade> UnitLoader::UpgradeFields()
+{
+    FieldTable<TUpgrade> fields;
+    fields.Include(UpgradeLoader::UpgradeFields())
+        .Field("Health", &TUpgrade::_health, &UpgradeLoader::ReadIntModifier)
+        .Field("BuildPrice", &TUpgrade::_buildPrice, &UpgradeLoader::ReadIntModifier);
+    AddFields(fields);
+    return fields;
 }
 
 void UnitLoader::CheckBarrels(const GunTowerUnit& unit, const ContentFile& file)
@@ -125,136 +192,92 @@ void UnitLoader::CheckBarrels(const GunTowerUnit& unit, const ContentFile& file)
     }
 }
 
+void UnitLoader::AddFields(FieldTable<GunTowerLevel>& fields)
+{
+    fields.Field("Damage", &GunTowerLevel::_damage, 0.0f)
+        .Field("CustomDamageSetings", &GunTowerLevel::_customDamageSetings)
+        .Field("DamageModifierSettings", &GunTowerLevel::_damageModifierSettings, &UpgradeLoader::ReadDamageModifierSettings)
+        // The shot period is 60 / Firerate seconds, so a gun needs a positive rate.
+        .Field("Firerate", &GunTowerLevel::_firerate, 0.001f)
+        .Field("Range", &GunTowerLevel::_range, 0.0f)
+        .Field("HighTileRangeMultiplier", &GunTowerLevel::_highTileRangeMultiplier, 0.0f)
+        .Field("SplashDamage", &GunTowerLevel::_splashDamage)
+        .Field("SplashDamageRange", &GunTowerLevel::_splashDamageRange, 0.0f)
+        .Field("Penetration", &GunTowerLevel::_penetration)
+        .Field("PenetrationCount", &GunTowerLevel::_penetrationCount, 0)
+        .Each("Barrels", &GunTowerLevel::_barrels, BarrelFields())
+        .Field("ShotSound", &GunTowerLevel::_shotSound);
+}
+
 template <typename TLevel>
-void UnitLoader::ReadLevel(JsonObjectReader& reader, TLevel& level)
+void UnitLoader::AddBeamFields(FieldTable<TLevel>& fields, const std::string& markField)
 {
-    UnitLevel& base = level;
-    base._id = reader.NonEmptyString("Id", true);
-    base._price = reader.Int("Price", 0, 0);
-    base._buildPrice = reader.Int("BuildPrice", 0, 0);
-    base._sellPrice = reader.Int("SellPrice", 0, 0);
-    base._icon = reader.String("Icon");
-    base._encyclopediaIcon = reader.String("EncyclopediaIcon");
-    base._nameLocalizationKey = reader.Key("NameLocalizationKey");
-    base._descLocalizationKey = reader.Key("DescLocalizationKey");
-    base._encyclopediaNameLocalizationKey = reader.Key("EncyclopediaNameLocalizationKey");
-    base._encyclopediaDescLocalizationKey = reader.Key("EncyclopediaDescLocalizationKey");
-    ReadStats(reader, level);
+    fields.Field("Damage", &TLevel::_damage, 0.0f)
+        .Field("Range", &TLevel::_range, 0.0f)
+        .Field(markField, &TLevel::_markModifier, 0.0f)
+        .Field(markField + "Duration", &TLevel::_markDuration, 0.0f)
+        .Field("TargetsCount", &TLevel::_targetsCount, 1)
+        .Field("HighTileRangeMultiplier", &TLevel::_highTileRangeMultiplier, 0.0f);
 }
 
-template <typename TUpgrade>
-TUpgrade UnitLoader::ReadUpgrade(JsonObjectReader& reader)
+void UnitLoader::AddFields(FieldTable<LaserTowerLevel>& fields)
 {
-    TUpgrade upgrade;
-    UpgradeLoader::ReadUpgrade(reader, upgrade);
-    upgrade._health = UpgradeLoader::ReadIntModifier(reader, "Health");
-    upgrade._buildPrice = UpgradeLoader::ReadIntModifier(reader, "BuildPrice");
-    ReadModifiers(reader, upgrade);
-    return upgrade;
+    AddBeamFields(fields, "DamageModifier");
 }
 
-void UnitLoader::ReadStats(JsonObjectReader& reader, GunTowerLevel& level)
+void UnitLoader::AddFields(FieldTable<TeslaTowerLevel>& fields)
 {
-    level._health = reader.Int("Health", 0, 0);
-    level._damage = reader.Float("Damage", 0.0f, 0.0f);
-    level._customDamageSetings = reader.Bool("CustomDamageSetings", false);
-    level._damageModifierSettings = UpgradeLoader::ReadDamageModifierSettings(reader, "DamageModifierSettings");
-    // The shot period is 60 / Firerate seconds, so a gun needs a positive rate.
-    level._firerate = reader.Float("Firerate", 1.0f, 0.001f);
-    level._range = reader.Float("Range", 0.0f, 0.0f);
-    level._highTileRangeMultiplier = reader.Float("HighTileRangeMultiplier", 1.2f, 0.0f);
-    level._splashDamage = reader.Bool("SplashDamage", false);
-    level._splashDamageRange = reader.Float("SplashDamageRange", 0.0f, 0.0f);
-    level._penetration = reader.Bool("Penetration", false);
-    level._penetrationCount = reader.Int("PenetrationCount", 0, 0);
-    reader.Objects("Barrels", [&](JsonObjectReader& entry, std::size_t) {
-        GunBarrelConfig barrel;
-        barrel.Kind = entry.Enum("Kind", GunBarrelKind::Simple);
-        barrel.Projectile = entry.NonEmptyString("Projectile", true);
-        barrel.Position = entry.Vector2("Position", {});
-        barrel.EmitParticles = entry.Bool("EmitParticles", barrel.EmitParticles);
-        barrel.ParticlesCount = entry.Int("ParticlesCount", barrel.ParticlesCount, 0);
-        barrel.SparklePositions = entry.Vector2List("SparklePositions");
-        barrel.MultipleParticlesCount = entry.Int("MultipleParticlesCount", barrel.MultipleParticlesCount, 0);
-        level._barrels.push_back(std::move(barrel));
-    });
-    level._shotSound = reader.String("ShotSound");
+    AddBeamFields(fields, "SpeedModifier");
 }
 
-void UnitLoader::ReadStats(JsonObjectReader& reader, LaserTowerLevel& level)
+void UnitLoader::AddFields(FieldTable<FreezeTowerLevel>& fields)
 {
-    level._health = reader.Int("Health", 0, 0);
-    level._damage = reader.Float("Damage", 0.0f, 0.0f);
-    level._range = reader.Float("Range", 0.0f, 0.0f);
-    level._damageModifier = reader.Float("DamageModifier", 0.0f, 0.0f);
-    level._damageModifierDuration = reader.Float("DamageModifierDuration", 0.0f, 0.0f);
-    level._targetsCount = reader.Int("TargetsCount", 1, 1);
-    level._highTileRangeMultiplier = reader.Float("HighTileRangeMultiplier", 1.2f, 0.0f);
+    fields.Field("Range", &FreezeTowerLevel::_range, 0.0f).Field("SpeedDecreaser", &FreezeTowerLevel::_speedDecreaser, 0.0f);
 }
 
-void UnitLoader::ReadStats(JsonObjectReader& reader, TeslaTowerLevel& level)
+void UnitLoader::AddFields(FieldTable<RadarTowerLevel>& fields)
 {
-    level._health = reader.Int("Health", 0, 0);
-    level._damage = reader.Float("Damage", 0.0f, 0.0f);
-    level._range = reader.Float("Range", 0.0f, 0.0f);
-    level._speedModifier = reader.Float("SpeedModifier", 0.0f, 0.0f);
-    level._speedModifierDuration = reader.Float("SpeedModifierDuration", 0.0f, 0.0f);
-    level._targetsCount = reader.Int("TargetsCount", 1, 1);
-    level._highTileRangeMultiplier = reader.Float("HighTileRangeMultiplier", 1.2f, 0.0f);
+    fields.Field("Range", &RadarTowerLevel::_range, 0.0f).Field("RangeBooster", &RadarTowerLevel::_rangeBooster, 0.0f);
 }
 
-void UnitLoader::ReadStats(JsonObjectReader& reader, FreezeTowerLevel& level)
+void UnitLoader::AddFields(FieldTable<GunTowerUpgrade>& fields)
 {
-    level._health = reader.Int("Health", 0, 0);
-    level._range = reader.Float("Range", 0.0f, 0.0f);
-    level._speedDecreaser = reader.Float("SpeedDecreaser", 0.0f, 0.0f);
+    fields.Field("Damage", &GunTowerUpgrade::_damage, &UpgradeLoader::ReadFloatModifier)
+        .Field("CustomDamageSetings", &GunTowerUpgrade::_customDamageSetings)
+        .Field("DamageModifierSettings", &GunTowerUpgrade::_damageModifierSettings, &UpgradeLoader::ReadDamageModifierSettings)
+        .Field("Range", &GunTowerUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
+        .Field("Firerate", &GunTowerUpgrade::_firerate, &UpgradeLoader::ReadFloatModifier)
+        .Field("SplashRange", &GunTowerUpgrade::_splashRange, &UpgradeLoader::ReadFloatModifier)
+        .Field("Penetration", &GunTowerUpgrade::_penetration, &UpgradeLoader::ReadIntModifier);
 }
 
-void UnitLoader::ReadStats(JsonObjectReader& reader, RadarTowerLevel& level)
+void UnitLoader::AddFields(FieldTable<LaserTowerUpgrade>& fields)
 {
-    level._health = reader.Int("Health", 0, 0);
-    level._range = reader.Float("Range", 0.0f, 0.0f);
-    level._rangeBooster = reader.Float("RangeBooster", 0.0f, 0.0f);
+    fields.Field("Damage", &LaserTowerUpgrade::_damage, &UpgradeLoader::ReadFloatModifier)
+        .Field("Range", &LaserTowerUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
+        .Field("DamageModifier", &LaserTowerUpgrade::_damageModifier, &UpgradeLoader::ReadFloatModifier)
+        .Field("DamageModifierDuration", &LaserTowerUpgrade::_damageModifierDuration, &UpgradeLoader::ReadFloatModifier);
 }
 
-void UnitLoader::ReadModifiers(JsonObjectReader& reader, GunTowerUpgrade& upgrade)
+void UnitLoader::AddFields(FieldTable<TeslaTowerUpgrade>& fields)
 {
-    upgrade._damage = UpgradeLoader::ReadFloatModifier(reader, "Damage");
-    upgrade._customDamageSetings = reader.Bool("CustomDamageSetings", false);
-    upgrade._damageModifierSettings = UpgradeLoader::ReadDamageModifierSettings(reader, "DamageModifierSettings");
-    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
-    upgrade._firerate = UpgradeLoader::ReadFloatModifier(reader, "Firerate");
-    upgrade._splashRange = UpgradeLoader::ReadFloatModifier(reader, "SplashRange");
-    upgrade._penetration = UpgradeLoader::ReadIntModifier(reader, "Penetration");
+    fields.Field("Damage", &TeslaTowerUpgrade::_damage, &UpgradeLoader::ReadFloatModifier)
+        .Field("Range", &TeslaTowerUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
+        .Field("SpeedModifier", &TeslaTowerUpgrade::_speedModifier, &UpgradeLoader::ReadFloatModifier)
+        .Field("SpeedModifierDuration", &TeslaTowerUpgrade::_speedModifierDuration, &UpgradeLoader::ReadFloatModifier)
+        .Field("TargetCount", &TeslaTowerUpgrade::_targetCount, &UpgradeLoader::ReadIntModifier);
 }
 
-void UnitLoader::ReadModifiers(JsonObjectReader& reader, LaserTowerUpgrade& upgrade)
+void UnitLoader::AddFields(FieldTable<FreezeTowerUpgrade>& fields)
 {
-    upgrade._damage = UpgradeLoader::ReadFloatModifier(reader, "Damage");
-    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
-    upgrade._damageModifier = UpgradeLoader::ReadFloatModifier(reader, "DamageModifier");
-    upgrade._damageModifierDuration = UpgradeLoader::ReadFloatModifier(reader, "DamageModifierDuration");
+    fields.Field("Range", &FreezeTowerUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
+        .Field("EnemySpeedDecreaserMultiplier", &FreezeTowerUpgrade::_enemySpeedDecreaserMultiplier, &UpgradeLoader::ReadFloatModifier);
 }
 
-void UnitLoader::ReadModifiers(JsonObjectReader& reader, TeslaTowerUpgrade& upgrade)
+void UnitLoader::AddFields(FieldTable<RadarTowerUpgrade>& fields)
 {
-    upgrade._damage = UpgradeLoader::ReadFloatModifier(reader, "Damage");
-    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
-    upgrade._speedModifier = UpgradeLoader::ReadFloatModifier(reader, "SpeedModifier");
-    upgrade._speedModifierDuration = UpgradeLoader::ReadFloatModifier(reader, "SpeedModifierDuration");
-    upgrade._targetCount = UpgradeLoader::ReadIntModifier(reader, "TargetCount");
-}
-
-void UnitLoader::ReadModifiers(JsonObjectReader& reader, FreezeTowerUpgrade& upgrade)
-{
-    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
-    upgrade._enemySpeedDecreaserMultiplier = UpgradeLoader::ReadFloatModifier(reader, "EnemySpeedDecreaserMultiplier");
-}
-
-void UnitLoader::ReadModifiers(JsonObjectReader& reader, RadarTowerUpgrade& upgrade)
-{
-    upgrade._range = UpgradeLoader::ReadFloatModifier(reader, "Range");
-    upgrade._rangeBooster = UpgradeLoader::ReadFloatModifier(reader, "RangeBooster");
+    fields.Field("Range", &RadarTowerUpgrade::_range, &UpgradeLoader::ReadFloatModifier)
+        .Field("RangeBooster", &RadarTowerUpgrade::_rangeBooster, &UpgradeLoader::ReadFloatModifier);
 }
 
 } // namespace gridhold

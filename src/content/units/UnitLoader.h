@@ -9,12 +9,13 @@ namespace gridhold {
 
 class ContentDatabase;
 struct ContentFile;
+template <typename TRecord>
+class FieldTable;
 class FreezeTowerLevel;
 class FreezeTowerUpgrade;
 class GunTowerLevel;
 class GunTowerUnit;
 class GunTowerUpgrade;
-class JsonObjectReader;
 class LaserTowerLevel;
 class LaserTowerUpgrade;
 class RadarTowerLevel;
@@ -36,25 +37,28 @@ private:
     template <typename TUnit>
     static std::unique_ptr<Unit> LoadTower(const ResearchItemSource& source);
     static std::unique_ptr<Unit> LoadGun(const ResearchItemSource& source);
-    static void ReadUnit(JsonObjectReader& reader, Unit& unit);
-    static void ReadProjectiles(JsonObjectReader& reader, Unit& unit);
     // Every barrel fires a projectile the unit describes, of the barrel's kind.
     static void CheckBarrels(const GunTowerUnit& unit, const ContentFile& file);
-    template <typename TLevel>
-    static void ReadLevel(JsonObjectReader& reader, TLevel& level);
-    template <typename TUpgrade>
-    static TUpgrade ReadUpgrade(JsonObjectReader& reader);
 
-    static void ReadStats(JsonObjectReader& reader, GunTowerLevel& level);
-    static void ReadStats(JsonObjectReader& reader, LaserTowerLevel& level);
-    static void ReadStats(JsonObjectReader& reader, TeslaTowerLevel& level);
-    static void ReadStats(JsonObjectReader& reader, FreezeTowerLevel& level);
-    static void ReadStats(JsonObjectReader& reader, RadarTowerLevel& level);
-    static void ReadModifiers(JsonObjectReader& reader, GunTowerUpgrade& upgrade);
-    static void ReadModifiers(JsonObjectReader& reader, LaserTowerUpgrade& upgrade);
-    static void ReadModifiers(JsonObjectReader& reader, TeslaTowerUpgrade& upgrade);
-    static void ReadModifiers(JsonObjectReader& reader, FreezeTowerUpgrade& upgrade);
-    static void ReadModifiers(JsonObjectReader& reader, RadarTowerUpgrade& upgrade);
+    static FieldTable<Unit> UnitFields();
+    template <typename TLevel>
+    static FieldTable<TLevel> LevelFields();
+    template <typename TUpgrade>
+    static FieldTable<TUpgrade> UpgradeFields();
+
+    // What the kinds add to a level and to an upgrade.
+    template <typename TLevel>
+    static void AddBeamFields(FieldTable<TLevel>& fields, const std::string& markField);
+    static void AddFields(FieldTable<GunTowerLevel>& fields);
+    static void AddFields(FieldTable<LaserTowerLevel>& fields);
+    static void AddFields(FieldTable<TeslaTowerLevel>& fields);
+    static void AddFields(FieldTable<FreezeTowerLevel>& fields);
+    static void AddFields(FieldTable<RadarTowerLevel>& fields);
+    static void AddFields(FieldTable<GunTowerUpgrade>& fields);
+    static void AddFields(FieldTable<LaserTowerUpgrade>& fields);
+    static void AddFields(FieldTable<TeslaTowerUpgrade>& fields);
+    static void AddFields(FieldTable<FreezeTowerUpgrade>& fields);
+    static void AddFields(FieldTable<RadarTowerUpgrade>& fields);
 };
 
 } // namespace gridhold

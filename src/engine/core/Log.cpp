@@ -4,11 +4,16 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <mutex>
 
 namespace gridhold::engine {
 namespace {
 
+// The log is the one process-wide channel: diagnostics must reach stderr from anywhere, loaders
+// and destructors included, and nothing in the game reads it back. Threads that log at once
+// (simulations side by side) take turns.
 struct LogState {
+    std::mutex Lock;
     std::shared_ptr<spdlog::logger> Console = spdlog::stderr_color_mt("gridhold");
     bool ConsoleEnabled = true;
     std::vector<LogCapture*> Captures;
@@ -36,6 +41,7 @@ spdlog::level::level_enum ToSpdlog(LogLevel level)
 void Log::Write(LogLevel level, std::string_view message)
 {
     LogState& state = State();
+    const std::lock_guard lock(state.Lock);
     if (state.ConsoleEnabled) {
         state.Console->log(ToSpdlog(level), message);
     }
@@ -51,17 +57,23 @@ void Log::Exception(const std::exception& error)
 
 void Log::SetConsoleEnabled(bool enabled)
 {
-    State().ConsoleEnabled = enabled;
+    LogState& state = State();
+    const std::lock_guard lock(state.Lock);
+    state.ConsoleEnabled = enabled;
 }
 
 LogCapture::LogCapture()
 {
-    State().Captures.push_back(this);
+    LogState& state = State();
+    const std::lock_guard lock(state.Lock);
+    state.Captures.push_back(this);
 }
 
 LogCapture::~LogCapture()
 {
-    auto& captures = State().Captures;
+    LogState& state = State();
+    const std::lock_guard lock(state.Lock);
+    auto& captures = state.Captures;
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
 

@@ -67,7 +67,9 @@ private:
     std::array<Bucket, BucketCount> _buckets;
 };
 
-// One pool per thread: levels played on different threads share nothing.
+// One pool per thread: an engine runs on one thread, so engines on different threads (simulations
+// side by side) recycle their own frames without locking. It caches memory only; nothing a game
+// does depends on it.
 FramePool& Frames()
 {
     thread_local FramePool pool;

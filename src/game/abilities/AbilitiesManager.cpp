@@ -11,7 +11,7 @@
 #include "game/world/CampaignGameContext.h"
 #include "game/world/IUnitsPool.h"
 #include "game/map/Map.h"
-#include "game/ui/IGameplayHud.h"
+#include "game/abilities/IAbilitiesHud.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ AbilitiesManager::AbilitiesManager() = default;
 AbilitiesManager::~AbilitiesManager() = default;
 
 void AbilitiesManager::Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
-                            IUnitsRegistry&, IBoostersManager& boostersManager, IGameplayHud& hud, bool disableAbilities)
+                            IUnitsRegistry&, IBoostersManager& boostersManager, IAbilitiesHud& hud, bool disableAbilities)
 {
     _inputRouter = &inputRouter;
     _map = map;

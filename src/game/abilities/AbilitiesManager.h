@@ -29,7 +29,7 @@ public:
     engine::Event<const Ability&, const TileController&> AbilityUsed;
 
     void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
-              IUnitsRegistry& unitsManager, IBoostersManager& boostersManager, IGameplayHud& hud,
+              IUnitsRegistry& unitsManager, IBoostersManager& boostersManager, IAbilitiesHud& hud,
               bool disableAbilities) override;
     bool ProcessClick(engine::Vector2 position) override;
     void Process() override;

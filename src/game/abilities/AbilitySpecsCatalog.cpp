@@ -5,7 +5,7 @@
 #include "content/abilities/EMPBomb.h"
 #include "content/abilities/Teleport.h"
 #include "engine/core/Log.h"
-#include "game/units/IUpgradeStates.h"
+#include "game/world/IUpgradeStates.h"
 
 namespace gridhold {
 

@@ -11,7 +11,7 @@
 #include "game/world/IUnitsPool.h"
 #include "game/map/Map.h"
 #include "game/progress/CampaignProgress.h"
-#include "game/ui/IGameplayHud.h"
+#include "game/abilities/IAbilitiesHud.h"
 #include "game/app/AppServices.h"
 #include "game/world/LevelWorld.h"
 
@@ -21,7 +21,7 @@ BoostersManager::BoostersManager() = default;
 BoostersManager::~BoostersManager() = default;
 
 void BoostersManager::Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
-                           IUnitsRegistry&, IAbilitiesManager& abilitiesManager, IGameplayHud& hud)
+                           IUnitsRegistry&, IAbilitiesManager& abilitiesManager, IAbilitiesHud& hud)
 {
     _inputRouter = &inputRouter;
     _map = map;

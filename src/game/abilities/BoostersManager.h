@@ -32,7 +32,7 @@ public:
     engine::Event<const Booster&, const TileController&> BoosterUsed;
 
     void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
-              IUnitsRegistry& unitsManager, IAbilitiesManager& abilitiesManager, IGameplayHud& hud) override;
+              IUnitsRegistry& unitsManager, IAbilitiesManager& abilitiesManager, IAbilitiesHud& hud) override;
     bool ProcessClick(engine::Vector2 position) override;
     void HideBoosterPanel() override;
 

@@ -6,7 +6,7 @@ namespace gridhold {
 
 class CampaignGameContext;
 class IBoostersManager;
-class IGameplayHud;
+class IAbilitiesHud;
 class InputRouter;
 class Map;
 class IUnitsRegistry;
@@ -20,7 +20,7 @@ public:
     // disableAbilities switches every ability off for the level (an Iron rule). The map is null
     // on a level without one.
     virtual void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
-                      IUnitsRegistry& unitsManager, IBoostersManager& boostersManager, IGameplayHud& hud,
+                      IUnitsRegistry& unitsManager, IBoostersManager& boostersManager, IAbilitiesHud& hud,
                       bool disableAbilities) = 0;
     // True when the tap went to a selected ability (the tap is used up).
     virtual bool ProcessClick(engine::Vector2 position) = 0;

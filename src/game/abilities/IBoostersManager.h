@@ -7,7 +7,7 @@ namespace gridhold {
 
 class CampaignGameContext;
 class IAbilitiesManager;
-class IGameplayHud;
+class IAbilitiesHud;
 class InputRouter;
 class Map;
 class IUnitsRegistry;
@@ -23,7 +23,7 @@ public:
 
     // The map is null on a level without one.
     virtual void Init(InputRouter& inputRouter, CampaignGameContext& context, Map* map, IUnitsPool& unitsPool,
-                      IUnitsRegistry& unitsManager, IAbilitiesManager& abilitiesManager, IGameplayHud& hud) = 0;
+                      IUnitsRegistry& unitsManager, IAbilitiesManager& abilitiesManager, IAbilitiesHud& hud) = 0;
     // True when the tap went to a selected booster (the tap is used up).
     virtual bool ProcessClick(engine::Vector2 position) = 0;
     // Closes the booster panel, dropping any selection.

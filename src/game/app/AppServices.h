@@ -2,7 +2,7 @@
 
 #include "engine/i18n/Localization.h"
 #include "game/progress/ProgressManager.h"
-#include "game/shell/AppStat.h"
+#include "game/app/AppStat.h"
 #include "game/world/Game.h"
 
 #include <filesystem>

@@ -16,7 +16,7 @@
 #include "game/map/EnemyPath.h"
 #include "game/shell/FXManager.h"
 #include "game/enemies/FreezeTowerEffect.h"
-#include "game/waves/EnemyGroup.h"
+#include "game/enemies/IEnemyGroup.h"
 #include "game/world/LevelWorld.h"
 
 #include <algorithm>
@@ -153,7 +153,7 @@ const std::vector<PathPoint>& EnemyBaseController::PathPoints() const
     return _path != nullptr ? _path->Positions() : none;
 }
 
-void EnemyBaseController::SetPath(const EnemyPath& path, EnemyGroup* group, float startDelta)
+void EnemyBaseController::SetPath(const EnemyPath& path, IEnemyGroup* group, float startDelta)
 {
     _path = &path;
     _group = group;
@@ -167,7 +167,7 @@ void EnemyBaseController::SetPath(const EnemyPath& path, EnemyGroup* group, floa
     }
 }
 
-void EnemyBaseController::SetPathAndStartState(const EnemyPath& path, int pathIndex, float distanceToBase, EnemyGroup* group,
+void EnemyBaseController::SetPathAndStartState(const EnemyPath& path, int pathIndex, float distanceToBase, IEnemyGroup* group,
                                                float startDelta)
 {
     _path = &path;

@@ -22,7 +22,7 @@ namespace gridhold {
 
 class Enemy;
 class EnemyBodyStateController;
-class EnemyGroup;
+class IEnemyGroup;
 class EnemyHealthBar;
 class EnemyPath;
 class EnemyShieldController;
@@ -80,7 +80,7 @@ public:
     float SpeedRatio() const { return _speedRatio; }
     float RealSpeed() const { return _realSpeed; }
     float DistanceToBase() const { return _distanceToBase; }
-    EnemyGroup* Group() const { return _group; }
+    IEnemyGroup* Group() const { return _group; }
     bool IncomeDisabled() const { return _disableIncome; }
 
     // ITarget
@@ -92,10 +92,10 @@ public:
     float GetColliderRaduis() const override { return _collisionRadius; }
 
     // Placed `startDelta` seconds of travel down the path from where the enemy stands.
-    void SetPath(const EnemyPath& path, EnemyGroup* group, float startDelta);
+    void SetPath(const EnemyPath& path, IEnemyGroup* group, float startDelta);
     // Placed at a sample with a remaining distance, then shifted by `startDelta` seconds of
     // travel (backwards when negative): the units a carrier leaves spread around its wreck.
-    void SetPathAndStartState(const EnemyPath& path, int pathIndex, float distanceToBase, EnemyGroup* group, float startDelta);
+    void SetPathAndStartState(const EnemyPath& path, int pathIndex, float distanceToBase, IEnemyGroup* group, float startDelta);
     void SetCustomSpeed(float speedValue);
     void ResetSpeed();
 
@@ -187,7 +187,7 @@ private:
     float _speedRatio = 1.0f;
     float _realSpeed = 1.0f;
     const EnemyPath* _path = nullptr;
-    EnemyGroup* _group = nullptr;
+    IEnemyGroup* _group = nullptr;
     std::vector<const FreezeTowerEffect*> _activeFreezeEffects;
     TemporaryTowerModifier _tempDamageEffects;
     TemporaryTowerModifier _tempFreezeEffects;

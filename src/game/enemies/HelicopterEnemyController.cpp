@@ -5,7 +5,7 @@
 #include "game/enemies/AircraftShadow.h"
 #include "game/enemies/TrooperIndicator.h"
 #include "game/shell/FXManager.h"
-#include "game/waves/EnemyGroup.h"
+#include "game/enemies/IEnemyGroup.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/progress/CampaignLevelResult.h"
-#include "game/progress/ProgressEnums.h"
+#include "game/world/ProgressEnums.h"
 
 #include <map>
 #include <string>

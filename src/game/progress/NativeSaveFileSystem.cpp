@@ -29,6 +29,7 @@ std::error_code NativeSaveFileSystem::RenameDurably(const std::filesystem::path&
 
 SaveFileSystem& SaveFileSystem::Native()
 {
+    // Stateless: every call goes straight to the file system, so one serves every thread.
     static NativeSaveFileSystem native;
     return native;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/progress/NamedValueStore.h"
-#include "game/progress/ProgressEnums.h"
+#include "game/world/ProgressEnums.h"
 #include "game/progress/SaveFileSystem.h"
 #include "game/progress/SideProgress.h"
 #include "game/progress/SurvivalProgress.h"

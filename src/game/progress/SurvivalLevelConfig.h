@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/progress/ProgressEnums.h"
+#include "game/world/ProgressEnums.h"
 #include "game/progress/SurvivalLevelResult.h"
 
 #include <string>

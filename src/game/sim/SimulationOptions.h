@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/Enums.h"
-#include "game/progress/ProgressEnums.h"
+#include "game/world/ProgressEnums.h"
 
 #include <cstdint>
 #include <filesystem>

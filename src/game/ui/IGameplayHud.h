@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/abilities/IAbilitiesHud.h"
 #include "game/world/GameState.h"
 
 #include <string>
@@ -11,19 +12,13 @@ class SceneObject;
 
 namespace gridhold {
 
-class Ability;
-class AbilityTimer;
-class Booster;
 class Gameplay;
-class IAbilityButton;
-class IBoosterButton;
-class IBoostersPanel;
 class Scenario;
 
 // The level's heads-up display as the level controller uses it: the pause, speed and settings
 // buttons, the speed, state, briefing and wave warnings it shows, and the ability and booster
 // buttons.
-class IGameplayHud {
+class IGameplayHud : public IAbilitiesHud {
 public:
     engine::Event<> OnPause;
     engine::Event<> OnChangeSpeed;
@@ -43,12 +38,6 @@ public:
     // begins; each shrinks to a marker at startPosX until its wave arrives.
     virtual void ShowPlaneIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout) = 0;
     virtual void ShowEnergyIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout) = 0;
-
-    // The abilities and boosters managers add their buttons when the level starts. A booster
-    // button shows the stock it is given and is locked while that is 0.
-    virtual IAbilityButton& AddAbility(const Ability& ability, AbilityTimer& abilityTimer) = 0;
-    virtual IBoosterButton& AddBooster(const Booster& booster, int count) = 0;
-    virtual IBoostersPanel& GetBoostersPanel() = 0;
 
 protected:
     ~IGameplayHud() = default;

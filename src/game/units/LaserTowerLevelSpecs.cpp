@@ -10,8 +10,8 @@ LaserTowerLevelSpecs::LaserTowerLevelSpecs(const LaserTowerLevel& level)
       Health(level.Health()),
       Damage(level.Damage()),
       Range(level.Range()),
-      DamageModifier(level.DamageModifier()),
-      DamageModifierDuration(level.DamageModifierDuration()),
+      DamageModifier(level.MarkModifier()),
+      DamageModifierDuration(level.MarkDuration()),
       TargetsCount(level.TargetsCount()),
       HighTileRangeMultiplier(level.HighTileRangeMultiplier())
 {

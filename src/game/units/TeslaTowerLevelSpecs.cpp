@@ -10,8 +10,8 @@ TeslaTowerLevelSpecs::TeslaTowerLevelSpecs(const TeslaTowerLevel& level)
       Health(level.Health()),
       Damage(level.Damage()),
       Range(level.Range()),
-      SpeedModifier(level.SpeedModifier()),
-      SpeedModifierDuration(level.SpeedModifierDuration()),
+      SpeedModifier(level.MarkModifier()),
+      SpeedModifierDuration(level.MarkDuration()),
       TargetsCount(level.TargetsCount()),
       HighTileRangeMultiplier(level.HighTileRangeMultiplier())
 {

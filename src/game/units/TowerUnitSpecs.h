@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/units/IUpgradeStates.h"
+#include "game/world/IUpgradeStates.h"
 #include "game/units/UnitSpecs.h"
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
+#include "game/enemies/IEnemyGroup.h"
 
 #include <optional>
 #include <vector>
@@ -17,7 +18,7 @@ class IUnitsPool;
 // Identical enemies sent down one path at a fixed interval, and every enemy the group gains on
 // the way (dropped troops, units a carrier leaves when it dies, copies of teleported enemies).
 // The group is finished once every one of them has died or reached the base.
-class EnemyGroup {
+class EnemyGroup final : public IEnemyGroup {
 public:
     struct Settings {
         const gridhold::Enemy* Enemy = nullptr;
@@ -52,11 +53,9 @@ public:
     void Start(float initialTime);
     void Process(float deltaTime);
 
-    // A carrier at its drop point hands over one trooper, `initialDeltaCorrection` seconds late.
-    void EnemyDropUnit(const Enemy& enemyToDrop, float initialDeltaCorrection);
-    // A dying carrier leaves `count` units spread `distanceDelta` apart around its wreck.
+    void EnemyDropUnit(const Enemy& enemyToDrop, float initialDeltaCorrection) override;
     void SpawnUnitsAfterDeath(const Enemy& enemyToSpawn, int pathIndex, float distanceToBase, engine::Vector3 position,
-                              int count, float distanceDelta);
+                              int count, float distanceDelta) override;
 
     // Back to before the start: enemies still out go back to their pool.
     void Reset();

@@ -3,7 +3,7 @@
 #include "content/Enums.h"
 #include "game/world/GameContext.h"
 #include "game/world/GameMode.h"
-#include "game/progress/ProgressEnums.h"
+#include "game/world/ProgressEnums.h"
 
 namespace gridhold {
 

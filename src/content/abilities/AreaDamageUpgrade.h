@@ -5,7 +5,8 @@
 
 namespace gridhold {
 
-class AirStrikeUpgrade : public Upgrade {
+// An upgrade of an ability that damages everything within a range of where it strikes.
+class AreaDamageUpgrade : public Upgrade {
 public:
     using Upgrade::Upgrade;
 
@@ -18,5 +19,8 @@ private:
     FloatStatModifier _range;
     FloatStatModifier _damage;
 };
+
+using AirStrikeUpgrade = AreaDamageUpgrade;
+using BombUpgrade = AreaDamageUpgrade;
 
 } // namespace gridhold

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shell/LevelResult.h"
+#include "game/app/LevelResult.h"
 
 namespace gridhold {
 
