@@ -11,7 +11,7 @@
 namespace gridhold {
 namespace {
 
-// Content problems come one per indented line; a row keeps them on one.
+// Content problems come one per indented line after a colon; a row keeps them on one.
 std::string OnOneLine(const std::string& text)
 {
     std::string line;
@@ -20,7 +20,7 @@ std::string OnOneLine(const std::string& text)
             line += text[at];
             continue;
         }
-        line += "; ";
+        line += !line.empty() && line.back() == ':' ? " " : "; ";
         while (at + 1 < text.size() && text[at + 1] == ' ') {
             ++at;
         }
