@@ -24,7 +24,10 @@ int PlayAndReport(const BalanceArguments& arguments, std::ostream& out, std::ost
     const ContentLoadResult content = ContentLoader::Load(arguments.ContentDir);
     if (content.Content == nullptr) {
         err << "balance: the content in " << arguments.ContentDir << " has " << content.Problems.size()
-            << " problem(s); `gridhold validate " << arguments.ContentDir << "` lists them.\n";
+            << " problem(s):\n";
+        for (const ContentProblem& problem : content.Problems) {
+            err << "  " << problem.ToString() << '\n';
+        }
         return BalanceCommand::RunsFailed;
     }
     for (const std::string& level : arguments.Levels) {
