@@ -14,7 +14,9 @@ std::unique_ptr<CurrencyInfo> BoosterLoader::LoadCurrency(const nlohmann::json& 
 {
     auto currency = std::make_unique<CurrencyInfo>();
     currency->_id = id;
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { currency->_icon = reader.String("Icon"); });
+    FieldTable<CurrencyInfo> fields;
+    fields.Field("Icon", &CurrencyInfo::_icon);
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { fields.Read(reader, *currency); });
     return currency;
 }
 
@@ -22,27 +24,24 @@ std::unique_ptr<Booster> BoosterLoader::LoadBooster(const nlohmann::json& docume
                                                     const ContentFile& file, const ContentDatabase& content,
                                                     ReferenceResolver& references)
 {
+    using Good = IngameGoodInfo;
     auto booster = std::make_unique<Booster>();
-    IngameGoodInfo& good = *booster;
-    good._id = id;
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        good._selectActionId = reader.String("SelectActionId");
-        good._applyActionId = reader.String("ApplyActionId");
-        references.Require(content.Currencies(), file, reader.Pointer("Currency"), reader.Id("Currency"), good._currency, true);
-        good._price = reader.Int("Price", 0, 0);
-        good._shopIcon = reader.String("ShopIcon");
-        good._startCount = reader.Int("StartCount", 0, 0);
-        good._titleLocalizationKey = reader.Key("TitleLocalizationKey");
-        good._descriptionLocalizationKey = reader.Key("DescriptionLocalizationKey");
-        booster->_inventoryIcon = reader.String("InventoryIcon");
-        booster->_ingameIcon = reader.String("IngameIcon");
-        booster->_template = reader.NonEmptyString("Template", true);
+    booster->_id = id;
+    FieldTable<Booster> fields;
+    fields.Field("SelectActionId", &Good::_selectActionId)
+        .Field("ApplyActionId", &Good::_applyActionId)
+        .Reference("Currency", &Good::_currency, content.Currencies(), references, true)
+        .Field("Price", &Good::_price, 0)
+        .Field("ShopIcon", &Good::_shopIcon)
+        .Field("StartCount", &Good::_startCount, 0)
+        .Key("TitleLocalizationKey", &Good::_titleLocalizationKey)
+        .Key("DescriptionLocalizationKey", &Good::_descriptionLocalizationKey)
+        .Field("InventoryIcon", &Booster::_inventoryIcon)
+        .Field("IngameIcon", &Booster::_ingameIcon)
+        .Required("Template", &Booster::_template)
         // Without its values a booster would be used up for nothing.
-        if (!reader.Has("Controller")) {
-            file.Report(reader.Pointer("Controller"), "expected an object, found nothing");
-        }
-        reader.Object("Controller", [&](JsonObjectReader& controller) { ControllerFields().Read(controller, booster->_controller); });
-    });
+        .Object("Controller", &Booster::_controller, ControllerFields(), true);
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { fields.Read(reader, *booster); });
     return booster;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/json/JsonObjectReader.h"
+#include "content/json/ReferenceResolver.h"
 
 #include <climits>
 #include <functional>
@@ -56,6 +57,14 @@ inline std::vector<std::string> ReadFieldValue(JsonObjectReader& reader, std::st
 {
     return reader.StringList(field);
 }
+
+// What a list of references must hold besides ids that name assets.
+struct ReferenceListRules {
+    // Whether one asset may be named twice.
+    bool Distinct = true;
+    // What an element is called when the list must not be empty ("level"); empty when it may be.
+    std::string AtLeastOne;
+};
 
 template <typename E>
     requires std::is_enum_v<E>
@@ -141,11 +150,47 @@ public:
     // A nested object read by its own table into the member.
     template <typename TValue, typename TOwner>
         requires std::is_base_of_v<TOwner, TRecord>
-    FieldTable& Object(std::string name, TValue TOwner::*member, FieldTable<TValue> valueFields)
+    FieldTable& Object(std::string name, TValue TOwner::*member, FieldTable<TValue> valueFields, bool required = false)
     {
-        return Custom(std::move(name), [member, valueFields = std::move(valueFields)](
+        return Custom(std::move(name), [member, valueFields = std::move(valueFields), required](
                                            JsonObjectReader& reader, std::string_view field, TRecord& record) {
+            if (required && !reader.Has(field)) {
+                reader.File().Report(reader.Pointer(field), "expected an object, found nothing");
+            }
             reader.Object(field, [&](JsonObjectReader& value) { valueFields.Read(value, record.*member); });
+        });
+    }
+
+    // The id of another asset, pointed at once every file is in. The assets and the resolver
+    // must outlive the table's reads.
+    template <typename TAsset, typename TSlot, typename TOwner>
+        requires std::is_base_of_v<TOwner, TRecord>
+    FieldTable& Reference(std::string name, const TSlot* TOwner::*member, const AssetCollection<TAsset>& assets,
+                          ReferenceResolver& references, bool required)
+    {
+        return Custom(std::move(name), [member, &assets, &references, required](JsonObjectReader& reader, std::string_view field,
+                                                                                TRecord& record) {
+            references.Require(assets, reader.File(), reader.Pointer(field), reader.Id(field), record.*member, required);
+        });
+    }
+
+    // A list of ids of other assets, in order.
+    template <typename TAsset, typename TSlot, typename TOwner>
+        requires std::is_base_of_v<TOwner, TRecord>
+    FieldTable& References(std::string name, std::vector<const TSlot*> TOwner::*member, const AssetCollection<TAsset>& assets,
+                           ReferenceResolver& references, ReferenceListRules rules = {})
+    {
+        return Custom(std::move(name), [member, &assets, &references, rules = std::move(rules)](
+                                           JsonObjectReader& reader, std::string_view field, TRecord& record) {
+            const std::vector<std::string> ids = reader.StringList(field);
+            if (ids.empty() && !rules.AtLeastOne.empty()) {
+                reader.File().Report(reader.Pointer(field), "expected at least one " + rules.AtLeastOne + ", found none");
+            }
+            if (rules.Distinct) {
+                references.RequireEachDistinct(assets, reader.File(), reader.Pointer(field), ids, record.*member);
+            } else {
+                references.RequireEach(assets, reader.File(), reader.Pointer(field), ids, record.*member);
+            }
         });
     }
 

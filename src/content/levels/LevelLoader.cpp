@@ -16,19 +16,21 @@ constexpr int MaxRestrictedTowerLevel = 3;
 
 } // namespace
 
-void LevelLoader::ReadLevel(JsonObjectReader& reader, Level& level)
+FieldTable<Level> LevelLoader::LevelFields()
 {
-    level._number = reader.Int("Number", 0, 0);
-    level._preview = reader.String("Preview");
-    level._sceneName = reader.NonEmptyString("SceneName", true);
-    level._isLevelOpenedAtStart = reader.Bool("IsLevelOpenedAtStart", false);
-    level._unlocksHardcore = reader.Bool("UnlocksHardcore", false);
-    level._nameLocalizationKey = reader.Key("NameLocalizationKey");
-    level._descLocalizationKey = reader.Key("DescLocalizationKey");
-    level._lifesCount = reader.Int("LifesCount", 0, 0);
-    level._startFunds = reader.Int("StartFunds", 0, 0);
-    level._moneyTagsColor = reader.Color("MoneyTagsColor", Level::DefaultTagColor);
-    level._waveIndicatorColor = reader.Color("WaveIndicatorColor", Level::DefaultTagColor);
+    FieldTable<Level> fields;
+    fields.Field("Number", &Level::_number, 0)
+        .Field("Preview", &Level::_preview)
+        .Required("SceneName", &Level::_sceneName)
+        .Field("IsLevelOpenedAtStart", &Level::_isLevelOpenedAtStart)
+        .Field("UnlocksHardcore", &Level::_unlocksHardcore)
+        .Key("NameLocalizationKey", &Level::_nameLocalizationKey)
+        .Key("DescLocalizationKey", &Level::_descLocalizationKey)
+        .Field("LifesCount", &Level::_lifesCount, 0)
+        .Field("StartFunds", &Level::_startFunds, 0)
+        .Field("MoneyTagsColor", &Level::_moneyTagsColor)
+        .Field("WaveIndicatorColor", &Level::_waveIndicatorColor);
+    return fields;
 }
 
 template <typename TModeRules>
@@ -55,11 +57,7 @@ void LevelLoader::ReadModeRules(JsonObjectReader& reader, const std::string& mod
         .Field("TowerLevelRestriction", &Rules::TowerLevelRestriction)
         .Custom("MaxTowerLevel", restrictedCount(&Rules::MaxTowerLevel, &Rules::TowerLevelRestriction, MaxRestrictedTowerLevel))
         .Field("TowersRestriction", &Rules::TowersRestriction)
-        .Custom("TowerRestrictions",
-                [&](JsonObjectReader& modeReader, std::string_view field, Rules& target) {
-                    references.RequireEachDistinct(content.Units(), modeReader.File(), modeReader.Pointer(field), modeReader.StringList(field),
-                                                   target.TowerRestrictions);
-                })
+        .References("TowerRestrictions", &Rules::TowerRestrictions, content.Units(), references)
         .Key("DescLocalizationKey", &Rules::DescLocalizationKey)
         .Key("RulesLocalizationKey", &Rules::RulesLocalizationKey);
     // A level whose Normal scene is S plays this mode in "S_<mode>" unless the file says otherwise.
@@ -73,24 +71,28 @@ std::unique_ptr<CampaignLevel> LevelLoader::LoadCampaignLevel(const nlohmann::js
 {
     auto level = std::make_unique<CampaignLevel>();
     level->_id = id;
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        ReadLevel(reader, *level);
-        references.Require(content.Currencies(), file, reader.Pointer("RewardCurrency"), reader.Id("RewardCurrency"),
-                           level->_rewardCurrency, true);
-        level->_normalReserchPointsReward = reader.Int("NormalReserchPointsReward", 30, 0);
-        level->_reward = reader.Int("Reward", 0, 0);
-        level->_easyRewardBonus = reader.Int("EasyRewardBonus", 0, 0);
-        level->_normalRewardBonus = reader.Int("NormalRewardBonus", 0, 0);
-        level->_hardRewardBonus = reader.Int("HardRewardBonus", 0, 0);
-        level->_twoStarsBonus = reader.Int("TwoStarsBonus", 0, 0);
-        level->_threeStarsBonus = reader.Int("ThreeStarsBonus", 0, 0);
-        ReadModeRules(reader, "Heroic", level->_heroic, level->SceneName(), content, references);
-        ReadModeRules(reader, "Iron", level->_iron, level->SceneName(), content, references);
-        level->_ironDisableIncomeFromDestroy = reader.Bool("IronDisableIncomeFromDestroy", false);
-        level->_ironDisableAbilities = reader.Bool("IronDisableAbilities", false);
-        references.RequireEach(content.CampaignLevels(), file, reader.Pointer("ChildLevels"), reader.StringList("ChildLevels"),
-                               level->_childLevels);
-    });
+    // A mode's rules are its fields prefixed with the mode's name; they follow the Normal scene.
+    const auto modeRules = [&content, &references](CampaignLevel::ModeRules CampaignLevel::*rules) {
+        return [rules, &content, &references](JsonObjectReader& reader, std::string_view mode, CampaignLevel& target) {
+            ReadModeRules(reader, std::string(mode), target.*rules, target.SceneName(), content, references);
+        };
+    };
+    FieldTable<CampaignLevel> fields;
+    fields.Include(LevelFields())
+        .Reference("RewardCurrency", &CampaignLevel::_rewardCurrency, content.Currencies(), references, true)
+        .Field("NormalReserchPointsReward", &CampaignLevel::_normalReserchPointsReward, 0)
+        .Field("Reward", &CampaignLevel::_reward, 0)
+        .Field("EasyRewardBonus", &CampaignLevel::_easyRewardBonus, 0)
+        .Field("NormalRewardBonus", &CampaignLevel::_normalRewardBonus, 0)
+        .Field("HardRewardBonus", &CampaignLevel::_hardRewardBonus, 0)
+        .Field("TwoStarsBonus", &CampaignLevel::_twoStarsBonus, 0)
+        .Field("ThreeStarsBonus", &CampaignLevel::_threeStarsBonus, 0)
+        .Custom("Heroic", modeRules(&CampaignLevel::_heroic))
+        .Custom("Iron", modeRules(&CampaignLevel::_iron))
+        .Field("IronDisableIncomeFromDestroy", &CampaignLevel::_ironDisableIncomeFromDestroy)
+        .Field("IronDisableAbilities", &CampaignLevel::_ironDisableAbilities)
+        .References("ChildLevels", &CampaignLevel::_childLevels, content.CampaignLevels(), references, {.Distinct = false});
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { fields.Read(reader, *level); });
     return level;
 }
 
@@ -100,11 +102,10 @@ std::unique_ptr<SurvivalLevel> LevelLoader::LoadSurvivalLevel(const nlohmann::js
 {
     auto level = std::make_unique<SurvivalLevel>();
     level->_id = id;
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        ReadLevel(reader, *level);
-        references.RequireEach(content.SurvivalLevels(), file, reader.Pointer("ChildLevels"), reader.StringList("ChildLevels"),
-                               level->_childLevels);
-    });
+    FieldTable<SurvivalLevel> fields;
+    fields.Include(LevelFields())
+        .References("ChildLevels", &SurvivalLevel::_childLevels, content.SurvivalLevels(), references, {.Distinct = false});
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { fields.Read(reader, *level); });
     return level;
 }
 
@@ -114,22 +115,16 @@ std::unique_ptr<CampaignInfo> LevelLoader::LoadCampaign(const nlohmann::json& do
 {
     auto campaign = std::make_unique<CampaignInfo>();
     campaign->_id = id;
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        campaign->_campaignName = reader.NonEmptyString("CampaignName", true);
-        campaign->_icon = reader.String("Icon");
-        references.Require(content.Sides(), file, reader.Pointer("TargetSide"), reader.Id("TargetSide"), campaign->_targetSide,
-                           true);
-        const std::vector<std::string> levels = reader.StringList("Levels");
-        if (levels.empty()) {
-            file.Report(reader.Pointer("Levels"), "expected at least one level, found none");
-        }
-        references.RequireEachDistinct(content.CampaignLevels(), file, reader.Pointer("Levels"), levels, campaign->_levels);
-        campaign->_lockedAtStart = reader.Bool("LockedAtStart", false);
-        references.Require(content.Campaigns(), file, reader.Pointer("CompleteCampaignToUnlock"),
-                           reader.Id("CompleteCampaignToUnlock"), campaign->_completeCampaignToUnlock, false);
-        campaign->_campaignCompleteTitleLocalizaionKey = reader.Key("CampaignCompleteTitleLocalizaionKey");
-        campaign->_campaignCompleteDescLocalizaionKey = reader.Key("CampaignCompleteDescLocalizaionKey");
-    });
+    FieldTable<CampaignInfo> fields;
+    fields.Required("CampaignName", &CampaignInfo::_campaignName)
+        .Field("Icon", &CampaignInfo::_icon)
+        .Reference("TargetSide", &CampaignInfo::_targetSide, content.Sides(), references, true)
+        .References("Levels", &CampaignInfo::_levels, content.CampaignLevels(), references, {.AtLeastOne = "level"})
+        .Field("LockedAtStart", &CampaignInfo::_lockedAtStart)
+        .Reference("CompleteCampaignToUnlock", &CampaignInfo::_completeCampaignToUnlock, content.Campaigns(), references, false)
+        .Key("CampaignCompleteTitleLocalizaionKey", &CampaignInfo::_campaignCompleteTitleLocalizaionKey)
+        .Key("CampaignCompleteDescLocalizaionKey", &CampaignInfo::_campaignCompleteDescLocalizaionKey);
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { fields.Read(reader, *campaign); });
     return campaign;
 }
 

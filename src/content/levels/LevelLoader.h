@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/json/FieldTable.h"
+
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
@@ -30,7 +32,8 @@ public:
                                                       ReferenceResolver& references);
 
 private:
-    static void ReadLevel(JsonObjectReader& reader, Level& level);
+    // The fields campaign and survival levels share.
+    static FieldTable<Level> LevelFields();
     // Reads the fields of one replay mode, named after the mode ("Heroic", "Iron").
     template <typename TModeRules>
     static void ReadModeRules(JsonObjectReader& reader, const std::string& mode, TModeRules& rules,

@@ -1,8 +1,7 @@
 #include "content/levels/SettingsLoader.h"
 
 #include "content/ContentDatabase.h"
-#include "content/json/JsonObjectReader.h"
-#include "content/json/ReferenceResolver.h"
+#include "content/json/FieldTable.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,36 +11,29 @@ namespace gridhold {
 void SettingsLoader::LoadLevelSettings(const nlohmann::json& document, const ContentFile& file, ContentDatabase& content,
                                        ReferenceResolver& references)
 {
-    LevelSettings& settings = content._levelSettings;
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        const std::vector<std::string> campaigns = reader.StringList("Campaigns");
-        if (campaigns.empty()) {
-            file.Report(reader.Pointer("Campaigns"), "expected at least one campaign, found none");
-        }
-        references.RequireEachDistinct(content.Campaigns(), file, reader.Pointer("Campaigns"), campaigns, settings._campaigns);
-        references.RequireEachDistinct(content.SurvivalLevels(), file, reader.Pointer("SurvivalLevels"),
-                                       reader.StringList("SurvivalLevels"), settings._survivalLevels);
-    });
+    FieldTable<LevelSettings> fields;
+    fields.References("Campaigns", &LevelSettings::_campaigns, content.Campaigns(), references, {.AtLeastOne = "campaign"})
+        .References("SurvivalLevels", &LevelSettings::_survivalLevels, content.SurvivalLevels(), references);
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { fields.Read(reader, content._levelSettings); });
 }
 
 void SettingsLoader::LoadUnitSettings(const nlohmann::json& document, const ContentFile& file, ContentDatabase& content,
                                       ReferenceResolver& references)
 {
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        references.RequireEachDistinct(content.Sides(), file, reader.Pointer("Sides"), reader.StringList("Sides"),
-                                       content._unitSettings._sides);
-    });
+    FieldTable<UnitSettings> fields;
+    fields.References("Sides", &UnitSettings::_sides, content.Sides(), references);
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { fields.Read(reader, content._unitSettings); });
 }
 
 void SettingsLoader::LoadEnemiesSettings(const nlohmann::json& document, const ContentFile& file, ContentDatabase& content,
                                          ReferenceResolver& references)
 {
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        references.RequireEachDistinct(content.EnemySets(), file, reader.Pointer("Sides"), reader.StringList("Sides"),
-                                       content._enemiesSettings._sides);
-    });
+    FieldTable<EnemiesSettings> fields;
+    fields.References("Sides", &EnemiesSettings::_sides, content.EnemySets(), references);
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { fields.Read(reader, content._enemiesSettings); });
 }
 
+// The boot list names settings singletons rather than assets, so it is read by hand.
 void SettingsLoader::LoadBootstrap(const nlohmann::json& document, const ContentFile& file, ContentDatabase& content)
 {
     const std::pair<const char*, GameSettingsBase*> known[] = {

@@ -1,8 +1,7 @@
 #include "content/levels/SideLoader.h"
 
 #include "content/ContentDatabase.h"
-#include "content/json/JsonObjectReader.h"
-#include "content/json/ReferenceResolver.h"
+#include "content/json/FieldTable.h"
 #include "content/levels/Side.h"
 
 namespace gridhold {
@@ -12,21 +11,16 @@ std::unique_ptr<Side> SideLoader::Load(const nlohmann::json& document, const std
 {
     auto side = std::make_unique<Side>();
     side->_id = id;
-    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) {
-        side->_icon = reader.String("Icon");
-        references.RequireEachDistinct(content.Units(), file, reader.Pointer("AttackUnits"), reader.StringList("AttackUnits"),
-                               side->_attackUnits);
-        references.RequireEachDistinct(content.Units(), file, reader.Pointer("DefenseUnits"), reader.StringList("DefenseUnits"),
-                               side->_defenseUnits);
-        references.RequireEachDistinct(content.Abilities(), file, reader.Pointer("SpecialUnits"), reader.StringList("SpecialUnits"),
-                               side->_specialUnits);
-        references.RequireEachDistinct(content.EnemySets(), file, reader.Pointer("EnemySets"), reader.StringList("EnemySets"),
-                               side->_enemySets);
-        references.RequireEachDistinct(content.Boosters(), file, reader.Pointer("Boosters"), reader.StringList("Boosters"),
-                               side->_boosters);
-        side->_nameLocalizationKey = reader.Key("NameLocalizationKey");
-        side->_descLocalizationKey = reader.Key("DescLocalizationKey");
-    });
+    FieldTable<Side> fields;
+    fields.Field("Icon", &Side::_icon)
+        .References("AttackUnits", &Side::_attackUnits, content.Units(), references)
+        .References("DefenseUnits", &Side::_defenseUnits, content.Units(), references)
+        .References("SpecialUnits", &Side::_specialUnits, content.Abilities(), references)
+        .References("EnemySets", &Side::_enemySets, content.EnemySets(), references)
+        .References("Boosters", &Side::_boosters, content.Boosters(), references)
+        .Key("NameLocalizationKey", &Side::_nameLocalizationKey)
+        .Key("DescLocalizationKey", &Side::_descLocalizationKey);
+    JsonObjectReader::Read(document, "", file, [&](JsonObjectReader& reader) { fields.Read(reader, *side); });
     return side;
 }
 
