@@ -2,6 +2,7 @@
 #include "content/ValidateCommand.h"
 #include "frontend/WindowArguments.h"
 #include "frontend/WindowCommand.h"
+#include "game/sim/BalanceCommand.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationCommand.h"
 
@@ -62,9 +63,21 @@ int main(int argc, char** argv)
         ->capture_default_str();
     sim->add_flag("--events", simulation.Events, "Also print one JSON line per game event");
 
+    gridhold::BalanceArguments balancing;
+    balancing.Jobs = gridhold::BalanceCommand::DefaultJobs();
+    CLI::App* balance = app.add_subcommand(
+        "balance", "Play every campaign level, mode and difficulty with each bot, on several threads, and print a table");
+    balance->add_option("--jobs", balancing.Jobs, "Runs played at once (default: one per processor core)");
+    balance->add_option("--csv", balancing.CsvFile, "Write the rows as CSV to this file instead of the table");
+    balance->add_option("--content", balancing.ContentDir, "The game's data folder")->capture_default_str();
+    balance->add_option("--level", balancing.Levels, "Only this level (repeatable)")->allow_extra_args(false);
+
     CLI11_PARSE(app, argc, argv);
     if (sim->parsed()) {
         return gridhold::SimulationCommand::Run(simulation, std::cout, std::cerr);
+    }
+    if (balance->parsed()) {
+        return gridhold::BalanceCommand::Run(balancing, std::cout, std::cerr);
     }
     if (watch->parsed()) {
         return gridhold::frontend::WindowCommand::Watch(window, std::cerr);
