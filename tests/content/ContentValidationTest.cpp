@@ -148,5 +148,24 @@ TEST(ContentValidation, EveryProblemOfARunIsReported)
     EXPECT_GE(result.Problems.size(), 4u); // the freeze file, and the sides that name it
 }
 
+TEST(ContentValidation, AModifiersProblemsFollowItsFieldOrder)
+{
+    testing::ContentFolder folder;
+    EditJson(folder, "units/gun.json", [](auto& j) {
+        j["CommonUpgrades"][0]["Health"] = {{"AbsoluteValue", 2.5}, {"RelativeValue", true}, {"Enabled", "yes"}, {"ModifierType", "Odd"}};
+        j["Levels"][0]["DamageModifierSettings"]["TypeDamageSettings"] = {
+            {{"EnemyType", "Air"}, {"DamageModifier", {{"AbsoluteValue", "a"}, {"RelativeValue", "r"}, {"ModifierType", "Bad"}}}}};
+    });
+    std::vector<std::string> pointers;
+    for (const ContentProblem& problem : folder.Load().Problems) {
+        pointers.push_back(problem.Pointer);
+    }
+    const std::string damage = "/Levels/0/DamageModifierSettings/TypeDamageSettings/0/DamageModifier/";
+    const std::string health = "/CommonUpgrades/0/Health/";
+    EXPECT_EQ(pointers, (std::vector<std::string> {damage + "ModifierType", damage + "RelativeValue", damage + "AbsoluteValue",
+                                                    health + "Enabled", health + "ModifierType", health + "RelativeValue",
+                                                    health + "AbsoluteValue"}));
+}
+
 } // namespace
 } // namespace gridhold
