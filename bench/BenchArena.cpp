@@ -12,6 +12,7 @@
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/level/UnitsPoolPlan.h"
+#include "game/world/CampaignGameContext.h"
 
 #include <cmath>
 #include <numbers>
@@ -32,14 +33,15 @@ constexpr float TowerSpacing = 2.7f;
 
 } // namespace
 
-BenchArena::BenchArena() : _engine(1)
+BenchArena::BenchArena() : _world(_app, std::make_shared<CampaignGameContext>(nullptr)), _engine(1)
 {
+    _engine.SetWorld(&_world);
     RegisterTemplates();
     _engine.GetScenes().RegisterBuilder("Arena", [](engine::Scene&) {});
     engine::Scene& scene = *_engine.GetScenes().LoadScene("Arena");
     engine::SceneObject& gameplay = scene.CreateObject("Gameplay");
     _units = &gameplay.AddComponent<UnitsManager>();
-    UnitsPool& pool = gameplay.AddComponent<UnitsPool>(_templates);
+    _pool = &gameplay.AddComponent<UnitsPool>(_templates);
     gameplay.AddComponent<FixedStepDriver>(*_units);
 
     _units->Init(GroundTowers, SurfaceEnemies);
@@ -47,7 +49,7 @@ BenchArena::BenchArena() : _engine(1)
     plan.Towers = {{GroundTowerTemplate, GroundTowers}, {AirTowerTemplate, AirTowers}};
     plan.Bullets = {{BulletTemplate, Bullets}, {PiercerTemplate, PiercingBullets}};
     plan.Enemies = {{SurfaceEnemyTemplate, SurfaceEnemies + EnemyPoolMargin}, {AirEnemyTemplate, AirEnemies + EnemyPoolMargin}};
-    pool.Init(*_units, plan);
+    _pool->Init(*_units, plan);
     _bulletPool = engine::ObjectPool::Find(_engine, "Bullets");
     Populate();
 }
@@ -68,7 +70,7 @@ void BenchArena::RegisterTemplates()
 
 void BenchArena::Populate()
 {
-    UnitsPool& pool = *UnitsPool::Instance();
+    UnitsPool& pool = *_pool;
     engine::Random& random = _engine.GetRandom();
     for (int i = 0; i < SurfaceEnemies; ++i) {
         pool.SpawnEnemy(SurfaceEnemyTemplate, RandomPoint(random));
@@ -89,9 +91,9 @@ void BenchArena::Populate()
         pool.SpawnTower(air ? AirTowerTemplate : GroundTowerTemplate, place);
         ++built;
     }
-    const auto& towers = UnitsManager::GetActiveGroundTowers();
+    const auto& towers = _units->GetActiveGroundTowers();
     for (int i = 0; i < Bullets; ++i) {
-        BenchTower* tower = BenchTower::AnyTower(random);
+        BenchTower* tower = BenchTower::AnyTower(*_units, random);
         auto* bullet = static_cast<BenchBullet*>(pool.SpawnSimpleBullet(BulletTemplate, tower->CachedNode().GetPosition()));
         bullet->Fire(tower->PickTarget(random));
     }
@@ -125,17 +127,17 @@ engine::Vector3 BenchArena::RandomPoint(engine::Random& random)
 
 int BenchArena::SurfaceEnemyCount() const
 {
-    return static_cast<int>(UnitsManager::GetActiveEnemies().size());
+    return static_cast<int>(_units->GetActiveEnemies().size());
 }
 
 int BenchArena::AirEnemyCount() const
 {
-    return static_cast<int>(UnitsManager::GetActiveAirEnemies().size());
+    return static_cast<int>(_units->GetActiveAirEnemies().size());
 }
 
 int BenchArena::TowerCount() const
 {
-    return static_cast<int>(UnitsManager::GetActiveGroundTowers().size() + UnitsManager::GetActiveAirTowers().size());
+    return static_cast<int>(_units->GetActiveGroundTowers().size() + _units->GetActiveAirTowers().size());
 }
 
 int BenchArena::BulletCount() const

@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 
 namespace gridhold::bench {
 
@@ -30,8 +30,8 @@ void BenchBullet::UpdateBullet()
 void BenchBullet::FireAgain()
 {
     engine::Random& random = GetEngine().GetRandom();
-    BenchTower* tower = BenchTower::AnyTower(random);
-    UnitsPool& pool = *_unitsPool;
+    BenchTower* tower = BenchTower::AnyTower(Units(), random);
+    IUnitsPool& pool = *_unitsPool;
     pool.DespawnSimpleBullet(*this);
     if (tower == nullptr) {
         return;

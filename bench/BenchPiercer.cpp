@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/UnitsPool.h"
+#include "game/world/IUnitsPool.h"
 
 #include <cmath>
 #include <numbers>
@@ -51,8 +51,8 @@ bool BenchPiercer::EnterCollision(EnemyBaseController& enemy)
 void BenchPiercer::FireAgain()
 {
     engine::Random& random = GetEngine().GetRandom();
-    BenchTower* tower = BenchTower::AnyGroundTower(random);
-    UnitsPool& pool = *_unitsPool;
+    BenchTower* tower = BenchTower::AnyGroundTower(Units(), random);
+    IUnitsPool& pool = *_unitsPool;
     pool.DespawnPenetrativeBullet(*this);
     if (tower == nullptr) {
         return;

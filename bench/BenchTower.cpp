@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/UnitsManager.h"
+#include "game/world/IUnitsRegistry.h"
 
 #include <algorithm>
 
@@ -78,14 +78,14 @@ EnemyBaseController* BenchTower::PickTarget(engine::Random& random) const
     if (_currentTarget != nullptr) {
         return _currentTarget;
     }
-    return AnyOf(_target == EnemyType::Air ? UnitsManager::GetActiveAirEnemies() : UnitsManager::GetActiveEnemies(),
+    return AnyOf(_target == EnemyType::Air ? Units().GetActiveAirEnemies() : Units().GetActiveEnemies(),
                  random);
 }
 
-BenchTower* BenchTower::AnyTower(engine::Random& random)
+BenchTower* BenchTower::AnyTower(const IUnitsRegistry& units, engine::Random& random)
 {
-    const auto& ground = UnitsManager::GetActiveGroundTowers();
-    const auto& air = UnitsManager::GetActiveAirTowers();
+    const auto& ground = units.GetActiveGroundTowers();
+    const auto& air = units.GetActiveAirTowers();
     const int index = random.Range(0, static_cast<int>(ground.size() + air.size()));
     const auto position = static_cast<std::size_t>(index);
     TowerBaseController* tower = position < ground.size() ? ground[position]
@@ -94,9 +94,9 @@ BenchTower* BenchTower::AnyTower(engine::Random& random)
     return static_cast<BenchTower*>(tower);
 }
 
-BenchTower* BenchTower::AnyGroundTower(engine::Random& random)
+BenchTower* BenchTower::AnyGroundTower(const IUnitsRegistry& units, engine::Random& random)
 {
-    return static_cast<BenchTower*>(AnyOf(UnitsManager::GetActiveGroundTowers(), random));
+    return static_cast<BenchTower*>(AnyOf(units.GetActiveGroundTowers(), random));
 }
 
 } // namespace gridhold::bench

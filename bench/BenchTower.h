@@ -7,6 +7,7 @@
 
 namespace gridhold {
 class ITarget;
+class IUnitsRegistry;
 }
 
 namespace gridhold::engine {
@@ -41,8 +42,8 @@ public:
     EnemyBaseController* PickTarget(engine::Random& random) const;
 
     // A registered tower, surface or air; null when there is none.
-    static BenchTower* AnyTower(engine::Random& random);
-    static BenchTower* AnyGroundTower(engine::Random& random);
+    static BenchTower* AnyTower(const IUnitsRegistry& units, engine::Random& random);
+    static BenchTower* AnyGroundTower(const IUnitsRegistry& units, engine::Random& random);
 
 protected:
     void InitOnCreate() override;

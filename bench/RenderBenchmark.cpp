@@ -8,12 +8,13 @@
 #include "frontend/SceneDrawer.h"
 #include "frontend/SdlSystem.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/EnemyPath.h"
 #include "game/map/Map.h"
 #include "game/map/TileController.h"
 #include "game/towers/TowerBaseController.h"
+#include "game/world/IUnitsRegistry.h"
+#include "game/world/LevelWorld.h"
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -37,9 +38,14 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 // spread along their paths and 60 towers of every kind on its free cells, fighting.
 class BusyLevel {
 public:
-    BusyLevel(engine::Engine& engine, engine::InputSource& input, std::string& error)
+    BusyLevel(engine::Engine& engine, engine::InputSource& input, const std::filesystem::path& dataFolder,
+              std::string& error)
     {
-        frontend::LevelStage::Choice choice {"Level_05_Alliance", LevelMode::Normal, DifficultyLevel::Hard, "data"};
+        const frontend::LevelStage::Choice choice {.LevelId = "Level_05_Alliance",
+                                                   .Mode = LevelMode::Normal,
+                                                   .Difficulty = DifficultyLevel::Hard,
+                                                   .ContentFolder = "data",
+                                                   .DataFolder = dataFolder};
         _stage = frontend::LevelStage::Build(engine, choice, input, error);
         if (!_stage) {
             return;
@@ -109,7 +115,6 @@ void RenderFrame(benchmark::State& state)
     SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gridhold-render-bench";
     std::filesystem::create_directories(folder);
-    setenv("GRIDHOLD_DATA_DIR", folder.c_str(), 1);
     std::string error;
     const auto sdl = frontend::SdlSystem::Start(frontend::SdlSystem::Display::Offscreen, error);
     frontend::WindowSettings settings;
@@ -122,18 +127,19 @@ void RenderFrame(benchmark::State& state)
     }
     auto engine = std::make_unique<engine::Engine>();
     window->Attach(*engine);
-    BusyLevel level(*engine, window->GetInput(), error);
+    BusyLevel level(*engine, window->GetInput(), folder, error);
     if (!level.IsReady()) {
         state.SkipWithError(error.c_str());
         return;
     }
     std::vector<double> milliseconds;
     std::size_t enemies = 0;
+    const IUnitsRegistry& units = LevelWorld::Of(*engine)->Units();
     for (auto _ : state) {
         milliseconds.clear();
         for (int frame = 0; frame < Frames; ++frame) {
             engine->Tick(FrameSeconds);
-            enemies = std::max(enemies, UnitsManager::GetActiveEnemies().size() + UnitsManager::GetActiveAirEnemies().size());
+            enemies = std::max(enemies, units.GetActiveEnemies().size() + units.GetActiveAirEnemies().size());
             const auto start = std::chrono::steady_clock::now();
             window->Present(*engine);
             milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

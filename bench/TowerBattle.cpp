@@ -13,13 +13,11 @@
 #include "game/enemies/EnemyBaseController.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/world/CampaignGameContext.h"
-#include "game/world/Game.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/level/UnitsPoolPlan.h"
 #include "game/map/EnemyPath.h"
 #include "game/map/Map.h"
-#include "game/progress/ProgressManager.h"
 #include "game/shell/FXManager.h"
 #include "game/towers/TowerBaseController.h"
 #include "game/towers/TowerTemplates.h"
@@ -55,7 +53,6 @@ std::filesystem::path MakeDataFolder()
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary data folder");
     }
-    ::setenv("GRIDHOLD_DATA_DIR", pattern.c_str(), 1);
     return pattern;
 }
 
@@ -117,6 +114,14 @@ FXManager& AddEffects(engine::Scene& scene, const ContentDatabase& content)
     return effects.AddComponent<FXManager>(std::move(config));
 }
 
+std::shared_ptr<CampaignGameContext> BattleContext(const ContentDatabase& content)
+{
+    auto context = std::make_shared<CampaignGameContext>(content.Campaigns().Find(Campaign));
+    context->SetLevel(content.CampaignLevels().Find(Level));
+    context->SetDifficultyLevel(DifficultyLevel::Hard);
+    return context;
+}
+
 } // namespace
 
 class TowerBattle::Driver : public engine::Component {
@@ -134,14 +139,14 @@ private:
     TowerBattle& _battle;
 };
 
-TowerBattle::TowerBattle() : _dataFolder(MakeDataFolder()), _content(LoadShippedContent()), _engine(7)
+TowerBattle::TowerBattle()
+    : _dataFolder(MakeDataFolder()), _content(LoadShippedContent()), _app(*_content, _dataFolder),
+      _world(_app, BattleContext(*_content)), _engine(7)
 {
-    const CampaignInfo* campaign = _content->Campaigns().Find(Campaign);
-    auto context = std::make_shared<CampaignGameContext>(campaign);
-    context->SetLevel(_content->CampaignLevels().Find(Level));
-    context->SetDifficultyLevel(DifficultyLevel::Hard);
-    Game::Provide(context);
-    _progress = std::make_unique<ProgressManager>();
+    _app.Progress();
+    _app.GetGame().Provide(_world.SharedContext());
+    _engine.SetWorld(&_world);
+    const CampaignGameContext& context = _world.Context();
 
     EnemyTemplates::Register(_templates, _content->Enemies());
     for (const auto& unit : _content->Units().All()) {
@@ -169,13 +174,13 @@ TowerBattle::TowerBattle() : _dataFolder(MakeDataFolder()), _content(LoadShipped
     });
     _engine.GetScenes().LoadScene("TowerBattle");
     effects->Init();
-    parts.Map.GameMap->Init(*context->GetLevel());
+    parts.Map.GameMap->Init(*context.GetLevel());
     parts.LevelScenario->Init(_pool, DifficultyLevel::Hard);
     _road = parts.Map.FindPath(RoadPath);
     _lane = parts.Map.FindPath(LanePath);
 
     _units->Init(16, GroundEnemies + AirEnemies);
-    const Side& side = *context->GetSide();
+    const Side& side = *context.GetSide();
     _pool->PrepareSpecs(side);
     UnitsPoolPlan plan = UnitsPoolPlan::ForSide(side, *parts.LevelScenario);
     plan = UnitsPoolPlan {.Towers = std::move(plan.Towers), .Bullets = std::move(plan.Bullets), .Enemies = {}};
@@ -192,15 +197,13 @@ TowerBattle::TowerBattle() : _dataFolder(MakeDataFolder()), _content(LoadShipped
 
 TowerBattle::~TowerBattle()
 {
-    Game::Provide(nullptr);
-    ::unsetenv("GRIDHOLD_DATA_DIR");
     std::error_code ignored;
     std::filesystem::remove_all(_dataFolder, ignored);
 }
 
 void TowerBattle::BuildTowers()
 {
-    const std::vector<const Unit*>& units = Game::GetContext()->GetSide()->DefenseUnits();
+    const std::vector<const Unit*>& units = _world.Context().GetSide()->DefenseUnits();
     int built = 0;
     for (const float row : TowerRows) {
         for (int column = 0; column < TowersPerRow; ++column) {
@@ -247,17 +250,17 @@ void TowerBattle::Run(int steps)
 
 int TowerBattle::GroundEnemyCount() const
 {
-    return static_cast<int>(UnitsManager::GetActiveEnemies().size());
+    return static_cast<int>(_units->GetActiveEnemies().size());
 }
 
 int TowerBattle::AirEnemyCount() const
 {
-    return static_cast<int>(UnitsManager::GetActiveAirEnemies().size());
+    return static_cast<int>(_units->GetActiveAirEnemies().size());
 }
 
 int TowerBattle::TowerCount() const
 {
-    return static_cast<int>(UnitsManager::GetActiveGroundTowers().size() + UnitsManager::GetActiveAirTowers().size());
+    return static_cast<int>(_units->GetActiveGroundTowers().size() + _units->GetActiveAirTowers().size());
 }
 
 int TowerBattle::ProjectileCount() const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/scene/Engine.h"
+#include "game/app/AppServices.h"
 #include "game/common/TemplateLibrary.h"
+#include "game/world/LevelWorld.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,7 +18,6 @@ namespace gridhold {
 class ContentDatabase;
 class Enemy;
 class EnemyPath;
-class ProgressManager;
 class UnitsManager;
 class UnitsPool;
 } // namespace gridhold
@@ -54,7 +55,9 @@ private:
 
     std::filesystem::path _dataFolder;
     std::unique_ptr<ContentDatabase> _content;
-    std::unique_ptr<ProgressManager> _progress;
+    AppServices _app;
+    // Declared before the engine: the battle's scene reaches it until it is gone.
+    LevelWorld _world;
     TemplateLibrary _templates;
     engine::Engine _engine;
     UnitsManager* _units = nullptr;

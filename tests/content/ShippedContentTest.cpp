@@ -101,11 +101,9 @@ TEST(ShippedContentTest, EveryResearchElementIsPlacedInItsTree)
 
 TEST(ShippedContentTest, BootstrapInitialisesTheSettingsSoLookupsWork)
 {
-    // A private copy, so the registration of the shared instance does not leak into other tests.
     testing::ContentFolder folder;
     ContentLoadResult result = folder.Load();
     ASSERT_NE(result.Content, nullptr);
-    const LevelSettings* before = LevelSettings::Instance();
 
     engine::LogCapture log;
     result.Content->CreateBootstrap().InitGameSettings();
@@ -113,16 +111,11 @@ TEST(ShippedContentTest, BootstrapInitialisesTheSettingsSoLookupsWork)
     EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Init level settings"));
 
     const LevelSettings& settings = result.Content->GetLevelSettings();
-    ASSERT_NE(LevelSettings::Instance(), nullptr);
-    EXPECT_EQ(LevelSettings::Instance(), before == nullptr ? &settings : before);
     EXPECT_EQ(settings.GetLevelInfoById("Level_03_Empire"), result.Content->CampaignLevels().Find("Level_03_Empire"));
     EXPECT_EQ(settings.GetCampaignForLevel("Level_02_Empire")->Id(), "Empire");
     EXPECT_EQ(settings.GetLevelsForCampaign("Alliance").size(), 5u);
-    EXPECT_EQ(UnitSettings::Instance()->Sides().size(), 2u);
-    EXPECT_EQ(EnemiesSettings::Instance()->Sides().size(), 2u);
-
-    result.Content.reset();
-    EXPECT_EQ(LevelSettings::Instance(), before) << "a destroyed settings asset must not stay registered";
+    EXPECT_EQ(result.Content->GetUnitSettings().Sides().size(), 2u);
+    EXPECT_EQ(result.Content->GetEnemiesSettings().Sides().size(), 2u);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/storage/PersistentFolder.h"
 #include "frontend/LevelStage.h"
 #include "frontend/SdlInputSource.h"
 #include "game/enemies/EnemyBaseController.h"
@@ -11,10 +10,11 @@
 #include "game/input/SimpleSelector.h"
 #include "game/input/UnitSelector.h"
 #include "game/level/Gameplay.h"
-#include "game/level/UnitsManager.h"
 #include "game/map/Map.h"
 #include "game/map/TileController.h"
 #include "game/towers/TowerBaseController.h"
+#include "game/world/IUnitsRegistry.h"
+#include "game/world/LevelWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -35,26 +35,31 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(folder);
-        setenv(engine::PersistentFolder::OverrideVariable, folder.c_str(), 1);
         engine.GetInput().SetSource(&source);
         std::string error;
-        stage = LevelStage::Build(engine, {"Level_01_Alliance", LevelMode::Normal, DifficultyLevel::Easy, GRIDHOLD_DATA_SOURCE_DIR}, source, error);
+        const LevelStage::Choice choice {.LevelId = "Level_01_Alliance",
+                                         .Mode = LevelMode::Normal,
+                                         .Difficulty = DifficultyLevel::Easy,
+                                         .ContentFolder = GRIDHOLD_DATA_SOURCE_DIR,
+                                         .DataFolder = folder};
+        stage = LevelStage::Build(engine, choice, source, error);
         ASSERT_NE(stage, nullptr) << error;
         Frame();
     }
     void TearDown() override
     {
         stage.reset();
-        unsetenv(engine::PersistentFolder::OverrideVariable);
         std::filesystem::remove_all(folder);
     }
 
     void Frame() { engine.Tick(0.02); }
+    // The stage's level world, which it set on the engine.
+    const LevelWorld& World() const { return *LevelWorld::Of(engine); }
 
     // Presses and lifts the mouse over a world point.
     void ClickAt(Vector2 world)
     {
-        const Vector2 screen = GameplayCamera::GetCamera()->GetTargetCamera()->WorldToScreenPoint(world);
+        const Vector2 screen = World().Camera()->GetTargetCamera()->WorldToScreenPoint(world);
         SDL_Event event {};
         event.type = SDL_MOUSEBUTTONDOWN;
         event.button.button = SDL_BUTTON_LEFT;
@@ -76,11 +81,11 @@ protected:
 
 TEST_F(LevelStageTest, ClickingAnEnemyMarksItAsEveryTowersTarget)
 {
-    for (int frame = 0; frame < 3000 && UnitsManager::GetActiveEnemies().empty(); ++frame) {
+    for (int frame = 0; frame < 3000 && World().Units().GetActiveEnemies().empty(); ++frame) {
         Frame();
     }
-    ASSERT_FALSE(UnitsManager::GetActiveEnemies().empty());
-    EnemyBaseController& enemy = *UnitsManager::GetActiveEnemies().front();
+    ASSERT_FALSE(World().Units().GetActiveEnemies().empty());
+    EnemyBaseController& enemy = *World().Units().GetActiveEnemies().front();
     // Pause first, so the enemy stays where the click lands.
     stage->TogglePause();
     Frame();
@@ -96,7 +101,7 @@ TEST_F(LevelStageTest, ClickingAFreeCellFramesItForBuilding)
     const TileController* free = nullptr;
     for (const TileController* tile : map.GetAllTiles()) {
         if (tile->Type() == TileType::Simple && tile->GetInnerObject() == nullptr) {
-            const Vector2 screen = GameplayCamera::GetCamera()->GetTargetCamera()->WorldToScreenPoint(tile->Position());
+            const Vector2 screen = World().Camera()->GetTargetCamera()->WorldToScreenPoint(tile->Position());
             if (screen.x > 100 && screen.x < 1800 && screen.y > 100 && screen.y < 1000) {
                 free = tile;
                 break;
@@ -124,13 +129,17 @@ TEST(LevelStageBot, TheGreedyBotBuildsTowersWhileThePersonsClicksStillCount)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("gridhold-bot-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    setenv(engine::PersistentFolder::OverrideVariable, folder.c_str(), 1);
     {
         engine::Engine engine;
         SdlInputSource person;
         engine.GetInput().SetSource(&person);
         std::string error;
-        LevelStage::Choice choice {"Level_01_Alliance", LevelMode::Normal, DifficultyLevel::Easy, GRIDHOLD_DATA_SOURCE_DIR, "greedy"};
+        const LevelStage::Choice choice {.LevelId = "Level_01_Alliance",
+                                         .Mode = LevelMode::Normal,
+                                         .Difficulty = DifficultyLevel::Easy,
+                                         .ContentFolder = GRIDHOLD_DATA_SOURCE_DIR,
+                                         .Bot = "greedy",
+                                         .DataFolder = folder};
         auto stage = LevelStage::Build(engine, choice, person, error);
         ASSERT_NE(stage, nullptr) << error;
         for (int frame = 0; frame < 1500; ++frame) {
@@ -150,7 +159,6 @@ TEST(LevelStageBot, TheGreedyBotBuildsTowersWhileThePersonsClicksStillCount)
         engine.Tick(0.02);
         EXPECT_TRUE(engine.GetInput().GetKey(engine::Key::W));
     }
-    unsetenv(engine::PersistentFolder::OverrideVariable);
     std::filesystem::remove_all(folder);
 }
 

@@ -1,17 +1,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
-#include "engine/storage/PersistentFolder.h"
 #include "frontend/LevelStage.h"
 #include "frontend/ProceduralArt.h"
 #include "frontend/SdlInputSource.h"
 
+#include "engine/storage/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
-
-#include <unistd.h>
 
 namespace gridhold::frontend {
 namespace {
@@ -21,16 +18,19 @@ namespace {
 // sprite renderer in it looked up, hidden ones included.
 TEST(TemplateArt, EverySpriteTheLevelsBuildHasADrawing)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("gridhold-art-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    setenv(engine::PersistentFolder::OverrideVariable, folder.c_str(), 1);
+    const engine::testing::ScratchFolder folder;
     std::set<std::string> missing;
     int seen = 0;
     for (const char* level : {"Level_01_Alliance", "Level_01_Empire"}) {
         engine::Engine engine;
         SdlInputSource input;
         std::string error;
-        const auto stage = LevelStage::Build(engine, {level, LevelMode::Normal, DifficultyLevel::Normal, GRIDHOLD_DATA_SOURCE_DIR}, input, error);
+        const LevelStage::Choice choice {.LevelId = level,
+                                         .Mode = LevelMode::Normal,
+                                         .Difficulty = DifficultyLevel::Normal,
+                                         .ContentFolder = GRIDHOLD_DATA_SOURCE_DIR,
+                                         .DataFolder = folder.Path()};
+        const auto stage = LevelStage::Build(engine, choice, input, error);
         ASSERT_NE(stage, nullptr) << error;
         engine.Tick(0.02);
         engine.GetScenes().ForEachScene([&](engine::Scene& scene) {
@@ -44,8 +44,6 @@ TEST(TemplateArt, EverySpriteTheLevelsBuildHasADrawing)
             }
         });
     }
-    unsetenv(engine::PersistentFolder::OverrideVariable);
-    std::filesystem::remove_all(folder);
     EXPECT_GT(seen, 100);
     EXPECT_TRUE(missing.empty()) << [&missing] {
         std::string names;

@@ -7,7 +7,6 @@
 #include "game/abilities/AbilityTemplates.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/world/CampaignGameContext.h"
-#include "game/world/Game.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/level/UnitsPoolPlan.h"
@@ -44,21 +43,22 @@ private:
 
 namespace {
 
-// The folder must be the persistent one before the progress manager reads it.
-std::unique_ptr<TemporaryDataFolder> MakeFolder()
+std::shared_ptr<CampaignGameContext> ChosenContext(const TestContent& content, const LevelHarness::Options& options)
 {
-    return std::make_unique<TemporaryDataFolder>();
+    auto context = std::make_shared<CampaignGameContext>(&content.Campaign(options.Campaign));
+    context->SetLevel(&content.Level(options.Level));
+    context->SetDifficultyLevel(options.Difficulty);
+    return context;
 }
 
 } // namespace
 
 LevelHarness::LevelHarness(Options options)
-    : _folder(MakeFolder()), _content(options.Edits), _options(std::move(options))
+    : _content(options.Edits), _options(std::move(options)), _app(_content.Content(), _folder.Path()),
+      _world(_app, ChosenContext(_content, _options))
 {
-    auto context = std::make_shared<CampaignGameContext>(&_content.Campaign(_options.Campaign));
-    context->SetLevel(&_content.Level(_options.Level));
-    context->SetDifficultyLevel(_options.Difficulty);
-    Game::Provide(context);
+    _app.GetGame().Provide(_world.SharedContext());
+    _engine.SetWorld(&_world);
     EnemyTemplates::Register(_templates, _content.Content().Enemies());
     if (_options.SpecialUnits) {
         AbilityTemplates::Register(_templates, _content.Content().Abilities());
@@ -81,10 +81,7 @@ LevelHarness::LevelHarness(Options options)
     });
 }
 
-LevelHarness::~LevelHarness()
-{
-    Game::Provide(nullptr);
-}
+LevelHarness::~LevelHarness() = default;
 
 const Enemy& LevelHarness::GetEnemy(std::string_view id) const
 {
@@ -143,7 +140,7 @@ void LevelHarness::Start()
     GetMap().Init(_content.Level(_options.Level));
     GetScenario().Init(_unitsPool, _options.Difficulty);
     _unitsManager->Init(16, GetScenario().EnemyCountLimit());
-    const Side& side = *Game::GetContext()->GetSide();
+    const Side& side = *_world.Context().GetSide();
     UnitsPoolPlan plan = UnitsPoolPlan::ForSide(side, GetScenario());
     if (_options.Defence || _options.SpecialUnits) {
         _unitsPool->PrepareSpecs(side);

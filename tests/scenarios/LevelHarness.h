@@ -7,8 +7,9 @@
 #include "content/scenes/LevelScene.h"
 #include "engine/scene/Engine.h"
 #include "game/common/TemplateLibrary.h"
-#include "game/progress/ProgressManager.h"
+#include "game/app/AppServices.h"
 #include "game/waves/LevelSceneBuilder.h"
+#include "game/world/LevelWorld.h"
 
 #include <functional>
 #include <memory>
@@ -34,7 +35,8 @@ namespace gridhold::test {
 // A level scene played headless against no defence, started the way the level controller
 // starts a level (map, scenario, registry, pools) and stepped as it steps one: every fixed step
 // the registry moves the units, then the scenario runs its waves. Content is the shipped data
-// with the test's edits; progress is fresh, in a temporary folder.
+// with the test's edits; progress is fresh, in a temporary folder; the level's world is set on
+// the engine before its scene is built.
 class LevelHarness {
 public:
     struct Options {
@@ -52,7 +54,11 @@ public:
     ~LevelHarness();
 
     const ContentDatabase& Content() const { return _content.Content(); }
-    ProgressManager& GetProgress() { return _progress; }
+    AppServices& App() { return _app; }
+    ProgressManager& GetProgress() { return _app.Progress(); }
+    LevelWorld& World() { return _world; }
+    const LevelWorld& World() const { return _world; }
+    CampaignGameContext& Context() const { return _world.Context(); }
     const Enemy& GetEnemy(std::string_view id) const;
 
     // Builds the scene of a shipped scene file, or of a record made by the test, and starts it.
@@ -81,10 +87,12 @@ private:
     void AddEffects(engine::Scene& scene);
     void Start();
 
-    std::unique_ptr<TemporaryDataFolder> _folder;
+    TemporaryDataFolder _folder;
     TestContent _content;
     Options _options;
-    ProgressManager _progress;
+    AppServices _app;
+    // Declared before the engine: the level's scene reaches it until it is gone.
+    LevelWorld _world;
     TemplateLibrary _templates;
     LevelScene _record;
     engine::Engine _engine;

@@ -45,25 +45,20 @@ public:
     void Init(UnitsManager& unitsManager, const UnitsPoolPlan& plan);
     // The side's tower and ability statistics, from the research of the current campaign.
     void PrepareSpecs(const Side& side);
-    // The level's tower statistics.
+
+    // What the level's units ask of the pools (see IUnitsPool).
     UnitSpecsCatalog& GetUnitSpecs() override { return _unitSpecs; }
-    // The level's ability statistics.
     AbilitySpecsCatalog& GetAbilitySpecs() override { return _abilitySpecs; }
 
     TowerBaseController* SpawnTower(std::string_view templateId, engine::Vector3 position) override;
     void DespawnTower(TowerBaseController& tower) override;
 
     EnemyBaseController* SpawnEnemy(std::string_view templateId, engine::Vector3 position) override;
-    // The enemy is respawned at once but joins the registry only after `delay` seconds of game
-    // time; until then it is neither updated nor targeted.
     EnemyBaseController* SpawnEnemyWithDelay(std::string_view templateId, engine::Vector3 position, float delay) override;
     void DespawnEnemy(EnemyBaseController& enemy) override;
-    // The enemy leaves play at once but stays visible (a death or arrival animation) and goes
-    // back to its pool after `delay` seconds of game time.
     void DespawnEnemyWithDelay(EnemyBaseController& enemy, float delay) override;
     bool IsSpawned(const EnemyBaseController& enemy) const override;
 
-    // Abilities and boosters are placed at the origin.
     AbilityBaseController* SpawnAbility(std::string_view templateId) override;
     void DespawnAbility(AbilityBaseController& ability) override;
     BoosterBaseController* SpawnBooster(std::string_view templateId) override;

@@ -59,20 +59,24 @@ TEST_F(LevelSettingsTest, LevelsAreFoundByIdSceneAndCampaign)
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Campaign \"Survival\" is not configured"));
 }
 
-TEST_F(LevelSettingsTest, TheFirstInitialisedSettingsStayTheInstance)
+TEST_F(LevelSettingsTest, TwoContentsKeepTheirOwnLookups)
 {
     testing::ContentFolder otherFolder;
     ContentLoadResult other = otherFolder.Load();
     ASSERT_NE(other.Content, nullptr);
+    const LevelSettings& otherSettings = other.Content->GetLevelSettings();
 
     _content->CreateBootstrap().InitGameSettings();
+    EXPECT_EQ(otherSettings.GetLevelInfoById("Level_01_Alliance"), nullptr) << "the other content is not initialised";
+
     other.Content->CreateBootstrap().InitGameSettings();
-    EXPECT_EQ(LevelSettings::Instance(), _settings);
+    EXPECT_EQ(otherSettings.GetLevelInfoById("Level_01_Alliance"), other.Content->CampaignLevels().Find("Level_01_Alliance"));
+    EXPECT_EQ(_settings->GetLevelInfoById("Level_01_Alliance"), _content->CampaignLevels().Find("Level_01_Alliance"));
+    // Only the edited copy lists the first level in two campaigns.
+    EXPECT_EQ(_settings->GetLevelsForCampaign("Empire").size(), otherSettings.GetLevelsForCampaign("Empire").size() + 1);
 
     _result.Content.reset();
-    EXPECT_EQ(LevelSettings::Instance(), nullptr);
-    other.Content->CreateBootstrap().InitGameSettings();
-    EXPECT_EQ(LevelSettings::Instance(), &other.Content->GetLevelSettings());
+    EXPECT_EQ(otherSettings.GetCampaignForLevel("Level_02_Empire")->Id(), "Empire");
 }
 
 } // namespace

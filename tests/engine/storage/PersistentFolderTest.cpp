@@ -14,18 +14,7 @@ using namespace gridhold::engine;
 using gridhold::engine::testing::ScopedVariable;
 using gridhold::engine::testing::ScratchFolder;
 
-namespace {
-
-class PersistentFolderTest : public ::testing::Test {
-protected:
-    ~PersistentFolderTest() override { PersistentFolder::SetPlatformDefault({}); }
-
-    ScratchFolder scratch;
-};
-
-} // namespace
-
-TEST_F(PersistentFolderTest, FirstAvailableSourceWinsAndTheFolderIsCreated)
+TEST(PersistentFolderTest, FirstAvailableSourceWins)
 {
     struct Case {
         const char* name;
@@ -34,6 +23,7 @@ TEST_F(PersistentFolderTest, FirstAvailableSourceWinsAndTheFolderIsCreated)
         std::optional<std::string> dataHome;
         std::string expected;
     };
+    const ScratchFolder scratch;
     const std::string root = scratch.Path().string();
     const std::vector<Case> cases {
         {"override beats everything", true, true, root + "/xdg", "override/nested"},
@@ -48,31 +38,41 @@ TEST_F(PersistentFolderTest, FirstAvailableSourceWinsAndTheFolderIsCreated)
                                c.withOverride ? std::optional(root + "/override/nested") : std::nullopt);
         ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
         ScopedVariable home("HOME", root + "/home");
-        PersistentFolder::SetPlatformDefault(c.withPlatformDefault ? scratch / "platform" : std::filesystem::path());
+        const std::filesystem::path platform = c.withPlatformDefault ? scratch / "platform" : std::filesystem::path();
 
-        EXPECT_EQ(PersistentFolder::Get(), scratch / c.expected);
-        EXPECT_TRUE(std::filesystem::is_directory(scratch / c.expected));
-        EXPECT_EQ(PersistentFolder::File("save.dat"), scratch / c.expected / "save.dat");
+        const std::filesystem::path located = PersistentFolder::Locate(platform);
+        EXPECT_EQ(located, scratch / c.expected);
+        EXPECT_FALSE(std::filesystem::exists(located)) << "locating creates nothing";
+        EXPECT_EQ(PersistentFolder::Prepare(located), located);
+        EXPECT_TRUE(std::filesystem::is_directory(located));
+        std::filesystem::remove_all(located);
     }
 }
 
-TEST_F(PersistentFolderTest, AFolderThatCannotBeCreatedIsLoggedAndGivesAnEmptyPath)
+TEST(PersistentFolderTest, WithNoSourceTheErrorIsLoggedAndThePathIsEmpty)
 {
-    ScratchFolder::WriteText(scratch / "occupied", "a file where the folder should go");
-    LogCapture log;
-    for (const std::string& folder : {(scratch / "occupied").string(), (scratch / "occupied" / "below").string()}) {
-        ScopedVariable dataDir(PersistentFolder::OverrideVariable, folder);
-        log.Clear();
-        EXPECT_TRUE(PersistentFolder::File("save.dat").empty()) << folder;
-        ASSERT_EQ(log.Entries().size(), 1u);
-        EXPECT_EQ(log.Entries()[0].Level, LogLevel::Error);
-        EXPECT_NE(log.Entries()[0].Message.find("Could not create the data folder " + folder), std::string::npos);
-    }
-
     ScopedVariable noOverride(PersistentFolder::OverrideVariable, std::nullopt);
     ScopedVariable noDataHome("XDG_DATA_HOME", std::nullopt);
     ScopedVariable noHome("HOME", std::nullopt);
-    log.Clear();
-    EXPECT_TRUE(PersistentFolder::Get().empty());
+    LogCapture log;
+    EXPECT_TRUE(PersistentFolder::Locate().empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No data folder: neither GRIDHOLD_DATA_DIR nor HOME is set."));
+}
+
+TEST(PersistentFolderTest, AFolderThatCannotBeCreatedIsLoggedAndGivesAnEmptyPath)
+{
+    const ScratchFolder scratch;
+    ScratchFolder::WriteText(scratch / "occupied", "a file where the folder should go");
+    LogCapture log;
+    for (const std::filesystem::path& folder : {scratch / "occupied", scratch / "occupied" / "below"}) {
+        log.Clear();
+        EXPECT_TRUE(PersistentFolder::Prepare(folder).empty()) << folder;
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.Entries()[0].Level, LogLevel::Error);
+        EXPECT_NE(log.Entries()[0].Message.find("Could not create the data folder " + folder.string()), std::string::npos);
+    }
+
+    log.Clear();
+    EXPECT_TRUE(PersistentFolder::Prepare({}).empty());
+    EXPECT_TRUE(log.Entries().empty()) << "no folder asked for is no failure to report";
 }

@@ -1,8 +1,6 @@
 #include "engine/core/Log.h"
-#include "engine/storage/PersistentFolder.h"
 #include "engine/storage/PreferenceStore.h"
 
-#include "engine/storage/ScopedVariable.h"
 #include "engine/storage/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +11,6 @@
 #include <vector>
 
 using namespace gridhold::engine;
-using gridhold::engine::testing::ScopedVariable;
 using gridhold::engine::testing::ScratchFolder;
 
 namespace {
@@ -23,7 +20,6 @@ protected:
     std::filesystem::path File() const { return scratch / std::string(PreferenceStore::FileName); }
 
     ScratchFolder scratch;
-    ScopedVariable dataDir {PersistentFolder::OverrideVariable, scratch.Path().string()};
 };
 
 } // namespace
@@ -31,7 +27,7 @@ protected:
 TEST_F(PreferenceStoreTest, ValuesSurviveASaveAndReload)
 {
     {
-        PreferenceStore store;
+        PreferenceStore store(File());
         store.SetFloat("SfxVolume", 0.8f);
         store.SetInt("RateCount", -3);
         store.SetString("lang", "de");
@@ -41,7 +37,7 @@ TEST_F(PreferenceStoreTest, ValuesSurviveASaveAndReload)
     EXPECT_NE(ScratchFolder::ReadText(File()).find("\"SfxVolume\": 0.8,"), std::string::npos)
         << "floats are written in their short form";
 
-    const PreferenceStore reloaded;
+    const PreferenceStore reloaded(File());
     EXPECT_EQ(reloaded.GetFile(), File());
     EXPECT_EQ(reloaded.GetFloat("SfxVolume"), 0.8f);
     EXPECT_EQ(reloaded.GetInt("RateCount"), -3);
@@ -146,10 +142,8 @@ TEST_F(PreferenceStoreTest, NonFiniteFloatsAreRefused)
 
 TEST_F(PreferenceStoreTest, WithoutADataFolderTheStoreWorksInMemoryAndSavingFails)
 {
-    ScratchFolder::WriteText(scratch / "occupied", "");
-    ScopedVariable unusable(PersistentFolder::OverrideVariable, (scratch / "occupied").string());
     LogCapture log;
-    PreferenceStore store;
+    PreferenceStore store({});
     store.SetInt("devmode", 1);
     EXPECT_EQ(store.GetInt("devmode"), 1);
     EXPECT_FALSE(store.Save());

@@ -12,7 +12,7 @@
 #include "game/enemies/EnemyBaseController.h"
 #include "game/input/InputRouter.h"
 #include "game/world/CampaignGameContext.h"
-#include "game/world/Game.h"
+#include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/EnemyPath.h"
 #include "game/map/Map.h"
@@ -43,7 +43,7 @@ public:
     SpecialUnitsLevel() : SpecialUnitsLevel(Options {}) {}
     explicit SpecialUnitsLevel(Options options) : harness(HarnessOptions(std::move(options.Edits)))
     {
-        Game::GetContext()->SetCampaignMode(options.Mode);
+        harness.Context().SetCampaignMode(options.Mode);
         harness.BuildScene(TestScenes::Field());
         engine::SceneObject& object = harness.GetMap().GetScene().CreateObject("Managers");
         hud = &object.AddComponent<HeadlessHud>();
@@ -52,7 +52,7 @@ public:
         object.AddComponent<Cooldowns>(*abilities);
         router = &InputRouter::Instance(harness.GetEngine());
         router->Reset();
-        CampaignGameContext& context = *Game::GetContext();
+        CampaignGameContext& context = harness.Context();
         abilities->Init(*router, context, &harness.GetMap(), harness.GetUnitsPool(), harness.GetUnitsManager(), *boosters,
                         *hud, options.DisableAbilities);
         boosters->Init(*router, context, &harness.GetMap(), harness.GetUnitsPool(), harness.GetUnitsManager(), *abilities,
@@ -61,7 +61,7 @@ public:
 
     const Ability& GetAbility(std::string_view id) const { return *harness.Content().Abilities().Find(id); }
     const Booster& GetBooster(std::string_view id) const { return *harness.Content().Boosters().Find(id); }
-    CampaignProgress& Progress() { return *harness.GetProgress().GetCampaignProgress(); }
+    CampaignProgress& Progress() { return *harness.App().GetCampaignProgress(harness.Context()); }
 
     HeadlessAbilityButton& AbilityButton(std::string_view id) const
     {

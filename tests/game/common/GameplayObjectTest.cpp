@@ -1,3 +1,5 @@
+#include "game/common/TestWorld.h"
+
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Engine.h"
@@ -16,7 +18,7 @@ namespace {
 class Probe : public GameplayObject {
 public:
     int Created = 0;
-    UnitsPool* Pool() const { return _unitsPool; }
+    IUnitsPool* Pool() const { return _unitsPool; }
     SoundManager* Sounds() const { return _soundManager; }
 
 protected:
@@ -31,6 +33,7 @@ class GameplayObjectTest : public ::testing::Test {
 protected:
     GameplayObjectTest()
     {
+        engine.SetWorld(&testWorld.world);
         engine.GetScenes().RegisterBuilder("Level", [](engine::Scene&) {});
         scene = engine.GetScenes().LoadScene("Level");
     }
@@ -38,6 +41,7 @@ protected:
     Probe& MakeProbe() { return scene->CreateObject("probe").AddComponent<Probe>(); }
 
     TemplateLibrary templates;
+    test::TestWorld testWorld;
     engine::Engine engine;
     engine::HeadlessPlatform platform;
     engine::Scene* scene = nullptr;

@@ -98,7 +98,7 @@ TEST_F(EnemyBaseControllerTest, HealthLeftBelowTheThresholdCountsAsDeath)
     EXPECT_FLOAT_EQ(enemy.CurrentHealth(), 0.0f);
     EXPECT_FALSE(enemy.IsTargetAlive());
     EXPECT_EQ(events, (std::vector<std::string> {"died", "disabled"}));
-    EXPECT_TRUE(UnitsManager::GetActiveEnemies().empty());
+    EXPECT_TRUE(harness.World().Units().GetActiveEnemies().empty());
 }
 
 TEST_F(EnemyBaseControllerTest, TheStrongestSlowWinsAndAStunEndsOnTime)
@@ -148,7 +148,7 @@ TEST_F(EnemyBaseControllerTest, ReachingTheBaseHandsOverTheLeftOverTimeAndStops)
     EXPECT_NEAR(correction, 0.013f, 1e-4f);
     EXPECT_FALSE(enemy.IsTargetAlive());
     EXPECT_FLOAT_EQ(enemy.GetNode().GetPosition().x, 7.5f);
-    EXPECT_TRUE(UnitsManager::GetActiveEnemies().empty());
+    EXPECT_TRUE(harness.World().Units().GetActiveEnemies().empty());
 }
 
 TEST_F(EnemyBaseControllerTest, ATeleportedEnemyReportsTheTeleportAndLeavesAfterItsAnimation)

@@ -42,12 +42,12 @@ protected:
     template <typename TController>
     TController& First() const
     {
-        for (EnemyBaseController* enemy : UnitsManager::GetActiveAirEnemies()) {
+        for (EnemyBaseController* enemy : harness.World().Units().GetActiveAirEnemies()) {
             if (auto* found = dynamic_cast<TController*>(enemy)) {
                 return *found;
             }
         }
-        for (EnemyBaseController* enemy : UnitsManager::GetActiveEnemies()) {
+        for (EnemyBaseController* enemy : harness.World().Units().GetActiveEnemies()) {
             if (auto* found = dynamic_cast<TController*>(enemy)) {
                 return *found;
             }
@@ -92,7 +92,7 @@ TEST_F(EnemyKindsTest, AHelicopterDropsItsTroopersAtItsDropPointAndFliesOn)
     EXPECT_EQ(helicopter.GetActualReward(), 10);
     // The troopers joined the group and walk the drop path.
     EXPECT_EQ(Group().TotalEnemiesCount(), 4);
-    EXPECT_EQ(UnitsManager::GetActiveEnemies().size(), 3u);
+    EXPECT_EQ(harness.World().Units().GetActiveEnemies().size(), 3u);
     EXPECT_GT(helicopter.GetNode().GetPosition().x, -4.5f);
 }
 

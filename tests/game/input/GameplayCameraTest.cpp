@@ -1,3 +1,5 @@
+#include "game/common/TestWorld.h"
+
 #include "engine/input/HeadlessInputSource.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
@@ -26,6 +28,7 @@ class GameplayCameraTest : public ::testing::Test {
 protected:
     GameplayCameraTest()
     {
+        engine.SetWorld(&testWorld.world);
         engine.GetInput().SetSource(&source);
         engine.GetScenes().RegisterBuilder("Level_01_Alliance", [this](engine::Scene& scene) {
             if (startPosition) {
@@ -54,6 +57,7 @@ protected:
     float Size(GameplayCamera& camera) { return camera.GetTargetCamera()->GetOrthographicSize(); }
 
     engine::HeadlessInputSource source;
+    test::TestWorld testWorld;
     engine::Engine engine;
     ScriptedInput* input = nullptr;
     std::optional<Vector2> startPosition;
@@ -67,7 +71,7 @@ TEST_F(GameplayCameraTest, WithoutAutomaticMaximumTheViewNeverExceedsTheMap)
     EXPECT_FLOAT_EQ(camera.GetMaxSize(), 5.625f);
     EXPECT_FLOAT_EQ(Size(camera), 5.625f) << "opens fully zoomed out";
     EXPECT_FLOAT_EQ(camera.GetVector2Position().x, 10.0f) << "the view spans the whole map width";
-    EXPECT_EQ(GameplayCamera::GetCamera(), &camera);
+    EXPECT_EQ(testWorld.world.Camera(), &camera);
 }
 
 TEST_F(GameplayCameraTest, AMinimumAboveTheMaximumIsLoweredSoZoomingDoesNothing)

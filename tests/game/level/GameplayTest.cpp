@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/Gameplay.h"
-#include "game/level/UnitsManager.h"
 #include "game/map/Map.h"
+#include "game/level/UnitsPool.h"
 #include "game/map/MapObject.h"
 #include "game/map/TileController.h"
 #include "game/progress/CampaignProgress.h"
-#include "game/shell/AppStat.h"
+#include "game/app/AppStat.h"
 #include "game/towers/GunTowerController.h"
 #include "game/ui/HeadlessCompleteMenu.h"
 #include "game/ui/HeadlessControls.h"
@@ -20,6 +20,7 @@
 #include "game/ui/HeadlessPauseMenu.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
+#include "game/world/IUnitsRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +83,9 @@ TowerBaseController* Build(GameplayTestLevel& level, Vector2 cell, std::string_v
     return dynamic_cast<TowerBaseController*>(level.GetMap().GetTile(cell)->GetInnerObject());
 }
 
-EnemyBaseController* FirstEnemy()
+EnemyBaseController* FirstEnemy(GameplayTestLevel& level)
 {
-    const auto& enemies = UnitsManager::GetActiveEnemies();
+    const auto& enemies = level.World().Units().GetActiveEnemies();
     return enemies.empty() ? nullptr : enemies.front();
 }
 
@@ -176,9 +177,9 @@ TEST(GameplayTest, AFinishedLevelStaysFinished)
 TEST(GameplayTest, TappingTheSelectedEnemyOrBareRoadDeselectsIt)
 {
     GameplayTestLevel level(OnField({.Troopers = 1}));
-    ASSERT_TRUE(level.RunUntil([] { return FirstEnemy() != nullptr; }, 5.0));
+    ASSERT_TRUE(level.RunUntil([&] { return FirstEnemy(level) != nullptr; }, 5.0));
     level.RunSeconds(1.0);
-    EnemyBaseController& enemy = *FirstEnemy();
+    EnemyBaseController& enemy = *FirstEnemy(level);
     const HeadlessControls& controls = level.Presentation().Controls();
     auto tapEnemy = [&] { level.Tap(enemy.GetNode().GetPosition().XY()); };
 
@@ -198,9 +199,9 @@ TEST(GameplayTest, TappingTheSelectedEnemyOrBareRoadDeselectsIt)
 TEST(GameplayTest, ASelectedEnemyThatLeavesPlayIsForgotten)
 {
     GameplayTestLevel level(OnField({.Troopers = 1}));
-    ASSERT_TRUE(level.RunUntil([] { return FirstEnemy() != nullptr; }, 5.0));
+    ASSERT_TRUE(level.RunUntil([&] { return FirstEnemy(level) != nullptr; }, 5.0));
     level.RunSeconds(1.0);
-    EnemyBaseController& enemy = *FirstEnemy();
+    EnemyBaseController& enemy = *FirstEnemy(level);
     level.Tap(enemy.GetNode().GetPosition().XY());
     ASSERT_EQ(level.GetGameplay().CurrentSelectedTarget(), &enemy);
 
@@ -341,11 +342,11 @@ TEST(GameplayTest, IronModeWithoutIncomeStillPaysForBuildings)
         GameplayTestLevel::Options options = OnField({.Troopers = 1}, {ironWithoutIncome});
         options.Mode = mode.Mode;
         GameplayTestLevel level(std::move(options));
-        ASSERT_TRUE(level.RunUntil([] { return FirstEnemy() != nullptr; }, 5.0));
+        ASSERT_TRUE(level.RunUntil([&] { return FirstEnemy(level) != nullptr; }, 5.0));
         Gameplay& gameplay = level.GetGameplay();
         const int money = gameplay.Money();
 
-        FirstEnemy()->TakeDamage(1e6f, DamageType::Energy, false);
+        FirstEnemy(level)->TakeDamage(1e6f, DamageType::Energy, false);
         EXPECT_EQ(gameplay.Money(), money + mode.KillPays);
         Building(level).TakeDamage(1e6f, DamageType::Energy, false);
         EXPECT_EQ(gameplay.Money(), money + mode.KillPays + BuildingReward);
@@ -366,7 +367,7 @@ TEST(GameplayTest, BaseDamageLargerThanTheLivesFailsTheLevelOnce)
     EXPECT_EQ(livesShown, std::vector<int> {0});
     EXPECT_EQ(level.Presentation().LevelDefeatMenu().ShowCount(), 1);
     EXPECT_FALSE(level.Presentation().MissionFailedMenu().IsShown());
-    EXPECT_EQ(AppStat::LastResult(), LevelResult::Failed);
+    EXPECT_EQ(level.App().Stats().LastResult(), LevelResult::Failed);
     ASSERT_EQ(level.Analytics().Progressions().size(), 2u);
     EXPECT_EQ(level.Analytics().Progressions()[1].Status, ProgressionStatus::Fail);
 }
@@ -381,15 +382,15 @@ TEST(GameplayTest, AnObjectiveStandingWhenTheWavesAreOverFailsTheMissionAndBooks
     EXPECT_FALSE(level.Presentation().LevelDefeatMenu().IsShown());
     EXPECT_FALSE(level.Presentation().LevelCompleteMenu().Shown());
     const CampaignLevel* played = level.Content().CampaignLevels().Find("Level_01_Alliance");
-    EXPECT_NE(ProgressManager::Instance().GetCampaignProgress()->GetLevelState(*played), LevelState::Completed);
-    EXPECT_EQ(AppStat::LastResult(), LevelResult::Failed);
+    EXPECT_NE(level.App().GetCampaignProgress(level.World().Context())->GetLevelState(*played), LevelState::Completed);
+    EXPECT_EQ(level.App().Stats().LastResult(), LevelResult::Failed);
 }
 
 TEST(GameplayTest, VictoryComesTwoRealSecondsAfterTheLastWaveAndBooksTheWin)
 {
     GameplayTestLevel level(OnField({.Troopers = 1}));
-    ASSERT_TRUE(level.RunUntil([] { return FirstEnemy() != nullptr; }, 5.0));
-    FirstEnemy()->TakeDamage(1e6f, DamageType::Energy, false);
+    ASSERT_TRUE(level.RunUntil([&] { return FirstEnemy(level) != nullptr; }, 5.0));
+    FirstEnemy(level)->TakeDamage(1e6f, DamageType::Energy, false);
     level.RunFrames(1);
     const HeadlessCompleteMenu& menu = level.Presentation().LevelCompleteMenu();
 
@@ -400,7 +401,7 @@ TEST(GameplayTest, VictoryComesTwoRealSecondsAfterTheLastWaveAndBooksTheWin)
     ASSERT_TRUE(menu.Shown());
     EXPECT_EQ(menu.Shown()->Stars, 3);
     EXPECT_EQ(level.GetGameplay().GetState(), GameState::Finished);
-    EXPECT_EQ(AppStat::LastResult(), LevelResult::Victory);
+    EXPECT_EQ(level.App().Stats().LastResult(), LevelResult::Victory);
     const HeadlessAnalytics::Progression complete = level.Analytics().Progressions().back();
     EXPECT_EQ(complete, (HeadlessAnalytics::Progression {ProgressionStatus::Complete, "Alliance", "Level_1_Normal_Hard", 3}));
 }
@@ -417,9 +418,9 @@ TEST(GameplayTest, ALevelLostDuringTheVictoryWaitIsNotWon)
     level.RunSeconds(Gameplay::VictoryDelay);
 
     EXPECT_FALSE(level.Presentation().LevelCompleteMenu().Shown());
-    EXPECT_EQ(AppStat::LastResult(), LevelResult::Failed);
+    EXPECT_EQ(level.App().Stats().LastResult(), LevelResult::Failed);
     const CampaignLevel* played = level.Content().CampaignLevels().Find("Level_01_Alliance");
-    EXPECT_NE(ProgressManager::Instance().GetCampaignProgress()->GetLevelState(*played), LevelState::Completed);
+    EXPECT_NE(level.App().GetCampaignProgress(level.World().Context())->GetLevelState(*played), LevelState::Completed);
 }
 
 TEST(GameplayTest, AnEnemyPreviewHoldsTheGameUntilTheCardIsClosed)
@@ -504,7 +505,7 @@ TEST(GameplayTest, RestartFromThePauseMenuCountsAsAFailureAndReloadsTheModesScen
 
     level.Presentation().PauseMenu().PressRestart();
     EXPECT_EQ(TimeScale(level), 1.0f);
-    EXPECT_EQ(AppStat::LastResult(), LevelResult::Failed);
+    EXPECT_EQ(level.App().Stats().LastResult(), LevelResult::Failed);
     EXPECT_EQ(level.Analytics().Progressions().back().Status, ProgressionStatus::Fail);
     EXPECT_EQ(level.Loader().Requests(),
               (std::vector<HeadlessSceneLoader::Request> {{{"Level_01_Alliance_Heroic", "Gameplay"}, false, true}}));

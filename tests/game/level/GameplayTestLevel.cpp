@@ -7,7 +7,6 @@
 #include "engine/scene/Scene.h"
 #include "game/input/GameplayCamera.h"
 #include "game/world/CampaignGameContext.h"
-#include "game/world/Game.h"
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/Map.h"
@@ -41,15 +40,28 @@ std::unique_ptr<LevelScene> ShippedScene(const ContentDatabase& content, const s
 
 } // namespace
 
-GameplayTestLevel::GameplayTestLevel(Options options) : _content(options.Edits)
+namespace {
+
+std::shared_ptr<CampaignGameContext> ChosenContext(const ContentDatabase& content, const CampaignLevel& level,
+                                                   const GameplayTestLevel::Options& options)
 {
-    const CampaignLevel& level = _content.Level(options.Level);
-    auto context = std::make_shared<CampaignGameContext>(LevelSettings::Instance()->GetCampaignForLevel(level.Id()));
+    auto context = std::make_shared<CampaignGameContext>(content.GetLevelSettings().GetCampaignForLevel(level.Id()));
     context->SetLevel(&level);
     context->SetLevelMode(options.Mode);
     context->SetCampaignMode(options.Campaign);
     context->SetDifficultyLevel(options.Difficulty);
-    Game::Provide(context);
+    return context;
+}
+
+} // namespace
+
+GameplayTestLevel::GameplayTestLevel(Options options)
+    : _content(options.Edits), _app(Content(), _folder.Path()),
+      _world(_app, ChosenContext(Content(), _content.Level(options.Level), options))
+{
+    const CampaignLevel& level = _content.Level(options.Level);
+    _app.GetGame().Provide(_world.SharedContext());
+    _engine.SetWorld(&_world);
 
     _scene = options.Scene ? std::make_unique<LevelScene>(options.Scene(Content()))
                            : ShippedScene(Content(), level.GetSceneName(options.Mode));
@@ -70,10 +82,7 @@ GameplayTestLevel::GameplayTestLevel(Options options) : _content(options.Edits)
     }
 }
 
-GameplayTestLevel::~GameplayTestLevel()
-{
-    Game::Provide(nullptr);
-}
+GameplayTestLevel::~GameplayTestLevel() = default;
 
 const Enemy& GameplayTestLevel::GetEnemy(std::string_view id) const
 {
@@ -108,7 +117,7 @@ bool GameplayTestLevel::RunUntil(const std::function<bool()>& condition, double 
 
 void GameplayTestLevel::Tap(engine::Vector2 worldPoint)
 {
-    const engine::Camera* camera = GameplayCamera::GetCamera()->GetTargetCamera();
+    const engine::Camera* camera = _world.Camera()->GetTargetCamera();
     _input.TouchDown(0, camera->WorldToScreenPoint(worldPoint));
     RunFrames(1);
     _input.TouchUp(0);

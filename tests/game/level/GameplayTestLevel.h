@@ -8,12 +8,13 @@
 #include "engine/input/HeadlessInputSource.h"
 #include "engine/scene/Engine.h"
 #include "game/level/GameplaySceneBuilder.h"
-#include "game/progress/ProgressEnums.h"
-#include "game/progress/ProgressManager.h"
+#include "game/world/ProgressEnums.h"
+#include "game/app/AppServices.h"
 #include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/shell/IInterstitialAds.h"
 #include "game/ui/HeadlessPresentation.h"
+#include "game/world/LevelWorld.h"
 
 #include <functional>
 #include <memory>
@@ -52,8 +53,9 @@ private:
 
 // A level played headless the way the simulator plays it: the level's scene and the shared
 // "Gameplay" scene built by the game's own builder, with the headless presentation. Content is
-// the shipped data with the test's edits, progress is fresh in a temporary folder, and taps go
-// through the input source as a finger's would.
+// the shipped data with the test's edits, progress is fresh in a temporary folder, the level's
+// world is set on the engine before its scenes are built, and taps go through the input source
+// as a finger's would.
 class GameplayTestLevel {
 public:
     struct Options {
@@ -76,6 +78,8 @@ public:
     const Unit& GetUnit(std::string_view id) const { return _content.GetUnit(id); }
 
     engine::Engine& GetEngine() { return _engine; }
+    AppServices& App() { return _app; }
+    LevelWorld& World() { return _world; }
     Gameplay& GetGameplay() const { return *_gameplay; }
     Scenario& GetScenario() const { return *_scenario; }
     Map& GetMap() const { return *_map; }
@@ -96,7 +100,9 @@ public:
 private:
     TemporaryDataFolder _folder;
     TestContent _content;
-    ProgressManager _progress;
+    AppServices _app;
+    // Declared before the engine: the level's scenes reach it until they are gone.
+    LevelWorld _world;
     std::unique_ptr<LevelScene> _scene;
     HeadlessPresentation _presentation;
     HeadlessSceneLoader _loader;

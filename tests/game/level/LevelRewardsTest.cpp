@@ -41,9 +41,10 @@ struct RecordingMenus final : IVictoryMenus {
 class LevelRewardsTest : public ::testing::Test {
 protected:
     LevelRewardsTest()
-        : save("Slot_1"), record(*save.CampaignProgresses.at("Alliance").normalCampaignModeProgress),
+        : save("Slot_1", content.Content().GetLevelSettings()), record(*save.CampaignProgresses.at("Alliance").normalCampaignModeProgress),
           level(content.Level("Level_01_Alliance"))
     {
+        save.SetFile(folder.Main());
         save.Validate();
     }
 

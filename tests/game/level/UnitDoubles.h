@@ -2,6 +2,8 @@
 
 // Small units that record what the registry and the pools ask of them.
 
+#include "game/common/TestWorld.h"
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilityBaseController.h"
@@ -141,11 +143,14 @@ public:
     void Respawn() override { ++Respawns; }
 };
 
-// A level scene with its units registry and units pool on one object, as a level has them.
+// A level scene with its units registry and units pool on one object, as a level has them. Its
+// world plays the campaign of the content, or nothing, with fresh progress in a scratch folder.
 class LevelFixture {
 public:
-    LevelFixture()
+    explicit LevelFixture(const ContentDatabase* content = nullptr, const CampaignInfo* campaign = nullptr)
+        : testWorld(content, campaign)
     {
+        engine.SetWorld(&world);
         engine.GetScenes().RegisterBuilder("Level", [](engine::Scene&) {});
         scene = engine.GetScenes().LoadScene("Level");
         engine::SceneObject& gameplay = scene->CreateObject("Gameplay");
@@ -164,6 +169,9 @@ public:
         return unit;
     }
 
+    // Declared before the engine: the scene reaches it until it is gone.
+    TestWorld testWorld;
+    LevelWorld& world = testWorld.world;
     TemplateLibrary templates;
     engine::Engine engine;
     engine::Scene* scene = nullptr;

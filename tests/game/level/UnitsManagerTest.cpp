@@ -85,7 +85,7 @@ TEST_F(UnitsManagerTest, AnEnemyRemovedDuringItsOwnUpdateDisturbsNoOther)
             EXPECT_EQ(enemy->Updates, 1) << enemy->Name;
             units->RemoveEnemy(*enemy);
         }
-        EXPECT_TRUE(UnitsManager::GetActiveEnemies().empty());
+        EXPECT_TRUE(units->GetActiveEnemies().empty());
     }
 }
 
@@ -136,12 +136,12 @@ TEST_F(UnitsManagerTest, EachTowerMeetsOnlyTheEnemiesOfItsKind)
     EXPECT_EQ(ground.Collisions, (Strings {"enter boat"}));
     EXPECT_EQ(antiAir.Collisions, (Strings {"enter plane"}));
     EXPECT_TRUE(radar.Collisions.empty());
-    EXPECT_EQ(UnitsManager::GetActiveGroundTowers(), (UnitsManager::Towers {&ground}));
-    EXPECT_EQ(UnitsManager::GetActiveAirTowers(), (UnitsManager::Towers {&antiAir}));
+    EXPECT_EQ(units->GetActiveGroundTowers(), (UnitsManager::Towers {&ground}));
+    EXPECT_EQ(units->GetActiveAirTowers(), (UnitsManager::Towers {&antiAir}));
     units->RemoveTower(radar);
     units->RemoveTower(antiAir);
-    EXPECT_TRUE(UnitsManager::GetActiveAirTowers().empty());
-    EXPECT_EQ(UnitsManager::GetActiveGroundTowers().size(), 1u);
+    EXPECT_TRUE(units->GetActiveAirTowers().empty());
+    EXPECT_EQ(units->GetActiveGroundTowers().size(), 1u);
 }
 
 TEST_F(UnitsManagerTest, RemovingAnEnemyShrinksEveryMatchingMatrixAtItsIndex)
@@ -178,9 +178,9 @@ TEST_F(UnitsManagerTest, RemovingAnUnregisteredUnitChangesNothing)
     units->RemoveEnemy(stranger);
     TestTower& otherTower = Place<TestTower>("other");
     units->RemoveTower(otherTower);
-    EXPECT_EQ(UnitsManager::GetActiveEnemies().size(), 1u);
+    EXPECT_EQ(units->GetActiveEnemies().size(), 1u);
     EXPECT_EQ(tower.GetCollisionMatrix().Size(), 1u);
-    EXPECT_EQ(UnitsManager::GetActiveGroundTowers().size(), 1u);
+    EXPECT_EQ(units->GetActiveGroundTowers().size(), 1u);
 }
 
 TEST_F(UnitsManagerTest, APenetrativeBulletEntersAtMostTwoNewEnemiesPerStepNearerFirst)
@@ -239,26 +239,27 @@ TEST_F(UnitsManagerTest, ARemovedPenetrativeBulletStartsCleanWhenReused)
 
 TEST_F(UnitsManagerTest, NearestEnemySearchKeepsTheFirstOfEqualDistancesAndIgnoresAirEnemies)
 {
-    EXPECT_EQ(UnitsManager::FindNearestEnemyWithDelta({}, 1.0f), nullptr);
+    EXPECT_EQ(units->FindNearestEnemyWithDelta({}, 1.0f), nullptr);
     AddEnemy("plane", {}, EnemyType::Air);
-    EXPECT_EQ(UnitsManager::FindNearestEnemyWithDelta({}, 1.0f), nullptr) << "air enemies are never picked";
+    EXPECT_EQ(units->FindNearestEnemyWithDelta({}, 1.0f), nullptr) << "air enemies are never picked";
 
     TestEnemy& first = AddEnemy("first", {0.5f, 0, 7});
     AddEnemy("second", {0, -0.5f});
     AddEnemy("outside", {2, 0});
-    EXPECT_EQ(UnitsManager::FindNearestEnemyWithDelta({}, 1.0f), &first) << "z is ignored, ties go to the first";
-    EXPECT_EQ(UnitsManager::FindNearestEnemyWithDelta({}, 0.5f), &first) << "the search radius is inclusive";
-    EXPECT_EQ(UnitsManager::FindNearestEnemyWithDelta({}, 0.4f), nullptr);
+    EXPECT_EQ(units->FindNearestEnemyWithDelta({}, 1.0f), &first) << "z is ignored, ties go to the first";
+    EXPECT_EQ(units->FindNearestEnemyWithDelta({}, 0.5f), &first) << "the search radius is inclusive";
+    EXPECT_EQ(units->FindNearestEnemyWithDelta({}, 0.4f), nullptr);
     TestEnemy& nearest = AddEnemy("nearest", {0.2f, 0.1f});
-    EXPECT_EQ(UnitsManager::FindNearestEnemyWithDelta({}, 1.0f), &nearest);
+    EXPECT_EQ(units->FindNearestEnemyWithDelta({}, 1.0f), &nearest);
 }
 
-TEST_F(UnitsManagerTest, TheStaticListsAreEmptyWithoutARegistry)
+TEST_F(UnitsManagerTest, TheWorldsListsAreEmptyOnceItsRegistryIsGone)
 {
+    EXPECT_EQ(&world.Units(), units);
     AddEnemy("a", {});
     scene->GetRoot(0).Destroy();
     engine.Tick(0.0);
-    EXPECT_EQ(UnitsManager::Instance(), nullptr);
-    EXPECT_TRUE(UnitsManager::GetActiveEnemies().empty());
-    EXPECT_EQ(UnitsManager::FindNearestEnemyWithDelta({}, 1.0f), nullptr);
+    EXPECT_EQ(&world.Units(), &IUnitsRegistry::Empty());
+    EXPECT_TRUE(world.Units().GetActiveEnemies().empty());
+    EXPECT_EQ(world.Units().FindNearestEnemyWithDelta({}, 1.0f), nullptr);
 }

@@ -9,7 +9,6 @@
 #include "content/units/Unit.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/world/CampaignGameContext.h"
-#include "game/world/Game.h"
 #include "game/world/IEnemyWaveCounts.h"
 #include "game/level/UnitDoubles.h"
 
@@ -31,7 +30,7 @@ using Entries = std::vector<UnitsPoolPlan::Entry>;
 namespace {
 
 // Twice the enemy's position in its set plus eight, so every enemy gets its own figure.
-class CountingScenario : public IEnemyWaveCounts {
+class CountingScenario final : public IEnemyWaveCounts {
 public:
     explicit CountingScenario(const Side& side) : _side(&side) {}
     int EnemyWaveMaxCount(const Enemy& enemy) const override
@@ -94,15 +93,13 @@ TEST(UnitsPoolPlan, InitBuildsThePoolsForTheSideOfTheCurrentCampaign)
 {
     const test::TestContent content {SharedBulletEdits()};
     const CampaignInfo& campaign = content.Campaign("Alliance");
-    Game::Provide(std::make_shared<CampaignGameContext>(&campaign));
     const CountingScenario scenario(*campaign.TargetSide());
-    test::LevelFixture level;
+    test::LevelFixture level(&content.Content(), &campaign);
     level.templates.Add("GunBullet", [](engine::SceneObject& root) { root.AddComponent<test::TestBullet>(); });
     const std::string tower = campaign.TargetSide()->DefenseUnits().front()->Template();
     level.templates.Add(tower, [](engine::SceneObject& root) { root.AddComponent<test::TestTower>(); });
 
     level.pool->Init(*level.units, scenario);
-    Game::Provide(nullptr);
 
     const auto& gunConfigs = content.GetUnit("gun").GetInternalTemplateSpawnConfigs();
     const auto gunBullet = std::find_if(gunConfigs.begin(), gunConfigs.end(),

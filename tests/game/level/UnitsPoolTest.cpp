@@ -60,10 +60,9 @@ protected:
         return std::find(list.begin(), list.end(), unit) != list.end();
     }
 
-    static bool IsRegistered(const TowerBaseController& tower)
+    bool IsRegistered(const TowerBaseController& tower) const
     {
-        return Contains(UnitsManager::GetActiveGroundTowers(), &tower) ||
-               Contains(UnitsManager::GetActiveAirTowers(), &tower);
+        return Contains(units->GetActiveGroundTowers(), &tower) || Contains(units->GetActiveAirTowers(), &tower);
     }
 
     engine::HeadlessPlatform platform;
@@ -118,7 +117,7 @@ TEST_F(UnitsPoolTest, ATowerIsRespawnedAndRegisteredBeforeItIsAnnounced)
 
     TowerBaseController* antiAir = pool->SpawnTower("AntiAir", {});
     ASSERT_NE(antiAir, nullptr);
-    EXPECT_TRUE(Contains(UnitsManager::GetActiveAirTowers(), antiAir));
+    EXPECT_TRUE(Contains(units->GetActiveAirTowers(), antiAir));
     EXPECT_EQ(announced, 3);
 }
 
@@ -130,12 +129,12 @@ TEST_F(UnitsPoolTest, EnemiesJoinTheirListOnSpawnAndLeaveItOnDespawn)
     ASSERT_NE(car, nullptr);
     ASSERT_NE(plane, nullptr);
     EXPECT_EQ(car->Respawns, 1);
-    EXPECT_EQ(UnitsManager::GetActiveEnemies(), (UnitsManager::Enemies {car}));
-    EXPECT_EQ(UnitsManager::GetActiveAirEnemies(), (UnitsManager::Enemies {plane}));
+    EXPECT_EQ(units->GetActiveEnemies(), (UnitsManager::Enemies {car}));
+    EXPECT_EQ(units->GetActiveAirEnemies(), (UnitsManager::Enemies {plane}));
     EXPECT_TRUE(pool->IsSpawned(*car));
 
     pool->DespawnEnemy(*car);
-    EXPECT_TRUE(UnitsManager::GetActiveEnemies().empty());
+    EXPECT_TRUE(units->GetActiveEnemies().empty());
     EXPECT_FALSE(pool->IsSpawned(*car));
     EXPECT_EQ(car->Despawns, 1);
 }
@@ -146,16 +145,16 @@ TEST_F(UnitsPoolTest, ADelayedEnemyJoinsPlayOnlyOnceItsDelayHasPassedInGameTime)
     auto* car = dynamic_cast<TestEnemy*>(pool->SpawnEnemyWithDelay("Car", {}, 0.25f));
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->Respawns, 1) << "respawned at once";
-    EXPECT_TRUE(UnitsManager::GetActiveEnemies().empty());
+    EXPECT_TRUE(units->GetActiveEnemies().empty());
 
     platform.RunSeconds(engine, 0.2);
-    EXPECT_TRUE(UnitsManager::GetActiveEnemies().empty());
+    EXPECT_TRUE(units->GetActiveEnemies().empty());
     engine.GetTime().SetTimeScale(0.0f);
     platform.RunSeconds(engine, 1.0);
-    EXPECT_TRUE(UnitsManager::GetActiveEnemies().empty()) << "a pause holds it back";
+    EXPECT_TRUE(units->GetActiveEnemies().empty()) << "a pause holds it back";
     engine.GetTime().SetTimeScale(1.0f);
     platform.RunSeconds(engine, 0.06);
-    EXPECT_EQ(UnitsManager::GetActiveEnemies(), (UnitsManager::Enemies {car}));
+    EXPECT_EQ(units->GetActiveEnemies(), (UnitsManager::Enemies {car}));
 }
 
 TEST_F(UnitsPoolTest, ADelayedEnemyHandedBackBeforeItsDelayNeverJoinsPlay)
@@ -165,7 +164,7 @@ TEST_F(UnitsPoolTest, ADelayedEnemyHandedBackBeforeItsDelayNeverJoinsPlay)
     ASSERT_NE(car, nullptr);
     pool->DespawnEnemy(*car);
     platform.RunSeconds(engine, 0.5);
-    EXPECT_TRUE(UnitsManager::GetActiveEnemies().empty());
+    EXPECT_TRUE(units->GetActiveEnemies().empty());
 }
 
 TEST_F(UnitsPoolTest, ADelayedDespawnLeavesPlayAtOnceAndThePoolLater)
@@ -174,7 +173,7 @@ TEST_F(UnitsPoolTest, ADelayedDespawnLeavesPlayAtOnceAndThePoolLater)
     auto* car = dynamic_cast<TestEnemy*>(pool->SpawnEnemy("Car", {}));
     ASSERT_NE(car, nullptr);
     pool->DespawnEnemyWithDelay(*car, 0.5f);
-    EXPECT_TRUE(UnitsManager::GetActiveEnemies().empty());
+    EXPECT_TRUE(units->GetActiveEnemies().empty());
     platform.RunSeconds(engine, 0.4);
     EXPECT_TRUE(pool->IsSpawned(*car)) << "still shown for its animation";
     EXPECT_EQ(car->Despawns, 0);
@@ -252,17 +251,16 @@ TEST_F(UnitsPoolTest, ASpawnThePoolCannotServeLogsItsMessageAndGivesNothing)
     EXPECT_EQ(PoolNamed("Bullets").GetSpawnedCount(), 0);
 }
 
-TEST_F(UnitsPoolTest, OnlyTheCurrentPoolClearsTheInstanceWhenDestroyed)
+TEST_F(UnitsPoolTest, OnlyTheRegisteredPoolLeavesTheWorldWhenDestroyed)
 {
+    EXPECT_EQ(world.Pool(), pool);
     engine::SceneObject& second = scene->CreateObject("Second");
     UnitsPool& newer = second.AddComponent<UnitsPool>(templates);
-    EXPECT_EQ(UnitsPool::Instance(), &newer);
+    EXPECT_EQ(world.Pool(), &newer);
     pool->GetSceneObject().Destroy();
     engine.Tick(0.0);
-    EXPECT_EQ(UnitsPool::Instance(), &newer);
+    EXPECT_EQ(world.Pool(), &newer);
     second.Destroy();
     engine.Tick(0.0);
-    engine::LogCapture log;
-    EXPECT_EQ(UnitsPool::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "There is no units pool in the scene!"));
+    EXPECT_EQ(world.Pool(), nullptr);
 }

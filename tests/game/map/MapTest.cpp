@@ -1,11 +1,11 @@
+#include "game/common/TestWorld.h"
+
 #include "content/levels/CampaignLevel.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileMap.h"
 #include "engine/scene/Engine.h"
-#include "game/world/CampaignGameContext.h"
-#include "game/world/Game.h"
 #include "game/map/EnemyPathIndicator.h"
 #include "game/map/LoopObjectRotation.h"
 #include "game/map/Map.h"
@@ -82,14 +82,12 @@ class MapTest : public ::testing::Test {
 protected:
     MapTest()
     {
-        auto context = std::make_shared<CampaignGameContext>(nullptr);
-        context->SetDifficultyLevel(DifficultyLevel::Normal);
-        Game::Provide(context);
+        world.Context().SetDifficultyLevel(DifficultyLevel::Normal);
+        engine.SetWorld(&world);
         engine.GetScenes().RegisterBuilder("Test", [this](engine::Scene& built) { parts = MapSceneBuilder::Build(built, record); });
         engine.GetScenes().LoadScene("Test");
         map().Init(level);
     }
-    ~MapTest() override { Game::Provide(nullptr); }
 
     Map& map() const { return *parts.GameMap; }
     MapObject& Object(const char* name) const
@@ -109,6 +107,9 @@ protected:
     LevelScene record = TestScene();
     CampaignLevel level;
     MapSceneParts parts;
+    // Declared before the engine: the scene reaches it until it is gone.
+    test::TestWorld testWorld;
+    LevelWorld& world = testWorld.world;
     mutable engine::Engine engine;
 };
 
@@ -120,7 +121,7 @@ TEST_F(MapTest, CellsAreFoundByPointAndNamedByTheirCentre)
     EXPECT_EQ(map().Height(), 10);
     EXPECT_FLOAT_EQ(map().Borders().x, -8.0f);
     EXPECT_FLOAT_EQ(map().Borders().height, 10.0f);
-    EXPECT_FLOAT_EQ(Map::MapSize().width, 16.0f);
+    EXPECT_FLOAT_EQ(world.Map().MapSize.width, 16.0f);
 
     TileController& corner = Tile(-7.5f, -4.5f);
     EXPECT_EQ(corner.TileId(), "tile_-7.50_-4.50");

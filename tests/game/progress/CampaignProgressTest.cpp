@@ -2,7 +2,7 @@
 #include "TestContent.h"
 
 #include "game/world/CampaignGameContext.h"
-#include "game/world/Game.h"
+#include "game/app/AppServices.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProgressManager.h"
 
@@ -46,8 +46,11 @@ std::vector<test::TestContent::Edit> Edits()
 
 class CampaignProgressTest : public ::testing::Test {
 protected:
-    CampaignProgressTest() : save("Slot_1"), record(*save.CampaignProgresses.at("Alliance").normalCampaignModeProgress)
+    CampaignProgressTest()
+        : save("Slot_1", content.Content().GetLevelSettings()),
+          record(*save.CampaignProgresses.at("Alliance").normalCampaignModeProgress)
     {
+        save.SetFile(folder.Main());
         save.Validate();
     }
 
@@ -365,7 +368,7 @@ TEST_F(CampaignProgressTest, AStoredProgressGainsWhatTheConfigurationAddedAndKee
     ASSERT_TRUE(save.Sync());
     LogCapture log;
 
-    ProgressManager manager;
+    ProgressManager manager(content.Content().GetLevelSettings(), folder.Main());
 
     CampaignProgress& loaded = manager.GetCampaignProgress(content.Campaign("Alliance"), CampaignMode::Normal);
     EXPECT_EQ(loaded.GetLevelState(Level(1)), LevelState::Completed);
@@ -385,7 +388,7 @@ TEST_F(CampaignProgressTest, AStoredProgressGainsWhatTheConfigurationAddedAndKee
 
 TEST_F(CampaignProgressTest, StartingANewCampaignReplacesOnlyThatRecord)
 {
-    ProgressManager manager;
+    ProgressManager manager(content.Content().GetLevelSettings(), folder.Main());
     CampaignProgress& hardcore = manager.GetCampaignProgress(content.Campaign("Alliance"), CampaignMode::Hardcore);
     hardcore.ResearchPoints = 5;
     CampaignProgress& old = manager.GetCampaignProgress(content.Campaign("Alliance"), CampaignMode::Normal);
@@ -404,15 +407,15 @@ TEST_F(CampaignProgressTest, StartingANewCampaignReplacesOnlyThatRecord)
 
 TEST_F(CampaignProgressTest, TheCurrentRecordFollowsTheGameContext)
 {
-    ProgressManager manager;
+    AppServices app(content.Content(), folder.Path());
+    ProgressManager& manager = app.Progress();
+    EXPECT_EQ(manager.GetProgress().File(), folder.Main());
     auto context = std::make_shared<CampaignGameContext>(&content.Campaign("Empire"));
     context->SetCampaignMode(CampaignMode::Hardcore);
-    Game::Provide(context);
-    EXPECT_EQ(manager.GetCampaignProgress(), &manager.GetCampaignProgress(content.Campaign("Empire"), CampaignMode::Hardcore));
+    EXPECT_EQ(app.GetCampaignProgress(*context), &manager.GetCampaignProgress(content.Campaign("Empire"), CampaignMode::Hardcore));
 
     context->SetCampaign(nullptr);
     LogCapture log;
-    EXPECT_EQ(manager.GetCampaignProgress(), nullptr);
+    EXPECT_EQ(app.GetCampaignProgress(*context), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No campaign is selected!"));
-    Game::Provide(nullptr);
 }

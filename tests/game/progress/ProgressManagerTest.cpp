@@ -1,5 +1,7 @@
 #include "TemporaryDataFolder.h"
+#include "TestContent.h"
 
+#include "content/levels/LevelSettings.h"
 #include "game/progress/ProgressManager.h"
 
 #include "engine/core/Log.h"
@@ -20,17 +22,21 @@ protected:
         return PlayerProgress::TryReadAndValidate(folder.Main(), saved, "test") ? saved->GetInt("Number", -1) : -1;
     }
 
+    const LevelSettings& Settings() const { return content.Content().GetLevelSettings(); }
+
     test::TemporaryDataFolder folder;
+    test::TestContent content;
 };
 
 } // namespace
 
-TEST_F(ProgressManagerTest, LoadsAtCreationAndIsTheInstanceWhileItLives)
+TEST_F(ProgressManagerTest, LoadsAtCreationAndSyncsToItsFile)
 {
     LogCapture log;
     {
-        ProgressManager manager;
-        EXPECT_EQ(&ProgressManager::Instance(), &manager);
+        ProgressManager manager(Settings(), folder.Main());
+        EXPECT_EQ(manager.GetProgress().File(), folder.Main());
+        EXPECT_EQ(manager.GetProgress().Settings(), &Settings());
         EXPECT_EQ(manager.GetProgress().Id, "Slot_1");
         EXPECT_EQ(manager.GetSurivalProgress().Id, "Survival");
         EXPECT_TRUE(log.Contains(LogLevel::Info, "Validate progress"));
@@ -40,14 +46,14 @@ TEST_F(ProgressManagerTest, LoadsAtCreationAndIsTheInstanceWhileItLives)
     }
     EXPECT_EQ(SavedNumber(), 4);
 
-    ProgressManager reloaded;
+    ProgressManager reloaded(Settings(), folder.Main());
     EXPECT_EQ(reloaded.GetInt("Number", -1), 4);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Main save loaded."));
 }
 
 TEST_F(ProgressManagerTest, SavesWhenTheApplicationPausesOrQuits)
 {
-    ProgressManager manager;
+    ProgressManager manager(Settings(), folder.Main());
     manager.SetInt("Number", 1);
     manager.OnApplicationPause(false);
     EXPECT_EQ(SavedNumber(), -1);
@@ -60,7 +66,7 @@ TEST_F(ProgressManagerTest, SavesWhenTheApplicationPausesOrQuits)
 
 TEST_F(ProgressManagerTest, ResetProgressKeepsEveryGlobalValue)
 {
-    ProgressManager manager;
+    ProgressManager manager(Settings(), folder.Main());
     manager.SetBool("IsHardcoreUnlocked", true);
     manager.SetInt("AppStatCompletedGameplaySessionsLevel_01", 3);
     manager.SetString("Name", "x");
@@ -77,7 +83,7 @@ TEST_F(ProgressManagerTest, ResetProgressKeepsEveryGlobalValue)
 
 TEST_F(ProgressManagerTest, DeleteKeyRemovesAGlobalKeyFromEveryMap)
 {
-    ProgressManager manager;
+    ProgressManager manager(Settings(), folder.Main());
     manager.SetBool("Key", true);
     manager.SetInt("Key", 1);
     manager.SetString("Key", "s");

@@ -1,3 +1,4 @@
+#include "content/levels/LevelSettings.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProgressSerializer.h"
 
@@ -8,6 +9,9 @@
 using namespace gridhold;
 
 namespace {
+
+// The records are made by hand, not from the configured campaigns.
+const LevelSettings NoCampaigns;
 
 void Fill(CampaignProgress& campaign, int seed)
 {
@@ -52,7 +56,7 @@ void ExpectEqual(const CampaignProgress& actual, const CampaignProgress& expecte
 
 std::unique_ptr<PlayerProgress> RichProgress()
 {
-    auto progress = std::make_unique<PlayerProgress>("Slot_1");
+    auto progress = std::make_unique<PlayerProgress>("Slot_1", NoCampaigns);
     progress->SetBool("IsHardcoreUnlocked", true);
     progress->SetInt("AppStatCompletedGameplaySessionsLevel_01_Alliance", 12);
     progress->SetString("Last", "Empire");

@@ -1,5 +1,6 @@
 #include "TemporaryDataFolder.h"
 
+#include "content/levels/LevelSettings.h"
 #include "game/progress/PlayerProgress.h"
 
 #include "engine/core/Log.h"
@@ -22,13 +23,16 @@ using engine::LogLevel;
 
 namespace {
 
+// The save file's workings do not depend on the configured campaigns.
+const LevelSettings NoCampaigns;
+
 constexpr const char* CounterKey = "Counter";
 
 // Runs in the child process until it is killed: continues from whatever the files hold and saves
 // a new state after another, telling the parent the number of each state whose save completed.
-[[noreturn]] void SaveForever(int reportPipe)
+[[noreturn]] void SaveForever(const std::filesystem::path& file, int reportPipe)
 {
-    const auto progress = PlayerProgress::Load("");
+    const auto progress = PlayerProgress::Load(NoCampaigns, file);
     int counter = progress->GetInt(CounterKey, 0);
     while (true) {
         ++counter;
@@ -85,7 +89,7 @@ TEST(SaveCrashSafety, KillingTheSaverAtAnyMomentLeavesAValidRecentSave)
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipeEnds[0]);
-            SaveForever(pipeEnds[1]);
+            SaveForever(folder.Main(), pipeEnds[1]);
         }
         ::close(pipeEnds[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(killDelayMicroseconds(random)));
@@ -97,7 +101,7 @@ TEST(SaveCrashSafety, KillingTheSaverAtAnyMomentLeavesAValidRecentSave)
         ::close(pipeEnds[0]);
 
         LogCapture log;
-        const auto loaded = PlayerProgress::Load("");
+        const auto loaded = PlayerProgress::Load(NoCampaigns, folder.Main());
         const int counter = loaded->GetInt(CounterKey, -1);
 
         ASSERT_FALSE(hadValidSave && log.Contains(LogLevel::Warning, "No valid save found. Create new progress!"))

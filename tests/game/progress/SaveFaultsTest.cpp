@@ -1,5 +1,6 @@
 #include "TemporaryDataFolder.h"
 
+#include "content/levels/LevelSettings.h"
 #include "game/progress/PlayerProgress.h"
 
 #include "engine/core/Log.h"
@@ -13,6 +14,9 @@ using engine::LogCapture;
 using engine::LogLevel;
 
 namespace {
+
+// The save file's workings do not depend on the configured campaigns.
+const LevelSettings NoCampaigns;
 
 enum class Step { Read, Write, Rename };
 
@@ -46,14 +50,14 @@ private:
 
 std::unique_ptr<PlayerProgress> ProgressNumbered(int number)
 {
-    auto progress = std::make_unique<PlayerProgress>("Slot_1");
+    auto progress = std::make_unique<PlayerProgress>("Slot_1", NoCampaigns);
     progress->SetInt("Number", number);
     return progress;
 }
 
-int LoadedNumber()
+int LoadedNumber(const std::filesystem::path& file)
 {
-    return PlayerProgress::Load("")->GetInt("Number", -1);
+    return PlayerProgress::Load(NoCampaigns, file)->GetInt("Number", -1);
 }
 
 bool LoggedSaveError(const LogCapture& log)
@@ -92,20 +96,20 @@ TEST_F(SaveFaults, AFailedStepNeverLosesTheLastValidSave)
     for (const Case& fault : cases) {
         std::filesystem::remove_all(folder.Path());
         std::filesystem::create_directories(folder.Path());
-        ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
-        ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+        ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), folder.Main()));
+        ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), folder.Main()));
         const auto next = ProgressNumbered(3);
         FailingFileSystem files(fault.FailingStep, fault.FailingCall, fault.Error);
         LogCapture log;
 
-        EXPECT_FALSE(PlayerProgress::SaveAtomic(next.get(), "", files)) << fault.Name;
+        EXPECT_FALSE(PlayerProgress::SaveAtomic(next.get(), folder.Main(), files)) << fault.Name;
 
         EXPECT_TRUE(LoggedSaveError(log)) << fault.Name;
-        EXPECT_EQ(LoadedNumber(), 2) << fault.Name;
+        EXPECT_EQ(LoadedNumber(folder.Main()), 2) << fault.Name;
         EXPECT_TRUE(log.Contains(LogLevel::Info, "Main save loaded.")) << fault.Name;
         EXPECT_EQ(next->GetInt("Number", -1), 3) << fault.Name;
-        EXPECT_TRUE(PlayerProgress::SaveAtomic(next.get(), "")) << fault.Name;
-        EXPECT_EQ(LoadedNumber(), 3) << fault.Name;
+        EXPECT_TRUE(PlayerProgress::SaveAtomic(next.get(), folder.Main())) << fault.Name;
+        EXPECT_EQ(LoadedNumber(folder.Main()), 3) << fault.Name;
     }
 }
 
@@ -113,23 +117,23 @@ TEST_F(SaveFaults, AFailedStepNeverLosesTheLastValidSave)
 // save must not destroy it by writing its own temporary file first.
 TEST_F(SaveFaults, ALeftoverTemporaryFileThatIsTheOnlyCopySurvivesAFailedSave)
 {
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), folder.Main()));
     std::filesystem::rename(folder.Main(), folder.Temporary());
     FailingFileSystem files(Step::Write, 1, std::errc::no_space_on_device);
     LogCapture log;
 
-    EXPECT_FALSE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), "", files));
+    EXPECT_FALSE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), folder.Main(), files));
 
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Only the temp progress is valid. Moving it to the main file before saving."));
-    EXPECT_EQ(LoadedNumber(), 1);
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
-    EXPECT_EQ(LoadedNumber(), 2);
+    EXPECT_EQ(LoadedNumber(folder.Main()), 1);
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), folder.Main()));
+    EXPECT_EQ(LoadedNumber(folder.Main()), 2);
 }
 
 TEST_F(SaveFaults, AnUnreadableMainFileFallsBackToTheBackup)
 {
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), folder.Main()));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), folder.Main()));
     const std::string tag = "Loading main progress at start";
     const struct {
         std::errc Error;
@@ -142,7 +146,7 @@ TEST_F(SaveFaults, AnUnreadableMainFileFallsBackToTheBackup)
         FailingFileSystem files(Step::Read, 1, fault.Error);
         LogCapture log;
 
-        EXPECT_EQ(PlayerProgress::Load("", files)->GetInt("Number", -1), 1);
+        EXPECT_EQ(PlayerProgress::Load(NoCampaigns, folder.Main(), files)->GetInt("Number", -1), 1);
 
         EXPECT_EQ(log.Entries().at(0).Level, LogLevel::Error);
         EXPECT_TRUE(log.Entries().at(0).Message.starts_with(fault.Message)) << log.Entries().at(0).Message;
@@ -152,26 +156,26 @@ TEST_F(SaveFaults, AnUnreadableMainFileFallsBackToTheBackup)
 
 TEST_F(SaveFaults, AFullDiskKeepsTheMainFile)
 {
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), folder.Main()));
     // Every write through the temporary file's name lands on a device that is always full.
     std::filesystem::create_symlink("/dev/full", folder.Temporary());
     LogCapture log;
 
-    EXPECT_FALSE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+    EXPECT_FALSE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), folder.Main()));
 
     EXPECT_TRUE(LoggedSaveError(log));
-    EXPECT_EQ(LoadedNumber(), 1);
+    EXPECT_EQ(LoadedNumber(folder.Main()), 1);
 }
 
 TEST_F(SaveFaults, AMainFileThatIsAFolderLeavesTheBackupAndTheGameRunning)
 {
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), folder.Main()));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), folder.Main()));
     std::filesystem::remove(folder.Main());
     std::filesystem::create_directories(folder.Main() / "inside");
     LogCapture log;
 
-    const auto progress = PlayerProgress::Load("");
+    const auto progress = PlayerProgress::Load(NoCampaigns, folder.Main());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Backup save loaded."));
     EXPECT_EQ(progress->GetInt("Number", -1), 1);
     progress->SetInt("Number", 3);
@@ -181,5 +185,5 @@ TEST_F(SaveFaults, AMainFileThatIsAFolderLeavesTheBackupAndTheGameRunning)
     EXPECT_TRUE(LoggedSaveError(log));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Main()));
     EXPECT_EQ(progress->GetInt("Number", -1), 3);
-    EXPECT_EQ(LoadedNumber(), 1);
+    EXPECT_EQ(LoadedNumber(folder.Main()), 1);
 }

@@ -1,5 +1,6 @@
 #include "TemporaryDataFolder.h"
 
+#include "content/levels/LevelSettings.h"
 #include "game/progress/PlayerProgress.h"
 
 #include "engine/core/Log.h"
@@ -14,6 +15,9 @@ using engine::LogCapture;
 using engine::LogLevel;
 
 namespace {
+
+// The save file's workings do not depend on the configured campaigns.
+const LevelSettings NoCampaigns;
 
 std::string ReadText(const std::filesystem::path& path)
 {
@@ -31,7 +35,7 @@ void WriteText(const std::filesystem::path& path, std::string_view text)
 // A progress whose one global counter tells the saved states apart.
 std::unique_ptr<PlayerProgress> ProgressNumbered(int number)
 {
-    auto progress = std::make_unique<PlayerProgress>("Slot_1");
+    auto progress = std::make_unique<PlayerProgress>("Slot_1", NoCampaigns);
     progress->SetInt("Number", number);
     return progress;
 }
@@ -62,7 +66,7 @@ protected:
 TEST_F(SaveFile, FirstStartCreatesAndSavesSlotOne)
 {
     LogCapture log;
-    const auto progress = PlayerProgress::Load("");
+    const auto progress = PlayerProgress::Load(NoCampaigns, folder.Main());
 
     EXPECT_EQ(progress->Id, "Slot_1");
     for (const char* tag : {"Loading main progress at start", "Loading backup progress at start", "Loading temp progress at start"}) {
@@ -74,7 +78,7 @@ TEST_F(SaveFile, FirstStartCreatesAndSavesSlotOne)
     EXPECT_FALSE(std::filesystem::exists(folder.Temporary()));
 
     log.Clear();
-    EXPECT_EQ(PlayerProgress::Load("")->Id, "Slot_1");
+    EXPECT_EQ(PlayerProgress::Load(NoCampaigns, folder.Main())->Id, "Slot_1");
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Main save loaded."));
 }
 
@@ -106,7 +110,7 @@ TEST_F(SaveFile, BrokenMainFilesFallBackToTheBackup)
         WriteText(folder.Backup(), R"({"Id":"Slot_1","IntPrefs":{"Number":4}})");
         LogCapture log;
 
-        const auto progress = PlayerProgress::Load("");
+        const auto progress = PlayerProgress::Load(NoCampaigns, folder.Main());
 
         EXPECT_EQ(progress->GetInt("Number", -1), 4) << broken.Name;
         EXPECT_TRUE(StartsWith(log, broken.Level, broken.Message)) << broken.Name;
@@ -125,7 +129,7 @@ TEST_F(SaveFile, StartingAfreshKeepsTheUnloadableFilesAside)
     WriteText(folder.Backup(), "{");
     LogCapture log;
 
-    const auto progress = PlayerProgress::Load("");
+    const auto progress = PlayerProgress::Load(NoCampaigns, folder.Main());
 
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No valid save found. Create new progress!"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Unloadable progress " + folder.Main().string() + " was kept as " +
@@ -137,8 +141,8 @@ TEST_F(SaveFile, StartingAfreshKeepsTheUnloadableFilesAside)
     EXPECT_FALSE(std::filesystem::exists(folder.Backup()));
 
     // The fresh progress goes on as any other: two more saves leave the kept copies alone.
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), folder.Main()));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), folder.Main()));
     EXPECT_EQ(ReadText(folder.Main().string() + ".corrupt"), newer);
     EXPECT_EQ(NumberIn(folder.Backup()), 1);
 }
@@ -149,7 +153,7 @@ TEST_F(SaveFile, TemporaryFileIsTheLastResort)
     WriteText(folder.Temporary(), R"({"Id":"Slot_1","IntPrefs":{"Number":9}})");
     LogCapture log;
 
-    EXPECT_EQ(PlayerProgress::Load("")->GetInt("Number", -1), 9);
+    EXPECT_EQ(PlayerProgress::Load(NoCampaigns, folder.Main())->GetInt("Number", -1), 9);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Progress file not found. Reading tag = Loading backup progress at start"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Temporary save loaded."));
 }
@@ -157,9 +161,9 @@ TEST_F(SaveFile, TemporaryFileIsTheLastResort)
 TEST_F(SaveFile, EverySaveKeepsThePreviousValidMainAsBackup)
 {
     LogCapture log;
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), folder.Main()));
     EXPECT_FALSE(std::filesystem::exists(folder.Backup()));
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), folder.Main()));
 
     EXPECT_EQ(NumberIn(folder.Main()), 2);
     EXPECT_EQ(NumberIn(folder.Backup()), 1);
@@ -171,12 +175,12 @@ TEST_F(SaveFile, EverySaveKeepsThePreviousValidMainAsBackup)
 
 TEST_F(SaveFile, SavingOverACorruptMainKeepsTheBackup)
 {
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), ""));
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), folder.Main()));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), folder.Main()));
     WriteText(folder.Main(), R"({"Id":"Slot_1","IntPr)");
     LogCapture log;
 
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(3).get(), ""));
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(3).get(), folder.Main()));
 
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Main progress is invalid. Saving temp progress to main file."));
     EXPECT_EQ(NumberIn(folder.Main()), 3);
@@ -186,20 +190,23 @@ TEST_F(SaveFile, SavingOverACorruptMainKeepsTheBackup)
 TEST_F(SaveFile, NothingToSave)
 {
     LogCapture log;
-    EXPECT_FALSE(PlayerProgress::SaveAtomic(nullptr, ""));
+    EXPECT_FALSE(PlayerProgress::SaveAtomic(nullptr, folder.Main()));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Save skipped: PlayerProgress is null."));
     EXPECT_FALSE(std::filesystem::exists(folder.Temporary()));
 }
 
-TEST_F(SaveFile, AGivenPathIsUsedAsIsAndABlankOneMeansTheDataFolder)
+TEST_F(SaveFile, AGivenPathIsUsedAsIsAndAnEmptyOneIsAnError)
 {
-    EXPECT_EQ(PlayerProgress::ResolvePath(" "), folder.Main());
     const std::filesystem::path elsewhere = folder.Path() / "slots" / "second.json";
-
-    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(6).get(), elsewhere.string()));
-
+    ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(6).get(), elsewhere));
     EXPECT_EQ(NumberIn(elsewhere), 6);
     EXPECT_FALSE(std::filesystem::exists(folder.Main()));
+
+    LogCapture log;
+    const auto unsaved = ProgressNumbered(7);
+    EXPECT_FALSE(PlayerProgress::SaveAtomic(unsaved.get(), {}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Save skipped: the progress has no save file."));
+    EXPECT_FALSE(unsaved->Sync()) << "a progress made in memory has no file to sync to";
 }
 
 // The example of the save file's documentation is a file the game loads.
@@ -212,7 +219,7 @@ TEST_F(SaveFile, TheDocumentedExampleLoads)
     WriteText(folder.Main(), documentation.substr(start + 8, end - start - 8));
     LogCapture log;
 
-    const auto progress = PlayerProgress::Load("");
+    const auto progress = PlayerProgress::Load(NoCampaigns, folder.Main());
 
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Main save loaded."));
     EXPECT_TRUE(progress->GetBool("IsHardcoreUnlocked", false));

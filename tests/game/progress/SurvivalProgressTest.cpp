@@ -1,5 +1,6 @@
 #include "TestContent.h"
 
+#include "game/progress/PlayerProgress.h"
 #include "game/progress/SurvivalProgress.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,11 @@ protected:
         return *content.Content().SurvivalLevels().Find("Survival_0" + std::to_string(number));
     }
 
+    SurvivalProgressTest() { progress.SetPlayerProgress(&save); }
+
     test::TestContent content {SurvivalLevels()};
+    // The record reaches the configured levels through the save it belongs to.
+    PlayerProgress save {"Slot_1", content.Content().GetLevelSettings()};
     SurvivalProgress progress {"Survival", "Survival"};
 };
 

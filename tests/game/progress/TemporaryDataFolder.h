@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/storage/PersistentFolder.h"
-#include "engine/storage/ScopedVariable.h"
 #include "engine/storage/ScratchFolder.h"
 
 #include <filesystem>
 
 namespace gridhold::test {
 
-// A fresh folder that is the persistent data folder while the object lives.
+// A fresh folder for a test's save files, removed with the object.
 class TemporaryDataFolder {
 public:
     const std::filesystem::path& Path() const { return _folder.Path(); }
@@ -18,7 +16,6 @@ public:
 
 private:
     engine::testing::ScratchFolder _folder;
-    engine::testing::ScopedVariable _dataFolder {engine::PersistentFolder::OverrideVariable, _folder.Path().string()};
 };
 
 } // namespace gridhold::test

@@ -14,7 +14,7 @@
 namespace gridhold::test {
 
 // A copy of the shipped data with a test's edits, loaded and initialised as the game's
-// configuration (the level settings are the registered instance while it lives).
+// configuration (the level settings' caches built).
 class TestContent {
 public:
     struct Edit {

@@ -1,14 +1,13 @@
+#include "game/common/TestWorld.h"
+
 #include "content/levels/Level.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/core/Log.h"
-#include "engine/i18n/Localization.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Template.h"
-#include "game/world/CampaignGameContext.h"
-#include "game/world/Game.h"
 #include "game/shell/FXManager.h"
 #include "game/shell/MoneyTagController.h"
 
@@ -23,16 +22,12 @@ class FXManagerTest : public ::testing::Test {
 protected:
     FXManagerTest()
     {
-        engine::Localization::Instance().Clear();
-        engine::Localization::Instance().AddLanguage("en", {{"MONEY_TAG", " gold "}});
-        // No level chosen: tags take the default colour.
-        Game::Provide(std::make_shared<CampaignGameContext>(nullptr));
+        testWorld.app.Texts().AddLanguage("en", {{"MONEY_TAG", " gold "}});
+        engine.SetWorld(&world);
         engine.GetScenes().RegisterBuilder("Gameplay", [this](engine::Scene& scene) { Build(scene); });
         engine.GetScenes().LoadScene("Gameplay");
         fx->Init();
     }
-
-    ~FXManagerTest() override { engine::Localization::Instance().Clear(); }
 
     void Build(engine::Scene& scene)
     {
@@ -54,6 +49,9 @@ protected:
                                    root.AddComponent<MoneyTagController>(text, "MONEY_TAG", "MoneyTags");
                                }};
     engine::Template crater {"Crater", [](engine::SceneObject&) {}};
+    // No level chosen: tags take the default colour.
+    test::TestWorld testWorld;
+    LevelWorld& world = testWorld.world;
     engine::Engine engine;
     std::vector<engine::ParticleSystem*> systems;
     FXManager* fx = nullptr;
@@ -61,24 +59,33 @@ protected:
 
 } // namespace
 
+TEST_F(FXManagerTest, InitMakesItTheWorldsEffectsUntilItsSceneEnds)
+{
+    EXPECT_EQ(world.Effects(), fx);
+    engine.GetScenes().RegisterBuilder("LevelsMenu", [](engine::Scene&) {});
+    engine.GetScenes().LoadScene("LevelsMenu");
+    engine.Tick(0.02);
+    EXPECT_EQ(world.Effects(), nullptr);
+}
+
 TEST_F(FXManagerTest, EmitterIdsAreConfigurationPositionsAndUnknownNamesAreLogged)
 {
     engine::LogCapture log;
-    EXPECT_EQ(FXManager::GetEmitterId("enemy_explosion_medium"), 2);
-    EXPECT_EQ(FXManager::GetEmitterId("missing"), 0);
+    EXPECT_EQ(fx->GetEmitterId("enemy_explosion_medium"), 2);
+    EXPECT_EQ(fx->GetEmitterId("missing"), 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No emitter with name missing in FX manager!"));
-    EXPECT_EQ(FXManager::GetEmitterByName("missing"), nullptr);
+    EXPECT_EQ(fx->GetEmitterByName("missing"), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "No emitter with name missing in FX manager!"), 2);
-    ASSERT_NE(FXManager::GetEmitterByName("smoke"), nullptr);
-    EXPECT_EQ(FXManager::GetEmitterByName("smoke")->Name(), "smoke");
+    ASSERT_NE(fx->GetEmitterByName("smoke"), nullptr);
+    EXPECT_EQ(fx->GetEmitterByName("smoke")->Name(), "smoke");
 }
 
 TEST_F(FXManagerTest, EmittingMovesTheSystemAndEmitsAtOnce)
 {
-    FXManager::EmitCount("enemy_explosion_medium", Vector3 {1, 2, 0}, 10);
-    FXManager::EmitCount(FXManager::GetEmitterId("bullet_hit"), Vector3 {3, 4, 0}, 90.0f, 5);
-    FXManager::EmitCount("missing", Vector3 {}, 7);
-    FXManager::EmitCount(17, Vector3 {}, 7);
+    fx->EmitCount("enemy_explosion_medium", Vector3 {1, 2, 0}, 10);
+    fx->EmitCount(fx->GetEmitterId("bullet_hit"), Vector3 {3, 4, 0}, 90.0f, 5);
+    fx->EmitCount("missing", Vector3 {}, 7);
+    fx->EmitCount(17, Vector3 {}, 7);
 
     ASSERT_EQ(systems[2]->GetBursts().size(), 1u);
     EXPECT_EQ(systems[2]->GetBursts()[0].Position, (Vector3 {1, 2, 0}));
@@ -90,7 +97,7 @@ TEST_F(FXManagerTest, EmittingMovesTheSystemAndEmitsAtOnce)
 
 TEST_F(FXManagerTest, AMoneyTagShowsThePrefixAndRewardRisesAndGoesBackToItsPool)
 {
-    FXManager::ShowMoneyTag(Vector3 {5, 5, 0}, 25);
+    fx->ShowMoneyTag(Vector3 {5, 5, 0}, 25);
     auto* pool = engine::ObjectPool::Find(engine, "MoneyTags");
     ASSERT_EQ(pool->GetSpawnedCount(), 1);
     const auto* tag = engine.GetScenes().GetActiveScene()->FindObject("MoneyTag");
@@ -111,18 +118,8 @@ TEST_F(FXManagerTest, AMoneyTagShowsThePrefixAndRewardRisesAndGoesBackToItsPool)
 
 TEST_F(FXManagerTest, EffectObjectsComeFromThePoolWhichLearnsNewTemplates)
 {
-    FXManager::SpawnEffectObject(crater, Vector3 {2, 3, 0}, 45.0f);
-    FXManager::SpawnEffectObject(crater, Vector3 {2, 3, 0}, 45.0f);
+    fx->SpawnEffectObject(crater, Vector3 {2, 3, 0}, 45.0f);
+    fx->SpawnEffectObject(crater, Vector3 {2, 3, 0}, 45.0f);
     EXPECT_EQ(engine::ObjectPool::Find(engine, "Explosions")->GetSpawnedCount(), 2);
 }
 
-TEST_F(FXManagerTest, AfterTheSceneEndsEffectsDoNothing)
-{
-    engine.GetScenes().RegisterBuilder("LevelsMenu", [](engine::Scene&) {});
-    engine.GetScenes().LoadScene("LevelsMenu");
-    engine.Tick(0.02);
-    FXManager::EmitCount("smoke", Vector3 {}, 3);
-    FXManager::ShowMoneyTag(Vector3 {}, 10);
-    FXManager::SpawnEffectObject(crater, Vector3 {}, 0.0f);
-    EXPECT_EQ(FXManager::GetEmitterByName("smoke"), nullptr);
-}

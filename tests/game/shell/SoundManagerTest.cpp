@@ -23,6 +23,7 @@ class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest()
     {
+        OpenPreferences(engine);
         for (const char* name : {"LevelsMenu", "Level_01_Alliance", "Level_02_Alliance", "Level_01_Empire", "Gameplay"}) {
             engine.GetScenes().RegisterBuilder(name, [](engine::Scene&) {});
         }
@@ -31,6 +32,11 @@ protected:
         SoundManager::Instance(engine);
     }
 
+    // The store in the data folder, as the window opens it at start-up.
+    void OpenPreferences(engine::Engine& run) const
+    {
+        run.SetPreferences(std::make_unique<engine::PreferenceStore>(dataFolder.Path() / engine::PreferenceStore::FileName));
+    }
     SoundManager& Sounds() { return SoundManager::Instance(engine); }
     float MusicVolume() { return Sounds().GetMusicSource().GetVolume(); }
     const engine::AudioClip* Clip(const char* name) { return device.LoadClip(name); }
@@ -90,6 +96,7 @@ TEST_F(SoundManagerTest, VolumesPersistAcrossRuns)
     Sounds().SetMusicVolume(0.25f);
     engine.GetPreferences().Save();
     engine::Engine nextRun;
+    OpenPreferences(nextRun);
     EXPECT_FLOAT_EQ(SoundManager::Instance(nextRun).GetMusicVolume(), 0.25f);
 }
 

@@ -88,9 +88,11 @@ TEST_F(VisualComponentsTest, OnlyTheFirstSpriteManagerAnswersAndOnlyForTheDesert
 {
     auto& first = scene->CreateObject("SpriteManager").AddComponent<SpriteManager>("atlas_low");
     scene->CreateObject("Second").AddComponent<SpriteManager>("other");
-    ASSERT_EQ(SpriteManager::Instance(), &first);
+    ASSERT_EQ(SpriteManager::Instance(engine), &first);
+    engine::Engine other;
+    EXPECT_EQ(SpriteManager::Instance(other), nullptr) << "each engine has its own";
     EXPECT_EQ(first.RequestAtlas("DesertAtlas"), "atlas_low");
     EXPECT_EQ(first.RequestAtlas("ForestAtlas"), std::nullopt);
-    SpriteManager::SetDetailsLevel(DetailsLevel::Low);
+    SpriteManager::Instance(engine)->SetDetailsLevel(DetailsLevel::Low);
     EXPECT_EQ(first.GetDetailsLevel(), DetailsLevel::Low);
 }

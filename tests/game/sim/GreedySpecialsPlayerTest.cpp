@@ -39,7 +39,7 @@ protected:
     static constexpr long long LookEverySteps = 12;
 
     SpecialUnitsLevel level;
-    GreedySpecialsPlayer player {*level.hud, level.harness.GetMap(), level.harness.GetUnitsPool()};
+    GreedySpecialsPlayer player {*level.hud, level.harness.GetMap(), level.harness.World()};
     std::vector<std::string> abilitiesUsed;
     std::vector<std::string> boostersUsed;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/units/Unit.h"
-#include "game/units/IUpgradeStates.h"
+#include "game/world/IUpgradeStates.h"
 
 #include <nlohmann/json.hpp>
 

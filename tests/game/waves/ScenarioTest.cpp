@@ -11,6 +11,7 @@
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
 #include "game/waves/ShowEnemiesPreviews.h"
+#include "game/world/IUnitsRegistry.h"
 #include "game/progress/CampaignStateUtility.h"
 #include "engine/scene/SceneObject.h"
 
@@ -51,8 +52,11 @@ protected:
     EnemyGroup& GroupOf(int wave, int group = 0) const { return *Wave(wave).Groups()[static_cast<std::size_t>(group)]; }
     std::vector<EnemyBaseController*> Enemies() const
     {
-        return {UnitsManager::GetActiveEnemies().begin(), UnitsManager::GetActiveEnemies().end()};
+        const IUnitsRegistry::Enemies& enemies = harness.World().Units().GetActiveEnemies();
+        return {enemies.begin(), enemies.end()};
     }
+    // The flags of the played campaign's record.
+    CampaignStateUtility State() { return CampaignStateUtility(harness.App().GetCampaignProgress(harness.Context())); }
     void KillAll()
     {
         for (EnemyBaseController* enemy : Enemies()) {
@@ -186,7 +190,7 @@ TEST_F(ScenarioTest, ACarrierAddsTheUnitsItReleasesBeforeItsOwnDeathCounts)
     harness.RunSeconds(4.0);
     std::vector<int> totalsAtDeath;
     subscriptions += harness.GetScenario().OnEnemyDie.Subscribe([&](EnemyBaseController& enemy) {
-        totalsAtDeath.push_back(enemy.Group()->TotalEnemiesCount());
+        totalsAtDeath.push_back(dynamic_cast<const EnemyGroup&>(*enemy.Group()).TotalEnemiesCount());
     });
     std::vector<EnemyBaseController*> carriers = Enemies();
     ASSERT_EQ(carriers.size(), 2u);
@@ -273,14 +277,14 @@ TEST_F(ScenarioTest, EachNewEnemyKindIsPreviewedOnceWithTheFirstWaveThatBringsIt
     harness.RunSeconds(0.2);
     // Only the first new kind of a wave gets its card; the car stays new.
     EXPECT_EQ(shown, std::vector<const Enemy*> {&E("trooper")});
-    EXPECT_TRUE(CampaignStateUtility::GetBool("EnemyPreview_trooper", false));
-    EXPECT_FALSE(CampaignStateUtility::GetBool("EnemyPreview_car", false));
+    EXPECT_TRUE(State().GetBool("EnemyPreview_trooper", false));
+    EXPECT_FALSE(State().GetBool("EnemyPreview_car", false));
 
     // Once every kind has been shown, a level has nothing to preview.
     for (const char* id : {"car", "tank"}) {
-        CampaignStateUtility::SetBool(ShowEnemiesPreviews::ShownFlag(E(id)), true);
+        State().SetBool(ShowEnemiesPreviews::ShownFlag(E(id)), true);
     }
-    ShowEnemiesPreviews again;
+    auto& again = harness.GetScenario().GetScene().CreateObject("Again").AddComponent<ShowEnemiesPreviews>();
     again.Init(&harness.GetScenario());
     EXPECT_FALSE(again.HasEnemiesPreviews());
     EXPECT_FALSE(again.HasEnemyForWave(0));
@@ -322,5 +326,5 @@ TEST_F(ScenarioTest, AWaveRunsItsSceneOperationsAtItsStartAndItsBriefingAfterIts
     EXPECT_TRUE(briefings.empty());
     harness.GetEngine().GetTime().SetTimeScale(1.0f);
     harness.RunSeconds(1.0);
-    EXPECT_EQ(briefings, std::vector<std::string> {engine::Localization::Instance().Translate("BRIEFING_DESTROY_DEPOT")});
+    EXPECT_EQ(briefings, std::vector<std::string> {harness.App().Texts().Translate("BRIEFING_DESTROY_DEPOT")});
 }
