@@ -17,7 +17,5 @@ function(gridhold_layer name)
   add_library(gridhold_${name} STATIC ${sources})
   target_include_directories(gridhold_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(gridhold_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  target_precompile_headers(gridhold_${name} PRIVATE
-    <algorithm> <cstdint> <functional> <memory> <string> <string_view> <vector> <fmt/format.h>)
   gridhold_warnings(gridhold_${name})
 endfunction()

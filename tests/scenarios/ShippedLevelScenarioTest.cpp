@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(NormalScenes, ShippedSceneTest,
                                            SceneCase {"Level_03_Alliance", "Alliance"}, SceneCase {"Level_04_Alliance", "Alliance"},
                                            SceneCase {"Level_05_Alliance", "Alliance"}, SceneCase {"Level_01_Empire", "Empire"},
                                            SceneCase {"Level_02_Empire", "Empire"}, SceneCase {"Level_03_Empire", "Empire"}),
-                         [](const auto& info) { return std::string(info.param.Scene); });
+                         [](const auto& testParam) { return std::string(testParam.param.Scene); });
 
 TEST(ShippedLevelScenarioTest, HelicoptersAddTheTroopersTheyDropToTheirWave)
 {

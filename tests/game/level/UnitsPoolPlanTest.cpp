@@ -31,7 +31,7 @@ using Entries = std::vector<UnitsPoolPlan::Entry>;
 namespace {
 
 // Twice the enemy's position in its set plus eight, so every enemy gets its own figure.
-class CountingScenario : public IEnemyWaveCounts {
+class CountingScenario final : public IEnemyWaveCounts {
 public:
     explicit CountingScenario(const Side& side) : _side(&side) {}
     int EnemyWaveMaxCount(const Enemy& enemy) const override
