@@ -141,11 +141,12 @@ bool PreferenceStore::Save()
     }
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
-        std::visit([&document, &key](const auto& stored) {
+        // Named again: clang 14 cannot capture a structured binding.
+        std::visit([&document, &name = key](const auto& stored) {
             if constexpr (std::is_same_v<std::decay_t<decltype(stored)>, float>) {
-                document[key] = ReadableDouble(stored);
+                document[name] = ReadableDouble(stored);
             } else {
-                document[key] = stored;
+                document[name] = stored;
             }
         }, value);
     }
