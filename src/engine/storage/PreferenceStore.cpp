@@ -150,7 +150,15 @@ bool PreferenceStore::Save()
             }
         }, value);
     }
-    if (const std::error_code error = AtomicFile::Write(_file, document.dump(2) + "\n")) {
+    std::string text;
+    try {
+        text = document.dump(2) + "\n";
+    } catch (const nlohmann::json::exception& error) {
+        // A string that is not UTF-8 cannot be written; failing here keeps the old file whole.
+        Log::Error("Preferences could not be saved to {0}: {1}.", _file.string(), error.what());
+        return false;
+    }
+    if (const std::error_code error = AtomicFile::Write(_file, text)) {
         Log::Error("Preferences could not be saved to {0}: {1}.", _file.string(), error.message());
         return false;
     }
