@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 export SDL_AUDIODRIVER ?= dummy
 
-.PHONY: run test test-sanitize bench build build-sanitize bootstrap clean
+.PHONY: run test test-sanitize test-clang bench tidy build build-sanitize bootstrap clean
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -25,8 +25,20 @@ test: build
 test-sanitize: build-sanitize
 	@ctest --preset asan -j $(JOBS)
 
+# The suite built with clang 14 (the browser toolchain's compiler). Not part of CI, for time.
+test-clang: bootstrap
+	@bash scripts/bootstrap.sh clang
+	@cmake --preset clang > /dev/null
+	@cmake --build --preset clang -j $(JOBS)
+	@ctest --preset clang -j $(JOBS)
+
 bench: build
 	@./build/release/bench/gridhold_bench
+
+# The bug and performance checks of .clang-tidy over src/. Minutes of work, so not part of CI.
+tidy: build
+	@bash scripts/bootstrap.sh clang-tidy
+	@run-clang-tidy -quiet -p build/release -j $(JOBS) '$(CURDIR)/src/'
 
 clean:
 	@rm -rf build

@@ -23,7 +23,7 @@ public:
     void TakeDamage(float damage, DamageType damageType, bool critical) override;
 
 private:
-    void Die();
+    void Die() override;
 
     EnemyType _type = EnemyType::Ground;
     float _ringRadius = 1.0f;

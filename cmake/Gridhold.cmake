@@ -4,6 +4,18 @@
 set(GRIDHOLD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
     -Woverloaded-virtual -Wno-missing-field-initializers)
 
+option(GRIDHOLD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+if(GRIDHOLD_SANITIZE)
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # Compiler false positive: GCC 12 with -fsanitize=address at -O1 calls the std::function inside
+    # std::regex's own states "maybe uninitialized"; a program that only builds one std::regex shows
+    # it. The optimised build keeps the warning.
+    list(APPEND GRIDHOLD_WARNINGS -Wno-maybe-uninitialized)
+  endif()
+endif()
+
 function(gridhold_warnings target)
   target_compile_options(${target} PRIVATE ${GRIDHOLD_WARNINGS})
 endfunction()
@@ -17,7 +29,5 @@ function(gridhold_layer name)
   add_library(gridhold_${name} STATIC ${sources})
   target_include_directories(gridhold_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(gridhold_${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
-  target_precompile_headers(gridhold_${name} PRIVATE
-    <algorithm> <cstdint> <functional> <memory> <string> <string_view> <vector> <fmt/format.h>)
   gridhold_warnings(gridhold_${name})
 endfunction()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the window need, only when missing.
+# Extra packages a single target needs (clang-tidy for `make tidy`) come as arguments.
 # Safe to run any number of times: it checks first, updates the package lists at most once,
 # and uses sudo only when it is not already root.
 set -euo pipefail
@@ -10,6 +11,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libtweeny-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  "$@"
 )
 
 is_installed() {

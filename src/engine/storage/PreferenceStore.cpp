@@ -138,15 +138,24 @@ bool PreferenceStore::Save()
     }
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
-        std::visit([&document, &key](const auto& stored) {
+        // Named again: clang 14 cannot capture a structured binding.
+        std::visit([&document, &name = key](const auto& stored) {
             if constexpr (std::is_same_v<std::decay_t<decltype(stored)>, float>) {
-                document[key] = ReadableDouble(stored);
+                document[name] = ReadableDouble(stored);
             } else {
-                document[key] = stored;
+                document[name] = stored;
             }
         }, value);
     }
-    if (const std::error_code error = AtomicFile::Write(_file, document.dump(2) + "\n")) {
+    std::string text;
+    try {
+        text = document.dump(2) + "\n";
+    } catch (const nlohmann::json::exception& error) {
+        // A string that is not UTF-8 cannot be written; failing here keeps the old file whole.
+        Log::Error("Preferences could not be saved to {0}: {1}.", _file.string(), error.what());
+        return false;
+    }
+    if (const std::error_code error = AtomicFile::Write(_file, text)) {
         Log::Error("Preferences could not be saved to {0}: {1}.", _file.string(), error.message());
         return false;
     }

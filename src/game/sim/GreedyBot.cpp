@@ -216,7 +216,7 @@ const Unit* GreedyBot::NextTower() const
     const HeadlessHud& hud = _presentation.Hud();
     const bool aircraftExpected = !_flightCells.empty() || !hud.PlaneWarnings().empty();
     if (aircraftExpected) {
-        const auto antiAir = std::find_if(units.begin(), units.end(), [this](const Unit* unit) { return IsAntiAir(*unit); });
+        const auto antiAir = std::find_if(units.begin(), units.end(), [](const Unit* unit) { return IsAntiAir(*unit); });
         const int wanted = std::min(MaxAntiAir, 1 + static_cast<int>(_flightCells.size()) / FlightCellsPerAntiAir);
         if (antiAir != units.end() && CountTowers(**antiAir) < wanted) {
             return *antiAir;

@@ -226,7 +226,7 @@ TEST_F(UnitsPoolTest, AbilitiesBoostersAndBulletsAreRespawnedAndRegistered)
 
 TEST_F(UnitsPoolTest, ASpawnThePoolCannotServeLogsItsMessageAndGivesNothing)
 {
-    const auto expectFailure = [this](auto spawn, const char* message) {
+    const auto expectFailure = [](auto spawn, const char* message) {
         engine::LogCapture log;
         EXPECT_EQ(spawn(), nullptr) << message;
         EXPECT_TRUE(log.Contains(LogLevel::Error, message));

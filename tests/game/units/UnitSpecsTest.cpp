@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace gridhold;
 using engine::LogCapture;
 using engine::LogLevel;
@@ -42,10 +44,10 @@ json GunLevel(const char* id, int buildPrice, float damage)
             {"Firerate", 60}, {"Range", 2}};
 }
 
-json Gun(json levels, json commonUpgrades)
+// Vectors, not json: `{oneJson}` is a one-element array under GCC but a copy of the element under clang.
+json Gun(const std::vector<json>& levels, const std::vector<json>& commonUpgrades)
 {
-    return {{"Kind", "Gun"}, {"Template", "TowerGun"}, {"Levels", std::move(levels)},
-            {"CommonUpgrades", std::move(commonUpgrades)}};
+    return {{"Kind", "Gun"}, {"Template", "TowerGun"}, {"Levels", levels}, {"CommonUpgrades", commonUpgrades}};
 }
 
 class UnitSpecsTest : public ::testing::Test {
@@ -198,7 +200,7 @@ TEST_F(UnitSpecsTest, EveryKindTakesItsModifiers)
 TEST_F(UnitSpecsTest, UnpreparedUnitsReadZeroPriceAndPrepareWhenRead)
 {
     _states = {"gun_1"};
-    const auto unit = LoadTestUnit("gun", Gun({GunLevel("gun_1", 70, 10)}, json::array()));
+    const auto unit = LoadTestUnit("gun", Gun({GunLevel("gun_1", 70, 10)}, {}));
     EXPECT_EQ(_catalog.BuildPrice(*unit), 0);
 
     LogCapture log;
