@@ -1,9 +1,9 @@
 #include "TowerBattle.h"
 
-#include "content/levels/Bootstrap.h"
-#include "content/levels/CampaignInfo.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentLoader.h"
+#include "content/levels/Bootstrap.h"
+#include "content/levels/CampaignInfo.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -12,7 +12,6 @@
 #include "engine/scene/SceneObject.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/enemies/EnemyTemplates.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/level/UnitsPoolPlan.h"
@@ -23,6 +22,7 @@
 #include "game/towers/TowerTemplates.h"
 #include "game/waves/LevelSceneBuilder.h"
 #include "game/waves/Scenario.h"
+#include "game/world/CampaignGameContext.h"
 
 #include <algorithm>
 #include <cstdlib>

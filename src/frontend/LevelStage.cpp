@@ -1,9 +1,9 @@
 #include "frontend/LevelStage.h"
 
-#include "content/levels/CampaignInfo.h"
-#include "content/levels/CampaignLevel.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentLoader.h"
+#include "content/levels/CampaignInfo.h"
+#include "content/levels/CampaignLevel.h"
 #include "content/levels/LevelSettings.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/LevelSceneLoader.h"
@@ -12,11 +12,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/app/AppServices.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/level/Gameplay.h"
 #include "game/level/GameplaySceneBuilder.h"
-#include "game/world/LevelWorld.h"
 #include "game/sim/GreedyBot.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold::frontend {
 namespace {

@@ -1,12 +1,12 @@
-#include "content/abilities/Ability.h"
-#include "content/abilities/AirStrike.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentFolder.h"
+#include "content/abilities/Ability.h"
+#include "content/abilities/AirStrike.h"
+#include "content/abilities/Teleport.h"
 #include "content/enemies/CustomFloatValue.h"
 #include "content/research/DamageStatModifier.h"
 #include "content/research/FloatStatModifier.h"
 #include "content/research/IntStatModifier.h"
-#include "content/abilities/Teleport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "content/levels/Bootstrap.h"
 #include "content/ContentDatabase.h"
 #include "content/ContentFolder.h"
 #include "content/ContentLoader.h"
+#include "content/ValidateCommand.h"
+#include "content/levels/Bootstrap.h"
 #include "content/research/IUpgradeTreeElement.h"
 #include "content/units/UnitLevel.h"
-#include "content/ValidateCommand.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>

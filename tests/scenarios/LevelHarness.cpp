@@ -1,22 +1,22 @@
 #include "LevelHarness.h"
 
 #include "content/levels/CampaignLevel.h"
+#include "content/levels/Side.h"
 #include "content/scenes/LevelSceneLoader.h"
+#include "content/units/Unit.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilityTemplates.h"
 #include "game/enemies/EnemyTemplates.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/level/UnitsPoolPlan.h"
-#include "content/levels/Side.h"
-#include "content/units/Unit.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/map/Map.h"
 #include "game/shell/FXManager.h"
 #include "game/towers/TowerTemplates.h"
 #include "game/waves/Scenario.h"
+#include "game/world/CampaignGameContext.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "content/Enums.h"
 #include "content/scenes/LevelScene.h"
 #include "engine/scene/Engine.h"
-#include "game/common/TemplateLibrary.h"
 #include "game/app/AppServices.h"
+#include "game/common/TemplateLibrary.h"
 #include "game/waves/LevelSceneBuilder.h"
 #include "game/world/LevelWorld.h"
 

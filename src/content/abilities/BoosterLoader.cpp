@@ -1,8 +1,8 @@
 #include "content/abilities/BoosterLoader.h"
 
+#include "content/ContentDatabase.h"
 #include "content/abilities/Booster.h"
 #include "content/abilities/BoosterControllerConfig.h"
-#include "content/ContentDatabase.h"
 #include "content/abilities/CurrencyInfo.h"
 #include "content/json/FieldTable.h"
 #include "content/json/ReferenceResolver.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/enemies/CustomFloatValue.h"
 #include "content/Enums.h"
+#include "content/enemies/CustomFloatValue.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/json/ContentFile.h"
 #include "content/Enums.h"
+#include "content/json/ContentFile.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
 

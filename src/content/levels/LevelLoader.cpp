@@ -1,10 +1,10 @@
 #include "content/levels/LevelLoader.h"
 
-#include "content/levels/CampaignInfo.h"
-#include "content/levels/CampaignLevel.h"
 #include "content/ContentDatabase.h"
 #include "content/json/FieldTable.h"
 #include "content/json/ReferenceResolver.h"
+#include "content/levels/CampaignInfo.h"
+#include "content/levels/CampaignLevel.h"
 #include "content/levels/SurvivalLevel.h"
 
 namespace gridhold {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/research/DamageStatModifier.h"
 #include "content/Enums.h"
+#include "content/research/DamageStatModifier.h"
 
 namespace gridhold {
 

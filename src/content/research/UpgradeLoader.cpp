@@ -1,8 +1,8 @@
 #include "content/research/UpgradeLoader.h"
 
+#include "content/json/JsonObjectReader.h"
 #include "content/research/IUpgradable.h"
 #include "content/research/IUpgradeTreeElement.h"
-#include "content/json/JsonObjectReader.h"
 #include "content/research/Upgrade.h"
 
 #include <fmt/format.h>

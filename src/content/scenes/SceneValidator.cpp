@@ -1,8 +1,8 @@
 #include "content/scenes/SceneValidator.h"
 
 #include "content/ContentDatabase.h"
-#include "content/texts/StringTableLoader.h"
 #include "content/scenes/LevelSceneLoader.h"
+#include "content/texts/StringTableLoader.h"
 
 #include <algorithm>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/units/UnitLevel.h"
 #include "content/research/UpgradeList.h"
+#include "content/units/UnitLevel.h"
 
 namespace gridhold {
 

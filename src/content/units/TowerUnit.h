@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/units/Unit.h"
 #include "content/research/UpgradeList.h"
+#include "content/units/Unit.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/Enums.h"
-#include "content/units/ProjectileConfig.h"
 #include "content/research/ResearchItem.h"
+#include "content/units/ProjectileConfig.h"
 #include "content/units/TemplateSpawnConfig.h"
 
 #include <string>

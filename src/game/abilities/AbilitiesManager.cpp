@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/abilities/AbilityTimer.h"
+#include "game/abilities/IAbilitiesHud.h"
 #include "game/abilities/IAbilityButton.h"
 #include "game/abilities/IBoostersManager.h"
 #include "game/input/InputRouter.h"
+#include "game/map/Map.h"
 #include "game/world/CampaignGameContext.h"
 #include "game/world/IUnitsPool.h"
-#include "game/map/Map.h"
-#include "game/abilities/IAbilitiesHud.h"
 
 #include <algorithm>
 

@@ -1,17 +1,17 @@
 #include "game/abilities/AirstrikeAbilityController.h"
 
 #include "content/abilities/AirStrike.h"
-#include "engine/core/Time.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilitySpecsCatalog.h"
-#include "game/world/IUnitsPool.h"
 #include "game/abilities/EnemiesInReach.h"
 #include "game/map/Map.h"
 #include "game/shell/FXManager.h"
 #include "game/shell/FlashingSpriteController.h"
 #include "game/shell/SoundManager.h"
+#include "game/world/IUnitsPool.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "game/abilities/EMPBombAbilityController.h"
 
 #include "game/abilities/AbilitySpecsCatalog.h"
-#include "game/world/IUnitsPool.h"
 #include "game/abilities/EnemiesInReach.h"
+#include "game/world/IUnitsPool.h"
 
 namespace gridhold {
 

@@ -4,10 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilitySpecsCatalog.h"
-#include "game/world/IUnitsPool.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/world/IUnitsRegistry.h"
 #include "game/map/TileController.h"
+#include "game/world/IUnitsPool.h"
+#include "game/world/IUnitsRegistry.h"
 
 namespace gridhold {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/i18n/Localization.h"
-#include "game/progress/ProgressManager.h"
 #include "game/app/AppStat.h"
+#include "game/progress/ProgressManager.h"
 #include "game/world/Game.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "game/common/GameplayObject.h"
 
-#include "engine/scene/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "game/world/LevelWorld.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "game/enemies/EnemyBaseController.h"
 
-#include "content/levels/CampaignLevel.h"
 #include "content/enemies/Enemy.h"
+#include "content/levels/CampaignLevel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
@@ -11,12 +11,12 @@
 #include "game/enemies/EnemyHealthBar.h"
 #include "game/enemies/EnemyShieldController.h"
 #include "game/enemies/EnemySpritesOrderController.h"
-#include "game/world/CampaignGameContext.h"
-#include "game/world/IUnitsPool.h"
-#include "game/map/EnemyPath.h"
-#include "game/shell/FXManager.h"
 #include "game/enemies/FreezeTowerEffect.h"
 #include "game/enemies/IEnemyGroup.h"
+#include "game/map/EnemyPath.h"
+#include "game/shell/FXManager.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/IUnitsPool.h"
 #include "game/world/LevelWorld.h"
 
 #include <algorithm>

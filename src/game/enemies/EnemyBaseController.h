@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/enemies/EnemyControllerConfig.h"
 #include "content/Enums.h"
+#include "content/enemies/EnemyControllerConfig.h"
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
 #include "game/common/GameplayObject.h"

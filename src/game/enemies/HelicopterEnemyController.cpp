@@ -3,9 +3,9 @@
 #include "content/enemies/Enemy.h"
 #include "engine/scene/SceneObject.h"
 #include "game/enemies/AircraftShadow.h"
+#include "game/enemies/IEnemyGroup.h"
 #include "game/enemies/TrooperIndicator.h"
 #include "game/shell/FXManager.h"
-#include "game/enemies/IEnemyGroup.h"
 
 #include <cmath>
 

@@ -3,10 +3,10 @@
 #include "content/levels/CampaignLevel.h"
 #include "engine/core/Time.h"
 #include "game/app/AppServices.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/progress/CampaignStateUtility.h"
 #include "game/shell/IInterstitialAds.h"
 #include "game/shell/ISceneLoader.h"
+#include "game/world/CampaignGameContext.h"
 
 namespace gridhold {
 namespace {

@@ -8,13 +8,11 @@
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/IAbilitiesManager.h"
 #include "game/abilities/IBoostersManager.h"
+#include "game/app/AppServices.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/input/GameplayCamera.h"
 #include "game/input/InputRouter.h"
 #include "game/input/TouchInputHandler.h"
-#include "game/world/CampaignGameContext.h"
-#include "game/app/AppServices.h"
-#include "game/world/LevelWorld.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/LevelObjective.h"
@@ -32,6 +30,8 @@
 #include "game/ui/INewEnemyMenu.h"
 #include "game/ui/IPauseMenu.h"
 #include "game/waves/Scenario.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold {
 namespace {

@@ -6,8 +6,6 @@
 #include "game/common/BaseBehaviour.h"
 #include "game/level/BattlefieldInput.h"
 #include "game/level/ExitGate.h"
-#include "game/world/GameState.h"
-#include "game/ui/GameplayReferences.h"
 #include "game/level/LevelAccount.h"
 #include "game/level/LevelAnalytics.h"
 #include "game/level/LevelEnding.h"
@@ -16,6 +14,8 @@
 #include "game/level/TargetMarking.h"
 #include "game/level/TowerBuilding.h"
 #include "game/shell/IInterstitialListener.h"
+#include "game/ui/GameplayReferences.h"
+#include "game/world/GameState.h"
 
 #include <memory>
 #include <optional>

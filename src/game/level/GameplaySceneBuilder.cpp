@@ -16,12 +16,12 @@
 #include "game/input/CameraStartPosition.h"
 #include "game/input/GameplayCamera.h"
 #include "game/level/Gameplay.h"
-#include "game/ui/GameplayReferences.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/shell/FXManager.h"
 #include "game/shell/MoneyTagController.h"
 #include "game/towers/TowerTemplates.h"
+#include "game/ui/GameplayReferences.h"
 #include "game/ui/IGameplayPresentation.h"
 #include "game/waves/LevelSceneBuilder.h"
 

@@ -3,9 +3,11 @@
 #include "content/Enums.h"
 #include "content/levels/CampaignInfo.h"
 #include "content/levels/CampaignLevel.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/app/AppStat.h"
 #include "game/shell/IAnalytics.h"
+#include "game/world/CampaignGameContext.h"
+
+#include <fmt/format.h>
 
 #include <string>
 

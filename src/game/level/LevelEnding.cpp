@@ -1,19 +1,19 @@
 #include "game/level/LevelEnding.h"
 
 #include "engine/scene/SceneObject.h"
+#include "game/app/AppServices.h"
+#include "game/app/AppStat.h"
 #include "game/level/BattlefieldInput.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/level/LevelAccount.h"
 #include "game/level/LevelAnalytics.h"
 #include "game/level/LevelRewards.h"
 #include "game/level/PlayState.h"
 #include "game/map/LevelObjective.h"
-#include "game/app/AppServices.h"
-#include "game/app/AppStat.h"
 #include "game/ui/ICompleteMenu.h"
 #include "game/ui/IDefeatMenu.h"
 #include "game/ui/IModeCompleteMenu.h"
 #include "game/waves/Scenario.h"
+#include "game/world/CampaignGameContext.h"
 
 namespace gridhold {
 

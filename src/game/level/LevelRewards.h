@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/ModeVictoryFigures.h"
 #include "game/level/WonLevel.h"
+#include "game/ui/ModeVictoryFigures.h"
 
 namespace gridhold {
 

@@ -1,10 +1,10 @@
 #include "game/level/TargetMarking.h"
 
 #include "game/enemies/EnemyBaseController.h"
-#include "game/world/IUnitsRegistry.h"
 #include "game/map/MapObject.h"
 #include "game/towers/TowerBaseController.h"
 #include "game/ui/IGameplayControls.h"
+#include "game/world/IUnitsRegistry.h"
 
 namespace gridhold {
 

@@ -6,15 +6,15 @@
 #include "engine/scene/SceneObject.h"
 #include "game/abilities/AbilityBaseController.h"
 #include "game/abilities/BoosterBaseController.h"
+#include "game/app/AppServices.h"
 #include "game/common/TemplateLibrary.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/level/UnitsManager.h"
-#include "game/app/AppServices.h"
 #include "game/towers/PenetrativeBulletController.h"
 #include "game/towers/RocketController.h"
 #include "game/towers/SimpleBulletController.h"
 #include "game/towers/TowerBaseController.h"
+#include "game/world/CampaignGameContext.h"
 #include "game/world/LevelWorld.h"
 
 namespace gridhold {

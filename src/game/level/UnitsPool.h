@@ -3,9 +3,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Routine.h"
+#include "game/abilities/AbilitySpecsCatalog.h"
 #include "game/common/BaseBehaviour.h"
 #include "game/level/UnitsPoolPlan.h"
-#include "game/abilities/AbilitySpecsCatalog.h"
 #include "game/units/UnitSpecsCatalog.h"
 #include "game/world/IUnitsPool.h"
 

@@ -3,7 +3,6 @@
 #include "content/levels/Level.h"
 #include "content/scenes/MapObjectFootprint.h"
 #include "engine/core/Log.h"
-#include "game/world/LevelWorld.h"
 #include "engine/core/Time.h"
 #include "engine/render/TileMap.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "game/map/MapObject.h"
 #include "game/map/MapRoadLayer.h"
 #include "game/map/TileMapLayer.h"
+#include "game/world/LevelWorld.h"
 
 #include <algorithm>
 

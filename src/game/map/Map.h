@@ -5,8 +5,8 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "game/world/Rectangle.h"
 #include "game/map/TileController.h"
+#include "game/world/Rectangle.h"
 
 #include <vector>
 

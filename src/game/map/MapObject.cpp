@@ -2,10 +2,10 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/map/MapObjectHealthBar.h"
 #include "game/map/TileController.h"
 #include "game/shell/FXManager.h"
+#include "game/world/CampaignGameContext.h"
 #include "game/world/LevelWorld.h"
 
 namespace gridhold {

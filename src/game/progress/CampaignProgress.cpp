@@ -5,14 +5,14 @@
 #include "game/progress/SaturatingMath.h"
 
 #include "content/abilities/Ability.h"
+#include "content/abilities/CurrencyInfo.h"
 #include "content/levels/CampaignInfo.h"
 #include "content/levels/CampaignLevel.h"
-#include "content/abilities/CurrencyInfo.h"
+#include "content/levels/LevelSettings.h"
+#include "content/levels/Side.h"
 #include "content/research/IUpgradable.h"
 #include "content/research/IUpgradeTreeElement.h"
 #include "content/research/IngameGoodInfo.h"
-#include "content/levels/LevelSettings.h"
-#include "content/levels/Side.h"
 #include "content/units/Unit.h"
 
 #include "engine/core/Log.h"

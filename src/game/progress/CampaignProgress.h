@@ -5,8 +5,8 @@
 #include "game/progress/IngameGoodConfig.h"
 #include "game/progress/ItemConfig.h"
 #include "game/progress/ProgressBase.h"
-#include "game/world/ProgressEnums.h"
 #include "game/world/IUpgradeStates.h"
+#include "game/world/ProgressEnums.h"
 
 #include "engine/core/Event.h"
 

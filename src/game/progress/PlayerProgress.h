@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/progress/NamedValueStore.h"
-#include "game/world/ProgressEnums.h"
 #include "game/progress/SaveFileSystem.h"
 #include "game/progress/SideProgress.h"
 #include "game/progress/SurvivalProgress.h"
+#include "game/world/ProgressEnums.h"
 
 #include <filesystem>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/world/ProgressEnums.h"
 #include "game/progress/SurvivalLevelResult.h"
+#include "game/world/ProgressEnums.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 #include "game/progress/SaturatingMath.h"
 
 #include "content/levels/LevelSettings.h"
-#include "game/progress/PlayerProgress.h"
 #include "content/levels/SurvivalLevel.h"
+#include "game/progress/PlayerProgress.h"
 
 #include <algorithm>
 

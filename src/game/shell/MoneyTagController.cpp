@@ -5,8 +5,8 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/TextLabel.h"
 #include "engine/scene/Engine.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/app/AppServices.h"
+#include "game/world/CampaignGameContext.h"
 #include "game/world/LevelWorld.h"
 
 namespace gridhold {

@@ -10,9 +10,6 @@
 #include "engine/scene/Node.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/input/GameplayCamera.h"
-#include "game/world/IUnitsRegistry.h"
-#include "game/world/LevelWorld.h"
-#include "game/world/GameState.h"
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/BaseFacility.h"
@@ -23,6 +20,9 @@
 #include "game/ui/HeadlessControls.h"
 #include "game/ui/HeadlessHud.h"
 #include "game/ui/HeadlessPresentation.h"
+#include "game/world/GameState.h"
+#include "game/world/IUnitsRegistry.h"
+#include "game/world/LevelWorld.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,13 +8,13 @@
 #include "engine/scene/Node.h"
 #include "game/abilities/AbilitySpecsCatalog.h"
 #include "game/enemies/EnemyBaseController.h"
+#include "game/map/Map.h"
+#include "game/map/TileController.h"
+#include "game/ui/HeadlessHud.h"
 #include "game/units/UnitSpecsCatalog.h"
 #include "game/world/IUnitsPool.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
-#include "game/map/Map.h"
-#include "game/map/TileController.h"
-#include "game/ui/HeadlessHud.h"
 
 #include <algorithm>
 #include <limits>

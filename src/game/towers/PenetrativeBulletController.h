@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "game/world/CollisionMatrix.h"
 #include "game/towers/BulletBaseController.h"
+#include "game/world/CollisionMatrix.h"
 
 namespace gridhold {
 

@@ -1,7 +1,7 @@
 #include "game/towers/PenetrativeGunController.h"
 
-#include "game/world/IUnitsPool.h"
 #include "game/towers/PenetrativeBulletController.h"
+#include "game/world/IUnitsPool.h"
 
 namespace gridhold {
 

@@ -1,11 +1,11 @@
 #include "game/towers/RadarTowerController.h"
 
 #include "engine/scene/Node.h"
-#include "game/world/IUnitsRegistry.h"
-#include "game/world/IUnitsPool.h"
 #include "game/towers/GunTowerController.h"
 #include "game/towers/LaserTowerController.h"
 #include "game/towers/TeslaTowerController.h"
+#include "game/world/IUnitsPool.h"
+#include "game/world/IUnitsRegistry.h"
 
 #include <algorithm>
 

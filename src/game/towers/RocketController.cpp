@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "game/common/ITarget.h"
-#include "game/world/IUnitsPool.h"
 #include "game/towers/Heading.h"
+#include "game/world/IUnitsPool.h"
 
 namespace gridhold {
 

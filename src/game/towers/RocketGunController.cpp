@@ -1,7 +1,7 @@
 #include "game/towers/RocketGunController.h"
 
-#include "game/world/IUnitsPool.h"
 #include "game/towers/RocketController.h"
+#include "game/world/IUnitsPool.h"
 
 namespace gridhold {
 

@@ -1,7 +1,7 @@
 #include "game/towers/SimpleGunController.h"
 
-#include "game/world/IUnitsPool.h"
 #include "game/towers/SimpleBulletController.h"
+#include "game/world/IUnitsPool.h"
 
 namespace gridhold {
 

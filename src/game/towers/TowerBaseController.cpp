@@ -2,8 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "game/common/ITarget.h"
-#include "game/world/IUnitsRegistry.h"
 #include "game/towers/RangeTowerEffect.h"
+#include "game/world/IUnitsRegistry.h"
 
 #include <algorithm>
 

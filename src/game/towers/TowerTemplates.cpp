@@ -13,9 +13,6 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/common/TemplateLibrary.h"
-#include "game/units/UnitSpecsCatalog.h"
-#include "game/world/IUnitsPool.h"
-#include "game/world/LevelWorld.h"
 #include "game/towers/FreezeTowerController.h"
 #include "game/towers/GunTowerController.h"
 #include "game/towers/LaserTowerController.h"
@@ -30,6 +27,9 @@
 #include "game/towers/SimpleGunController.h"
 #include "game/towers/SimpleLightning.h"
 #include "game/towers/TeslaTowerController.h"
+#include "game/units/UnitSpecsCatalog.h"
+#include "game/world/IUnitsPool.h"
+#include "game/world/LevelWorld.h"
 
 #include <fmt/format.h>
 

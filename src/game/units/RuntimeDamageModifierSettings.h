@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/research/DamageModifierSettings.h"
 #include "content/Enums.h"
+#include "content/research/DamageModifierSettings.h"
 #include "game/units/IRuntimeStatModifier.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/world/IUpgradeStates.h"
 #include "game/units/UnitSpecs.h"
+#include "game/world/IUpgradeStates.h"
 
 #include <cstddef>
 #include <string_view>

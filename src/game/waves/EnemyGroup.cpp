@@ -3,9 +3,9 @@
 #include "content/enemies/Enemy.h"
 #include "engine/core/Log.h"
 #include "game/enemies/EnemyBaseController.h"
-#include "game/world/IUnitsPool.h"
 #include "game/map/EnemyPath.h"
 #include "game/waves/Scenario.h"
+#include "game/world/IUnitsPool.h"
 
 #include <algorithm>
 

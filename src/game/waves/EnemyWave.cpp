@@ -2,9 +2,9 @@
 
 #include "content/enemies/Enemy.h"
 #include "engine/i18n/Localization.h"
+#include "game/app/AppServices.h"
 #include "game/waves/EnemyGroup.h"
 #include "game/waves/Scenario.h"
-#include "game/app/AppServices.h"
 #include "game/world/LevelWorld.h"
 
 namespace gridhold {

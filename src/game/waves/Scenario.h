@@ -4,8 +4,8 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
-#include "game/world/IEnemyWaveCounts.h"
 #include "game/waves/WavesSet.h"
+#include "game/world/IEnemyWaveCounts.h"
 
 #include <string>
 #include <vector>

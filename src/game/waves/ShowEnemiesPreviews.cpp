@@ -3,10 +3,10 @@
 #include "content/enemies/Enemy.h"
 #include "game/app/AppServices.h"
 #include "game/progress/CampaignStateUtility.h"
-#include "game/world/LevelWorld.h"
 #include "game/waves/EnemyGroup.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
+#include "game/world/LevelWorld.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/progress/CampaignStateUtility.h"
 #include "engine/scene/Component.h"
+#include "game/progress/CampaignStateUtility.h"
 #include "game/waves/EnemyPreviewItem.h"
 
 #include <string>

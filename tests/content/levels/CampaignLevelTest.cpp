@@ -1,7 +1,7 @@
-#include "content/levels/CampaignLevel.h"
 #include "content/ContentDatabase.h"
-#include "content/levels/LevelLoader.h"
 #include "content/json/ReferenceResolver.h"
+#include "content/levels/CampaignLevel.h"
+#include "content/levels/LevelLoader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
-#include "content/units/GunTowerUnit.h"
 #include "content/research/UpgradeTree.h"
+#include "content/units/GunTowerUnit.h"
 
 #include <gtest/gtest.h>
 

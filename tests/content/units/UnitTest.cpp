@@ -1,6 +1,6 @@
 #include "content/ContentDatabase.h"
-#include "content/units/GunTowerUnit.h"
 #include "content/json/ReferenceResolver.h"
+#include "content/units/GunTowerUnit.h"
 #include "content/units/UnitLoader.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"

@@ -11,7 +11,6 @@
 #include "game/abilities/BoostersManager.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/input/InputRouter.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/EnemyPath.h"
@@ -19,6 +18,7 @@
 #include "game/map/MapRoadLayer.h"
 #include "game/progress/CampaignProgress.h"
 #include "game/ui/HeadlessHud.h"
+#include "game/world/CampaignGameContext.h"
 
 #include <gtest/gtest.h>
 

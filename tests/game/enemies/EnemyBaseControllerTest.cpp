@@ -3,10 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/enemies/EnemyBaseController.h"
+#include "game/enemies/FreezeTowerEffect.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/EnemyPath.h"
-#include "game/enemies/FreezeTowerEffect.h"
 
 #include <gtest/gtest.h>
 

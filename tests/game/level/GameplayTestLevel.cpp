@@ -6,12 +6,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/input/GameplayCamera.h"
-#include "game/world/CampaignGameContext.h"
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/Map.h"
 #include "game/shell/IInterstitialListener.h"
 #include "game/waves/Scenario.h"
+#include "game/world/CampaignGameContext.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 #include "content/scenes/LevelScene.h"
 #include "engine/input/HeadlessInputSource.h"
 #include "engine/scene/Engine.h"
-#include "game/level/GameplaySceneBuilder.h"
-#include "game/world/ProgressEnums.h"
 #include "game/app/AppServices.h"
+#include "game/level/GameplaySceneBuilder.h"
 #include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/shell/IInterstitialAds.h"
 #include "game/ui/HeadlessPresentation.h"
 #include "game/world/LevelWorld.h"
+#include "game/world/ProgressEnums.h"
 
 #include <functional>
 #include <memory>

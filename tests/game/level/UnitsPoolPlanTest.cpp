@@ -2,15 +2,15 @@
 
 #include "content/abilities/Ability.h"
 #include "content/abilities/Booster.h"
-#include "content/levels/CampaignInfo.h"
 #include "content/enemies/Enemy.h"
 #include "content/enemies/EnemySet.h"
+#include "content/levels/CampaignInfo.h"
 #include "content/levels/Side.h"
 #include "content/units/Unit.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/level/UnitDoubles.h"
 #include "game/world/CampaignGameContext.h"
 #include "game/world/IEnemyWaveCounts.h"
-#include "game/level/UnitDoubles.h"
 
 #include <gtest/gtest.h>
 

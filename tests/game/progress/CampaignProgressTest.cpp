@@ -1,10 +1,10 @@
 #include "TemporaryDataFolder.h"
 #include "TestContent.h"
 
-#include "game/world/CampaignGameContext.h"
 #include "game/app/AppServices.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProgressManager.h"
+#include "game/world/CampaignGameContext.h"
 
 #include "content/research/IUpgradeTreeElement.h"
 

@@ -1,7 +1,7 @@
 #include "TestContent.h"
 
-#include "content/levels/Bootstrap.h"
 #include "content/ContentLoader.h"
+#include "content/levels/Bootstrap.h"
 
 #include <gtest/gtest.h>
 

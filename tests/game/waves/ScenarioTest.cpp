@@ -3,17 +3,17 @@
 #include "content/enemies/Enemy.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
+#include "engine/scene/SceneObject.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/EnemyPath.h"
+#include "game/progress/CampaignStateUtility.h"
 #include "game/waves/EnemyGroup.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
 #include "game/waves/ShowEnemiesPreviews.h"
 #include "game/world/IUnitsRegistry.h"
-#include "game/progress/CampaignStateUtility.h"
-#include "engine/scene/SceneObject.h"
 
 #include <gtest/gtest.h>
 
