@@ -1,6 +1,7 @@
 #include "game/towers/BulletBaseController.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Engine.h"
@@ -27,6 +28,11 @@ void BulletBaseController::InitOnCreate()
     _bulletExplosionParticleEmitter = Effects() != nullptr ? Effects()->GetEmitterId(_explosionEffectName) : 0;
     _spriteRenderer = CachedSceneObject().GetComponent<engine::SpriteRenderer>();
     _trail = CachedSceneObject().GetComponent<engine::TrailRenderer>();
+}
+
+void BulletBaseController::UpdateBullet()
+{
+    Fly(GetTime().DeltaTime());
 }
 
 void BulletBaseController::SetTarget(ITarget& target, float damage, bool splashDamage, float splashDamageRange,

@@ -21,7 +21,8 @@ class ITarget;
 // the map, and it then goes back to its pool with a small explosion.
 class BulletBaseController : public GameplayObject {
 public:
-    virtual void UpdateBullet() = 0;
+    // One fixed step of flight.
+    virtual void UpdateBullet();
     // A projectile gets its state from the shot that fires it, so a respawn has nothing to reset.
     virtual void Respawn() {}
 
@@ -29,7 +30,7 @@ public:
     virtual void SetTarget(ITarget& target, float damage, bool splashDamage, float splashDamageRange, int penetrationCount);
     // Moves the projectile once by the part of the step that passed before it was fired, so a
     // shot due in the middle of a step starts where it would be by the step's end.
-    virtual void SetInitialTime(float initialTime) = 0;
+    void SetInitialTime(float initialTime) { Fly(initialTime); }
     // The explosion, then back to the pool.
     void Despawn();
 
@@ -45,6 +46,8 @@ protected:
 
     void InitOnCreate() override;
     void SetBulletRadius(float radius) { _bulletRadius = radius; }
+    // Moves the projectile by that much time: homing, hitting, flying on.
+    virtual void Fly(float deltaTime) = 0;
     virtual void ReturnToPool() = 0;
 
     // One step of homing on the target: true when it hit (and the projectile is gone).

@@ -23,7 +23,6 @@ public:
 
     void Respawn() override;
     void SetTarget(ITarget& target, float damage, bool splashDamage, float splashDamageRange, int penetrationCount) override;
-    void SetInitialTime(float initialTime) override { Fly(initialTime); }
     void UpdateBullet() override;
 
     // Returns true when the hit used the bullet up (it has been despawned).
@@ -42,8 +41,9 @@ protected:
     void ReturnToPool() override;
     void SetPreviousPoint(engine::Vector3 position) { _previousPosition = position; }
 
+    void Fly(float deltaTime) override;
+
 private:
-    void Fly(float deltaTime);
     void FlyThrough(float deltaTime);
     bool IsOutsideMap(engine::Vector3 position) const;
     // Inside an enemy the bullet is out of sight; it shows again when it comes out.

@@ -1,17 +1,11 @@
 #include "game/towers/RocketController.h"
 
-#include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "game/common/ITarget.h"
 #include "game/towers/Heading.h"
 #include "game/world/IUnitsPool.h"
 
 namespace gridhold {
-
-void RocketController::UpdateBullet()
-{
-    Fly(GetTime().DeltaTime());
-}
 
 void RocketController::Fly(float deltaTime)
 {

@@ -1,15 +1,9 @@
 #include "game/towers/SimpleBulletController.h"
 
-#include "engine/core/Time.h"
 #include "game/common/ITarget.h"
 #include "game/world/IUnitsPool.h"
 
 namespace gridhold {
-
-void SimpleBulletController::UpdateBullet()
-{
-    Fly(GetTime().DeltaTime());
-}
 
 void SimpleBulletController::Fly(float deltaTime)
 {

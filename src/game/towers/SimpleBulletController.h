@@ -11,14 +11,9 @@ public:
     SimpleBulletController() = default;
     explicit SimpleBulletController(const ProjectileConfig& config) : BulletBaseController(config) {}
 
-    void UpdateBullet() override;
-    void SetInitialTime(float initialTime) override { Fly(initialTime); }
-
 protected:
+    void Fly(float deltaTime) override;
     void ReturnToPool() override;
-
-private:
-    void Fly(float deltaTime);
 };
 
 } // namespace gridhold
