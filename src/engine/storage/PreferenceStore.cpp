@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -177,7 +178,10 @@ void PreferenceStore::Load()
     }
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
+        document = BoundedJson::Parse(text);
+    } catch (const BoundedJson::TooDeep& error) {
+        KeepCorruptFile(BoundedJson::Describe(error));
+        return;
     } catch (const nlohmann::json::exception& error) {
         // Besides syntax errors, the parser refuses numbers beyond double range.
         KeepCorruptFile(error.what());

@@ -38,6 +38,9 @@ public:
     engine::Event<int> OnWaveCompleted;
     engine::Event<EnemyBaseController&> OnEnemyDie;
     engine::Event<EnemyBaseController&> OnEnemyReachedTarget;
+    // A wave's start asks for the victory's extra wait (true) or for none (false); the level
+    // controller, above the waves, listens.
+    engine::Event<bool> OnCompleteWithDelaySet;
 
     // Called once by the level controller at start-up.
     void Init(IUnitsPool* unitsPool, DifficultyLevel difficultyLevel);

@@ -300,7 +300,7 @@ TEST_F(ScenarioTest, AWaveRunsItsSceneOperationsAtItsStartAndItsBriefingAfterIts
     scene.MapObjects.push_back(depot);
     scene.Objectives.push_back({ObjectiveKind::ObjectsToDestroy, {"Depot"}});
     EnemyWaveData wave = TestScenes::Wave(0.51f, {Group("trooper", 1)});
-    wave.OnStartCustomEvents = {std::string(LevelScene::ShowObjectiveTipsEvent)};
+    wave.OnStartCustomEvents = {WaveStartOperation::ShowObjectiveTips};
     wave.HasBriefing = true;
     wave.BriefingDelay = 1.0f;
     wave.BriefingLocalizationKey = "BRIEFING_DESTROY_DEPOT";
