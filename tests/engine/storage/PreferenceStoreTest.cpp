@@ -113,6 +113,24 @@ TEST_F(PreferenceStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty)
     }
 }
 
+TEST_F(PreferenceStoreTest, AFileNestedBeyondReasonIsKeptAsideWithWhereItGoesTooDeep)
+{
+    const std::string contents = R"({"SfxVolume": 0.5, "Deep": )" + std::string(1000000, '[') + std::string(1000000, ']') + "}";
+    ScratchFolder::WriteText(File(), contents);
+    LogCapture log;
+    const PreferenceStore store(File());
+
+    EXPECT_FALSE(store.HasKey("SfxVolume"));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    std::string pointer = "/Deep";
+    for (int level = 1; level < 64; ++level) {
+        pointer += "/0";
+    }
+    EXPECT_NE(log.Entries()[0].Message.find("nesting deeper than 64 levels at " + pointer + ")"), std::string::npos)
+        << log.Entries()[0].Message.substr(0, 300);
+    EXPECT_EQ(ScratchFolder::ReadText(File().string() + ".corrupt"), contents);
+}
+
 TEST_F(PreferenceStoreTest, ValuesOfOtherKindsAreIgnoredAndTheRestIsKept)
 {
     ScratchFolder::WriteText(File(), R"({"lang": "fr", "flag": true, "list": [1], "huge": 99999999999, "RateCount": 2})");
