@@ -66,7 +66,6 @@ SDL_FRect UiDrawer::ToDrawable(const engine::Rect& screen) const
 
 void UiDrawer::Draw(engine::Engine& engine)
 {
-    _drawn = 0;
     engine::UiCanvas::CollectCanvases(engine, _canvases);
     if (_canvases.empty()) {
         return;
@@ -122,7 +121,6 @@ void UiDrawer::DrawImage(const engine::UiImage& image, const engine::UiCanvas::E
         }
         Tint(*texture->Texture, tint);
     }
-    ++_drawn;
     if (filled && image.GetFillAmount() < 1.0f) {
         if (image.GetFillMethod() == engine::UiImage::FillMethod::Radial360) {
             DrawRadialFill(texture, image, target, tint);
@@ -321,7 +319,6 @@ void UiDrawer::DrawText(const engine::UiText& text, const engine::UiCanvas::Elem
         }
         _texts->Draw(lines[i], letterHeight, middle, anchor, color);
     }
-    ++_drawn;
 }
 
 } // namespace gridhold::frontend

@@ -33,9 +33,6 @@ public:
     void SetLetterbox(const Letterbox& letterbox) { _letterbox = letterbox; }
     void Draw(engine::Engine& engine);
 
-    // How many elements the last frame drew.
-    int DrawnCount() const { return _drawn; }
-
 private:
     SDL_FRect ToDrawable(const engine::Rect& screen) const;
     void DrawImage(const engine::UiImage& image, const engine::UiCanvas::Element& element, const engine::Color& tint);
@@ -52,7 +49,6 @@ private:
     std::vector<engine::UiCanvas*> _canvases;
     // Of the canvas being drawn.
     float _canvasScale = 1.0f;
-    int _drawn = 0;
 };
 
 } // namespace gridhold::frontend

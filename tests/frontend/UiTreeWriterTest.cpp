@@ -25,7 +25,9 @@ class UiTreeWriterTest : public testing::Test {
 protected:
     UiTreeWriterTest()
         : letterbox(Letterbox::Fit({1600.0f, 600.0f}, {1600.0f, 600.0f})),
-          file(std::filesystem::path(testing::TempDir()) / "ui-tree-test.json")
+          // Tests run side by side: each has its own file.
+          file(std::filesystem::path(testing::TempDir())
+               / (std::string("ui-tree-") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".json"))
     {
         std::filesystem::remove(file);
         engine.GetInput().SetSource(&input);
