@@ -61,6 +61,9 @@ GameplayTestLevel::GameplayTestLevel(Options options)
 {
     const CampaignLevel& level = _content.Level(options.Level);
     _app.GetGame().Provide(_world.SharedContext());
+    if (options.Progress) {
+        options.Progress(*_app.GetCampaignProgress(*_world.SharedContext()), Content());
+    }
     _engine.SetWorld(&_world);
 
     _scene = options.Scene ? std::make_unique<LevelScene>(options.Scene(Content()))

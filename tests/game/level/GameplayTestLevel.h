@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace gridhold {
+class CampaignProgress;
 class Gameplay;
 class Map;
 class Scenario;
@@ -66,6 +67,8 @@ public:
         CampaignMode Campaign = CampaignMode::Normal;
         // What is played; the level's own scene for the mode when absent.
         std::function<LevelScene(const ContentDatabase&)> Scene;
+        // What the player did before the level (research bought, for example).
+        std::function<void(CampaignProgress&, const ContentDatabase&)> Progress;
     };
 
     explicit GameplayTestLevel(Options options);
