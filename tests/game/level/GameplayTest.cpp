@@ -3,7 +3,6 @@
 
 #include "content/levels/CampaignLevel.h"
 #include "content/units/Unit.h"
-#include "content/units/UnitLevel.h"
 #include "engine/core/Log.h"
 #include "game/app/AppStat.h"
 #include "game/enemies/EnemyBaseController.h"
@@ -264,23 +263,10 @@ TEST(GameplayTest, BuildingTakesThePriceAndSellingRefundsTheSellPriceAndFreesThe
     EXPECT_EQ(level.GetMap().GetTile(GunCell)->GetInnerObject(), nullptr);
 }
 
-// The player has bought the research of the gun's levels up to `level` (from 1) before the level.
-std::function<void(CampaignProgress&, const ContentDatabase&)> GunResearchedTo(int level)
-{
-    return [level](CampaignProgress& progress, const ContentDatabase& content) {
-        const Unit& gun = *content.Units().Find("gun");
-        const std::vector<const UnitLevel*> levels = gun.GetLevels();
-        for (std::size_t index = 1; index < static_cast<std::size_t>(level); ++index) {
-            progress.GiveResearchPoints(levels[index]->GetPrice(), false);
-            ASSERT_TRUE(progress.BuyUpgrade(gun, *levels[index]));
-        }
-    };
-}
-
 TEST(GameplayTest, AnUpgradeChargesTheNextLevelAndKeepsTheMarkedBuilding)
 {
     GameplayTestLevel::Options options = OnField({});
-    options.Progress = GunResearchedTo(2);
+    options.Progress = GameplayTestLevel::LevelsResearched("gun", 2);
     GameplayTestLevel level(std::move(options));
     level.RunFrames(1);
     Gameplay& gameplay = level.GetGameplay();
@@ -343,7 +329,7 @@ TEST(GameplayTest, AModeTakesItsRestrictedTowersAwayAndCapsTheTowerLevel)
     const auto restrictLaserAndCapAtTwo = [](std::string mode) {
         return EditLevel([mode](json& level) {
             level[mode + "TowersRestriction"] = true;
-            level[mode + "TowerRestrictions"] = {"laser"};
+            level[mode + "TowerRestrictions"] = json::array({"laser"});
             level[mode + "TowerLevelRestriction"] = true;
             level[mode + "MaxTowerLevel"] = 2;
         });
@@ -360,7 +346,7 @@ TEST(GameplayTest, AModeTakesItsRestrictedTowersAwayAndCapsTheTowerLevel)
         SCOPED_TRACE(static_cast<int>(c.Mode));
         GameplayTestLevel::Options options = OnField({}, {restrictLaserAndCapAtTwo("Heroic"), restrictLaserAndCapAtTwo("Iron")});
         options.Mode = c.Mode;
-        options.Progress = GunResearchedTo(3);
+        options.Progress = GameplayTestLevel::LevelsResearched("gun", 3);
         GameplayTestLevel level(std::move(options));
         level.RunFrames(1);
         level.GetGameplay().SetMoney(10000);

@@ -71,6 +71,10 @@ public:
         std::function<void(CampaignProgress&, const ContentDatabase&)> Progress;
     };
 
+    // A progress in which the player has bought the research of the unit's levels up to `level`
+    // (counted from 1).
+    static std::function<void(CampaignProgress&, const ContentDatabase&)> LevelsResearched(std::string unitId, int level);
+
     explicit GameplayTestLevel(Options options);
     ~GameplayTestLevel();
     GameplayTestLevel(const GameplayTestLevel&) = delete;

@@ -48,7 +48,7 @@ std::vector<test::TestContent::Edit> Edits()
          [](nlohmann::json& unit) {
              for (nlohmann::json& item : unit["Tree"]["Items"]) {
                  if (item["UpgradeId"] == "GUN_UP_range") {
-                     item["ChildUpgrades"] = {"GUN_UP_firerate"};
+                     item["ChildUpgrades"] = nlohmann::json::array({"GUN_UP_firerate"});
                  }
              }
          }},
