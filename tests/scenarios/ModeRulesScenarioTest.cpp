@@ -1,7 +1,16 @@
 // The greedy bot in every shipped Heroic and Iron scene, checked from outside through the run's
 // events against the level and unit files: it builds only the towers the mode allows and never
 // takes a tower past the mode's level cap or past the levels a fresh progress has researched.
+#include "game/level/GameplayTestLevel.h"
+
+#include "content/levels/CampaignInfo.h"
+#include "content/levels/LevelSettings.h"
+#include "content/levels/Side.h"
+#include "content/units/Unit.h"
+#include "game/level/Gameplay.h"
 #include "game/sim/GreedyBot.h"
+#include "game/towers/TowerBaseController.h"
+#include "game/world/GameState.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationOptions.h"
 
@@ -143,6 +152,41 @@ TEST(ModeRulesScenarioTest, TheGreedyBotBuildsOnlyAllowedTowersWithinTheCapAndTh
             }
         }
     }
+}
+
+// With every tower level researched and money to spare, the bot upgrades in the shipped Iron mode
+// of the fourth Alliance level, and only up to the mode's cap.
+TEST(ModeRulesScenarioTest, WithEveryLevelResearchedTheGreedyBotUpgradesOnlyUpToTheCap)
+{
+    const std::vector<ModeRules> modes = ShippedModes();
+    const auto iron = std::find_if(modes.begin(), modes.end(), [](const ModeRules& rules) {
+        return rules.Level == "Level_04_Alliance" && rules.Mode == LevelMode::Iron;
+    });
+    ASSERT_NE(iron, modes.end());
+    ASSERT_TRUE(iron->MaxTowerLevel.has_value());
+    test::GameplayTestLevel::Options options;
+    options.Level = iron->Level;
+    options.Mode = iron->Mode;
+    options.Difficulty = DifficultyLevel::Easy;
+    options.Edits = {{"levels/Level_04_Alliance.json", [](json& level) { level["IronStartFunds"] = 5000; }}};
+    options.Progress = [](CampaignProgress& progress, const ContentDatabase& content) {
+        for (const Unit* unit : content.GetLevelSettings().GetCampaign("Alliance")->TargetSide()->DefenseUnits()) {
+            test::GameplayTestLevel::LevelsResearched(unit->Id(), static_cast<int>(unit->GetLevels().size()))(progress, content);
+        }
+    };
+    test::GameplayTestLevel level(std::move(options));
+    GreedyBot bot(level.GetEngine(), level.Presentation());
+    int highestLevel = 0;
+    const auto subscription = level.GetGameplay().OnTowerUpgraded.Subscribe(
+        [&highestLevel](const TowerBaseController& tower, const TileController&) {
+            highestLevel = std::max(highestLevel, tower.CurrentLevel() + 1);
+        });
+
+    for (int frame = 0; frame < 20000 && level.GetGameplay().GetState() != GameState::Finished; ++frame) {
+        bot.Act();
+        level.RunFrames(1);
+    }
+    EXPECT_EQ(highestLevel, *iron->MaxTowerLevel);
 }
 
 } // namespace
