@@ -1,6 +1,6 @@
-// The greedy bot in every shipped Heroic and Iron scene, checked from outside through the run's
-// events against the level and unit files: it builds only the towers the mode allows and never
-// takes a tower past the mode's level cap or past the levels a fresh progress has researched.
+// The greedy bot in the shipped Heroic and Iron scenes, checked against the level and unit files:
+// it builds only the towers the mode allows and never takes a tower past the mode's level cap or
+// past the levels the progress has researched.
 #include "game/level/GameplayTestLevel.h"
 
 #include "content/levels/CampaignInfo.h"
@@ -9,10 +9,10 @@
 #include "content/units/Unit.h"
 #include "game/level/Gameplay.h"
 #include "game/sim/GreedyBot.h"
-#include "game/towers/TowerBaseController.h"
-#include "game/world/GameState.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationOptions.h"
+#include "game/towers/TowerBaseController.h"
+#include "game/world/GameState.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

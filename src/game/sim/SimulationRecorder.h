@@ -21,8 +21,9 @@ class TowerBaseController;
 class UnitsPool;
 
 // Follows a headless run's game events: it counts the enemies that died and those that reached
-// the base and the abilities and boosters used, and, given a stream, writes one JSON line per event with the fixed step and game
-// time at which it happened.
+// the base and the abilities and boosters used, and, given a stream, writes one JSON line per
+// event (waves, enemies, lives, money, towers built, upgraded and sold, abilities and boosters)
+// with the fixed step and game time at which it happened.
 class SimulationRecorder {
 public:
     // Without a stream, only the counts are kept.
