@@ -7,6 +7,8 @@
 #include "game/world/CampaignGameContext.h"
 #include "game/world/LevelWorld.h"
 
+#include <algorithm>
+
 namespace gridhold {
 
 void HeadlessControls::Init(const std::vector<const Unit*>& defenseUnits, Gameplay&, InputRouter& inputRouter,
@@ -18,6 +20,11 @@ void HeadlessControls::Init(const std::vector<const Unit*>& defenseUnits, Gamepl
     if (context.GetLevel() != nullptr && world != nullptr) {
         _rules = TowerRules(*context.GetLevel(), context.GetLevelMode(), world->App().GetCampaignProgress(context));
     }
+}
+
+bool HeadlessControls::IsTowerOffered(const Unit& unit) const
+{
+    return std::find(_defenseUnits.begin(), _defenseUnits.end(), &unit) != _defenseUnits.end() && _rules.CanBuild(unit);
 }
 
 bool HeadlessControls::ShowPlaceTowerCloud(TileController& tile)

@@ -36,8 +36,8 @@ public:
     void TapBesideCloud();
 
     const std::vector<const Unit*>& DefenseUnits() const { return _defenseUnits; }
-    // Whether the placement cloud shows the tower's button unlocked.
-    bool IsTowerOffered(const Unit& unit) const { return _rules.CanBuild(unit); }
+    // Whether the placement cloud has a button for the tower and shows it unlocked.
+    bool IsTowerOffered(const Unit& unit) const;
     // How the details cloud shows the tower's upgrade button.
     TowerRules::UpgradeOffer UpgradeOfferFor(const TowerBaseController& tower) const { return _rules.OfferUpgrade(tower); }
     Cloud OpenCloud() const { return _openCloud; }
