@@ -198,6 +198,7 @@ void Gameplay::SubscribeToScenario()
         [this](const Enemy& enemy) { _interruptions->ShowEnemyPreview(enemy); });
     _subscriptions += _scenario->OnShowBriefing.Subscribe(
         [this](const std::string& text, bool pauseGame) { _interruptions->ShowBriefing(text, pauseGame); });
+    _subscriptions += _scenario->OnCompleteWithDelaySet.Subscribe([this](bool withDelay) { SetCompleteWithDelay(withDelay); });
     if (_scenario->HasPlanes() || _scenario->HasShields()) {
         _subscriptions += _scenario->OnWaveChanged.Subscribe(
             [this](int waveIndex) { _interruptions->WaveChanged(waveIndex); });

@@ -45,6 +45,7 @@ struct Field {
     // Seconds before the troopers set off.
     float Delay = 1.0f;
     bool BuildingIsObjective = false;
+    std::vector<WaveStartOperation> WaveStart;
 };
 
 // The battlefield's test field with a building beside the road and one wave of troopers
@@ -67,6 +68,7 @@ GameplayTestLevel::Options OnField(Field field, std::vector<TestContent::Edit> e
         const bool waits = field.Troopers == 0;
         scene.Waves.WavesHard.push_back(
             TestScenes::Wave(waits ? 1e6f : field.Delay, {TestScenes::Group(trooper, "Main", waits ? 1 : field.Troopers)}));
+        scene.Waves.WavesHard.back().OnStartCustomEvents = field.WaveStart;
         return scene;
     };
     return options;
@@ -479,6 +481,27 @@ TEST(GameplayTest, VictoryComesTwoRealSecondsAfterTheLastWaveAndBooksTheWin)
     EXPECT_EQ(level.App().Stats().LastResult(), LevelResult::Victory);
     const HeadlessAnalytics::Progression complete = level.Analytics().Progressions().back();
     EXPECT_EQ(complete, (HeadlessAnalytics::Progression {ProgressionStatus::Complete, "Alliance", "Level_1_Normal_Hard", 3}));
+}
+
+// The scene, not the game, asks for the longer wait: the last of its waves' requests holds.
+TEST(GameplayTest, AWaveCanMakeTheVictoryWaitHalfAGameSecondMore)
+{
+    for (const bool withDelay : {true, false}) {
+        SCOPED_TRACE(withDelay);
+        const std::vector<WaveStartOperation> requests =
+            withDelay ? std::vector {WaveStartOperation::CompleteWithDelay}
+                      : std::vector {WaveStartOperation::CompleteWithDelay, WaveStartOperation::CompleteWithoutDelay};
+        GameplayTestLevel level(OnField({.Troopers = 1, .WaveStart = requests}));
+        ASSERT_TRUE(level.RunUntil([&] { return FirstEnemy(level) != nullptr; }, 5.0));
+        FirstEnemy(level)->TakeDamage(1e6f, DamageType::Energy, false);
+        level.RunFrames(1);
+        const HeadlessCompleteMenu& menu = level.Presentation().LevelCompleteMenu();
+
+        level.RunSeconds(Gameplay::VictoryDelay + 0.1);
+        EXPECT_EQ(menu.Shown().has_value(), !withDelay);
+        level.RunSeconds(0.5);
+        EXPECT_TRUE(menu.Shown());
+    }
 }
 
 // The simulation runs on while the victory waits, so the level can still be lost then.
