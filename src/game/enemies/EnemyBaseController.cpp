@@ -99,6 +99,7 @@ void EnemyBaseController::OnRespawn()
     _tempDamageEffects.Reset();
     _isAlive = true;
     _isTeleporting = false;
+    _leftPlay = false;
     _realSpeed = _speedRatio * _speed;
     CachedNode().SetLocalScale({1.0f, 1.0f, 1.0f});
     _pathIndex = 0;
@@ -117,6 +118,9 @@ void EnemyBaseController::OnRespawn()
 
 void EnemyBaseController::OnDespawn()
 {
+    // Taken off the field without an ending of its own (a group reset): whoever aims at it or
+    // marks it must still let it go before the pool hands the object to another enemy.
+    LeavePlay();
     if (_parts.BodyState != nullptr) {
         _parts.BodyState->SetNormalState();
     }
@@ -509,7 +513,7 @@ void EnemyBaseController::Die()
                                      _config->EnemiesToSpanwDistanceDelta);
     }
     Died.Raise(*this);
-    _disabled.Raise(*this);
+    LeavePlay();
     Despawn(_config->DeathDespawnDelay);
 }
 
@@ -532,7 +536,7 @@ void EnemyBaseController::ReachTarget(float reachTimeCorrection)
         _parts.HealthBar->Hide();
     }
     ReachedTarget.Raise(*this, reachTimeCorrection);
-    _disabled.Raise(*this);
+    LeavePlay();
     Despawn(_config->ReachBaseDespawnDelay);
 }
 
@@ -551,7 +555,15 @@ void EnemyBaseController::Teleport()
     }
     AnimateTeleport();
     Teleported.Raise(*this);
-    _disabled.Raise(*this);
+    LeavePlay();
+}
+
+void EnemyBaseController::LeavePlay()
+{
+    if (!_leftPlay) {
+        _leftPlay = true;
+        _disabled.Raise(*this);
+    }
 }
 
 void EnemyBaseController::AnimateTeleport()

@@ -169,6 +169,8 @@ private:
     void ResetTempSpeedModifier();
     void ResetTempDamageModifier();
     void Despawn(float delay);
+    // Raises `Disabled` the first time the enemy leaves play in this life.
+    void LeavePlay();
 
     const Enemy* _enemyUnit = nullptr;
     const EnemyControllerConfig* _config;
@@ -179,6 +181,8 @@ private:
     float _distanceToBase = 0.0f;
     bool _isAlive = false;
     bool _isTeleporting = false;
+    // `Disabled` was raised in this life: an enemy leaves play once, however it goes.
+    bool _leftPlay = false;
     float _totalHealth = 10.0f;
     float _currentHealth = 10.0f;
     float _totalShield = 10.0f;
