@@ -508,9 +508,9 @@ void EnemyBaseController::Die()
     SetActive(_parts.EmpEffect, false);
     AnimateDeath();
     // Released units join the group before the carrier's own death is counted.
-    if (_config->SpawnUnitsAfterDeath && _group != nullptr && _config->EnemyToSpawn != nullptr) {
-        _group->SpawnUnitsAfterDeath(*_config->EnemyToSpawn, _pathIndex, _distanceToBase, position, _config->EnemiesToSpanwCount,
-                                     _config->EnemiesToSpanwDistanceDelta);
+    if (_config->SpawnUnitsAfterDeath && _group != nullptr && _path != nullptr && _config->EnemyToSpawn != nullptr) {
+        _group->SpawnUnitsAfterDeath(*_config->EnemyToSpawn, *_path, _pathIndex, _distanceToBase, position,
+                                     _config->EnemiesToSpanwCount, _config->EnemiesToSpanwDistanceDelta);
     }
     Died.Raise(*this);
     LeavePlay();

@@ -81,6 +81,8 @@ public:
     float RealSpeed() const { return _realSpeed; }
     float DistanceToBase() const { return _distanceToBase; }
     IEnemyGroup* Group() const { return _group; }
+    // The path the enemy walks; null before it is placed on one.
+    const EnemyPath* Path() const { return _path; }
     bool IncomeDisabled() const { return _disableIncome; }
 
     // ITarget
