@@ -197,6 +197,11 @@ void EnemyBaseController::MoveOn(int& index, float distRemain, Vector2 currentPo
 {
     const std::vector<PathPoint>& points = PathPoints();
     const int count = static_cast<int>(points.size());
+    if (count > 0 && index >= count) {
+        // Nothing is left to walk (a carrier that dropped its troops on the last sample): it is there.
+        ReachTarget(ReachTimeCorrection(distRemain));
+        return;
+    }
     while (index >= 0 && index < count) {
         const Vector2 target = points[static_cast<std::size_t>(index)].Point;
         const float distance = Vector2::Distance(currentPosition, target);
@@ -212,13 +217,18 @@ void EnemyBaseController::MoveOn(int& index, float distRemain, Vector2 currentPo
         if (index >= count) {
             PlaceAt(points.back().Point);
             TurnBodyTowards(points.back().DirectionRotation);
-            // A stopped enemy sitting on the last sample has no time left over.
-            ReachTarget(_realSpeed > 0.0f ? (distRemain - distance) / _realSpeed : 0.0f);
+            ReachTarget(ReachTimeCorrection(distRemain - distance));
             return;
         }
         distRemain -= distance;
         currentPosition = target;
     }
+}
+
+float EnemyBaseController::ReachTimeCorrection(float distanceLeft) const
+{
+    // A stopped enemy sitting on the last sample has no time left over.
+    return _realSpeed > 0.0f ? distanceLeft / _realSpeed : 0.0f;
 }
 
 void EnemyBaseController::MoveTowards(int& index, float distRemain, Vector2 currentPosition)

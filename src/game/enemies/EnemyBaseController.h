@@ -136,6 +136,8 @@ protected:
     virtual void AnimateDeath();
     virtual void AnimateTeleport();
     void ReachTarget(float reachTimeCorrection);
+    // The part of the step left when the walk ended with `distanceLeft` still to go.
+    float ReachTimeCorrection(float distanceLeft) const;
     void ProcessTemporaryModifiers(float deltaTime);
     void SetSpeedRatio(float ratio);
     // Turns the body part of the way to `rotation`, faster the faster the enemy goes.

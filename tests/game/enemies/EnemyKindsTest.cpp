@@ -96,6 +96,41 @@ TEST_F(EnemyKindsTest, AHelicopterDropsItsTroopersAtItsDropPointAndFliesOn)
     EXPECT_GT(helicopter.GetNode().GetPosition().x, -4.5f);
 }
 
+TEST_F(EnemyKindsTest, AHelicopterWhoseRouteEndsOnItsDropPointOrHasNoneReachesTheBaseThere)
+{
+    // A drop point on the last sample, and a route without any.
+    LevelScene scene = test::TestScenes::Field();
+    scene.Paths.push_back({"DropAtEnd", PathKind::Grid, {{{-10, 4.5f}}, {{-4.5f, 4.5f}, false, true}}, {}, 12});
+    scene.Paths.push_back({"NoDrop", PathKind::Grid, {{{-10, 2.5f}}, {{-4.5f, 2.5f}}}, {}, 12});
+    EnemyGroupData dropAtEnd = test::TestScenes::Group(harness.GetEnemy("helicopter"), "DropAtEnd", 1);
+    dropAtEnd.DropPath = "Drop";
+    EnemyGroupData noDrop = test::TestScenes::Group(harness.GetEnemy("helicopter"), "NoDrop", 1);
+    noDrop.DropPath = "Drop";
+    scene.Waves.WavesHard.push_back(test::TestScenes::Wave(0.0f, {dropAtEnd, noDrop}));
+    harness.BuildScene(std::move(scene));
+    harness.Step();
+
+    std::vector<std::pair<std::string, double>> arrivals;
+    engine::SubscriptionSet subscriptions;
+    double time = 0.0;
+    for (EnemyBaseController* helicopter : harness.World().Units().GetActiveAirEnemies()) {
+        subscriptions += helicopter->ReachedTarget.Subscribe([&arrivals, &time](EnemyBaseController& arrived, float) {
+            arrivals.emplace_back(arrived.Path()->GetSceneObject().GetName(), time);
+        });
+    }
+    while (time < 10.0 && arrivals.size() < 2) {
+        harness.Step();
+        time += engine::Time::FixedStep;
+    }
+    // 5.5 units at 1.1 a second; the carrier then drops its three troopers 1, 1.5 and 2 s later.
+    ASSERT_EQ(arrivals.size(), 2u);
+    EXPECT_EQ(arrivals[0].first, "NoDrop");
+    EXPECT_NEAR(arrivals[0].second, 5.0, 0.05);
+    EXPECT_EQ(arrivals[1].first, "DropAtEnd");
+    EXPECT_NEAR(arrivals[1].second, 7.0, 0.05);
+    EXPECT_EQ(Group().TotalEnemiesCount(), 4) << "the troopers were dropped before it left";
+}
+
 TEST_F(EnemyKindsTest, TanksDriveTheirTracksByTheCurvesTheyAreOnAndSlowedTanksLeaveShorterMarks)
 {
     Play("test_tank", "Bend", 1);
