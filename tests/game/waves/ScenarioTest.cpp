@@ -377,7 +377,7 @@ TEST_F(ScenarioTest, AWaveRunsItsSceneOperationsAtItsStartAndItsBriefingAfterIts
         briefings.push_back(text);
     });
     harness.Step();
-    const engine::SceneObject* found = harness.GetEngine().GetScenes().GetActiveScene()->FindObject("ObjectiveMarker");
+    const engine::SceneObject* found = harness.GetEngine().GetScenes().GetActiveScene()->FindObject("SpecialTargetSelector");
     ASSERT_NE(found, nullptr);
     const engine::SceneObject& marker = *found;
 
