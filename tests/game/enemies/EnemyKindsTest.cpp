@@ -6,7 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "game/enemies/HelicopterEnemyController.h"
 #include "game/enemies/MarkAlignment.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/TankEnemyController.h"
+#include "game/enemies/TrooperEnemyController.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/EnemyPath.h"
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace gridhold;
 
@@ -154,6 +157,31 @@ TEST_F(EnemyKindsTest, TanksDriveTheirTracksByTheCurvesTheyAreOnAndSlowedTanksLe
     EXPECT_FLOAT_EQ(trail.GetStartLifetime(), 2.0f);
     // Heading up the map, the marks are not turned (a full circle round or none).
     EXPECT_NEAR(std::remainder(trail.GetStartRotation(), 2.0f * std::numbers::pi_v<float>), 0.0f, 0.05f);
+}
+
+TEST_F(EnemyKindsTest, ATrooperLeavesAFootprintAtEachStepOfItsWalkOnlyWhileItWalks)
+{
+    Play("trooper", "Main", 1);
+    auto& trooper = First<TrooperEnemyController>();
+    const engine::SceneObject& body = trooper.CachedSceneObject().GetChild(0);
+    const auto& left = *body.FindChild("LeftLeg")->GetComponent<engine::ParticleSystem>();
+    const auto& right = *body.FindChild("RightLeg")->GetComponent<engine::ParticleSystem>();
+    auto prints = [&] { return std::pair {left.GetEmittedCount(), right.GetEmittedCount()}; };
+
+    // A round of the walk holds one step of each foot, the left one first.
+    constexpr double round = EnemyTemplates::TrooperWalkClipSeconds;
+    harness.RunSeconds(round * 0.25);
+    EXPECT_EQ(prints(), (std::pair {1LL, 0LL}));
+    harness.RunSeconds(round * 2.0);
+    EXPECT_EQ(prints(), (std::pair {3LL, 2LL}));
+
+    // Stunned, the walk stops; fallen, the trooper walks no more.
+    trooper.FreezeForSeconds(2.0f);
+    harness.RunSeconds(1.5);
+    EXPECT_EQ(prints(), (std::pair {3LL, 2LL}));
+    trooper.TakeDamage(1e6f, DamageType::Energy, false);
+    harness.RunSeconds(1.5);
+    EXPECT_EQ(prints(), (std::pair {3LL, 2LL}));
 }
 
 TEST(MarkAlignmentTest, MarksTurnTheOtherWayRoundFromTheBody)
