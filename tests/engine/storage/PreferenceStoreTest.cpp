@@ -150,15 +150,13 @@ TEST_F(PreferenceStoreTest, WithoutADataFolderTheStoreWorksInMemoryAndSavingFail
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences could not be saved: there is no data folder."));
 }
 
-TEST_F(PreferenceStoreTest, AStringThatIsNotUtf8FailsTheSaveAndKeepsTheFile)
+TEST_F(PreferenceStoreTest, AStringThatIsNotUtf8IsSavedWithReplacementCharactersAndTheRestStaysSaved)
 {
     PreferenceStore store(File());
     store.SetString("lang", "de");
+    store.SetString("PlayerName", "A\xff");
     ASSERT_TRUE(store.Save());
-    store.SetString("PlayerName", "\xff\xfe");
-    LogCapture log;
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences could not be saved to " + File().string() +
-                                                  ": [json.exception.type_error.316] invalid UTF-8 byte at index 0: 0xFF."));
-    EXPECT_EQ(PreferenceStore(File()).GetString("lang"), "de");
+    const PreferenceStore reloaded(File());
+    EXPECT_EQ(reloaded.GetString("lang"), "de");
+    EXPECT_EQ(reloaded.GetString("PlayerName"), "A\xef\xbf\xbd");
 }
