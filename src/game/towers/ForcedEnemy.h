@@ -15,7 +15,6 @@ public:
     void Set(EnemyBaseController& enemy);
     void Clear();
 
-    EnemyBaseController* Get() const { return _enemy; }
     bool Is(const EnemyBaseController& enemy) const { return _enemy == &enemy; }
 
 private:
