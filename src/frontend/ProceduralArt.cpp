@@ -717,15 +717,6 @@ void PathArrow(Canvas& c)
     c.FillPolygon(arrow, Rgb(0xffe14d));
 }
 
-void ObjectiveMarker(Canvas& c)
-{
-    c.StrokeCircle({0.0f, 0.0f}, 0.4f, 0.05f, Rgb(0xff4a3d));
-    c.Line({0.0f, 0.22f}, {0.0f, 0.5f}, 0.05f, Rgb(0xff4a3d));
-    c.Line({0.0f, -0.22f}, {0.0f, -0.5f}, 0.05f, Rgb(0xff4a3d));
-    c.Line({0.22f, 0.0f}, {0.5f, 0.0f}, 0.05f, Rgb(0xff4a3d));
-    c.Line({-0.22f, 0.0f}, {-0.5f, 0.0f}, 0.05f, Rgb(0xff4a3d));
-}
-
 // Bars are 0.8 × 0.1 units, centred on their node like their backs, so a fill scaled by the
 // share left shrinks towards the middle of its back.
 constexpr Vector2 BarSize {0.8f, 0.1f};
@@ -869,7 +860,6 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         {"target_center", Drawing({0.3f, 0.3f}, Centre)},
         {"road_marker", Drawing({1.0f, 1.0f}, RoadMarker)},
         {"path_arrow", Drawing({1.0f, 1.0f}, PathArrow)},
-        {"objective_marker", Drawing({1.0f, 1.0f}, ObjectiveMarker)},
         {"health_bar_back", Drawing(BarSize, BarBack)},
         {"enemy_bar_back", Drawing(BarSize, BarBack)},
         {"enemy_bar_health", BarFill(Rgb(0xff4a3d))},

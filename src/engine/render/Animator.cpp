@@ -1,5 +1,7 @@
 #include "engine/render/Animator.h"
 
+#include "engine/core/Time.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -80,6 +82,46 @@ float Animator::GetFloat(int id) const
 void Animator::SetClipLength(int triggerId, float seconds)
 {
     Entry(_clipLengths, triggerId) = seconds;
+}
+
+void Animator::SetLoopClip(float seconds)
+{
+    _loopClipLength = seconds;
+}
+
+void Animator::AddLoopClipEvent(float time, int eventId)
+{
+    const auto later = std::find_if(_loopClipEvents.begin(), _loopClipEvents.end(),
+                                    [time](const auto& clipEvent) { return clipEvent.second > time; });
+    _loopClipEvents.emplace(later, eventId, time);
+}
+
+void Animator::OnEnable()
+{
+    _loopClipTime = 0.0f;
+}
+
+void Animator::OnUpdate()
+{
+    if (_loopClipLength <= 0.0f) {
+        return;
+    }
+    // The events in [from, to) of each round the frame covers.
+    float from = _loopClipTime;
+    float to = from + GetTime().DeltaTime() * _speed;
+    while (true) {
+        for (const auto& [eventId, time] : _loopClipEvents) {
+            if (time >= from && time < std::min(to, _loopClipLength)) {
+                ClipEvent.Raise(eventId);
+            }
+        }
+        if (to < _loopClipLength) {
+            break;
+        }
+        from = 0.0f;
+        to -= _loopClipLength;
+    }
+    _loopClipTime = to;
 }
 
 void Animator::OnDisable()

@@ -11,8 +11,9 @@
 namespace gridhold::engine {
 
 // Animation state of an object as data: named triggers and float parameters the game sets, a
-// playback speed, and clips that a trigger starts and that report their end (what the front
-// end plays; headless runs only time them). Names are looked up once as ids.
+// playback speed, clips that a trigger starts and that report their end, and a clip that loops
+// while the object is enabled and raises its events as it passes them (what the front end
+// plays; headless runs only time them). Names are looked up once as ids.
 class Animator : public Component {
 public:
     // A stable id for a parameter or trigger name.
@@ -43,7 +44,17 @@ public:
     // Raised with the trigger's id when its clip has played to the end.
     Event<int> ClipFinished;
 
+    // The clip that loops from each enabling of the object (a walk cycle): this many seconds of
+    // game time a round at speed 1, played at the playback speed.
+    void SetLoopClip(float seconds);
+    // The looping clip raises ClipEvent with `eventId` each time it passes `time` seconds into a
+    // round (a foot touching the ground).
+    void AddLoopClipEvent(float time, int eventId);
+    Event<int> ClipEvent;
+
 protected:
+    void OnEnable() override;
+    void OnUpdate() override;
     void OnDisable() override;
 
 private:
@@ -58,6 +69,11 @@ private:
     std::vector<int> _firedTriggers;
     Values _floats;
     Values _clipLengths;
+    // Event ids by their time into the looping clip, in order of time.
+    Values _loopClipEvents;
+    float _loopClipLength = 0.0f;
+    // Time into the current round of the looping clip.
+    float _loopClipTime = 0.0f;
     float _speed = 1.0f;
     bool _keepStateOnDisable = true;
 };

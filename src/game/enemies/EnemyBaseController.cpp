@@ -99,6 +99,7 @@ void EnemyBaseController::OnRespawn()
     _tempDamageEffects.Reset();
     _isAlive = true;
     _isTeleporting = false;
+    _leftPlay = false;
     _realSpeed = _speedRatio * _speed;
     CachedNode().SetLocalScale({1.0f, 1.0f, 1.0f});
     _pathIndex = 0;
@@ -117,6 +118,9 @@ void EnemyBaseController::OnRespawn()
 
 void EnemyBaseController::OnDespawn()
 {
+    // Taken off the field without an ending of its own (a group reset): whoever aims at it or
+    // marks it must still let it go before the pool hands the object to another enemy.
+    LeavePlay();
     if (_parts.BodyState != nullptr) {
         _parts.BodyState->SetNormalState();
     }
@@ -193,6 +197,11 @@ void EnemyBaseController::MoveOn(int& index, float distRemain, Vector2 currentPo
 {
     const std::vector<PathPoint>& points = PathPoints();
     const int count = static_cast<int>(points.size());
+    if (count > 0 && index >= count) {
+        // Nothing is left to walk (a carrier that dropped its troops on the last sample): it is there.
+        ReachTarget(ReachTimeCorrection(distRemain));
+        return;
+    }
     while (index >= 0 && index < count) {
         const Vector2 target = points[static_cast<std::size_t>(index)].Point;
         const float distance = Vector2::Distance(currentPosition, target);
@@ -208,13 +217,18 @@ void EnemyBaseController::MoveOn(int& index, float distRemain, Vector2 currentPo
         if (index >= count) {
             PlaceAt(points.back().Point);
             TurnBodyTowards(points.back().DirectionRotation);
-            // A stopped enemy sitting on the last sample has no time left over.
-            ReachTarget(_realSpeed > 0.0f ? (distRemain - distance) / _realSpeed : 0.0f);
+            ReachTarget(ReachTimeCorrection(distRemain - distance));
             return;
         }
         distRemain -= distance;
         currentPosition = target;
     }
+}
+
+float EnemyBaseController::ReachTimeCorrection(float distanceLeft) const
+{
+    // A stopped enemy sitting on the last sample has no time left over.
+    return _realSpeed > 0.0f ? distanceLeft / _realSpeed : 0.0f;
 }
 
 void EnemyBaseController::MoveTowards(int& index, float distRemain, Vector2 currentPosition)
@@ -504,12 +518,12 @@ void EnemyBaseController::Die()
     SetActive(_parts.EmpEffect, false);
     AnimateDeath();
     // Released units join the group before the carrier's own death is counted.
-    if (_config->SpawnUnitsAfterDeath && _group != nullptr && _config->EnemyToSpawn != nullptr) {
-        _group->SpawnUnitsAfterDeath(*_config->EnemyToSpawn, _pathIndex, _distanceToBase, position, _config->EnemiesToSpanwCount,
-                                     _config->EnemiesToSpanwDistanceDelta);
+    if (_config->SpawnUnitsAfterDeath && _group != nullptr && _path != nullptr && _config->EnemyToSpawn != nullptr) {
+        _group->SpawnUnitsAfterDeath(*_config->EnemyToSpawn, *_path, _pathIndex, _distanceToBase, position,
+                                     _config->EnemiesToSpanwCount, _config->EnemiesToSpanwDistanceDelta);
     }
     Died.Raise(*this);
-    _disabled.Raise(*this);
+    LeavePlay();
     Despawn(_config->DeathDespawnDelay);
 }
 
@@ -532,7 +546,7 @@ void EnemyBaseController::ReachTarget(float reachTimeCorrection)
         _parts.HealthBar->Hide();
     }
     ReachedTarget.Raise(*this, reachTimeCorrection);
-    _disabled.Raise(*this);
+    LeavePlay();
     Despawn(_config->ReachBaseDespawnDelay);
 }
 
@@ -551,7 +565,15 @@ void EnemyBaseController::Teleport()
     }
     AnimateTeleport();
     Teleported.Raise(*this);
-    _disabled.Raise(*this);
+    LeavePlay();
+}
+
+void EnemyBaseController::LeavePlay()
+{
+    if (!_leftPlay) {
+        _leftPlay = true;
+        _disabled.Raise(*this);
+    }
 }
 
 void EnemyBaseController::AnimateTeleport()

@@ -81,6 +81,8 @@ public:
     float RealSpeed() const { return _realSpeed; }
     float DistanceToBase() const { return _distanceToBase; }
     IEnemyGroup* Group() const { return _group; }
+    // The path the enemy walks; null before it is placed on one.
+    const EnemyPath* Path() const { return _path; }
     bool IncomeDisabled() const { return _disableIncome; }
 
     // ITarget
@@ -134,6 +136,8 @@ protected:
     virtual void AnimateDeath();
     virtual void AnimateTeleport();
     void ReachTarget(float reachTimeCorrection);
+    // The part of the step left when the walk ended with `distanceLeft` still to go.
+    float ReachTimeCorrection(float distanceLeft) const;
     void ProcessTemporaryModifiers(float deltaTime);
     void SetSpeedRatio(float ratio);
     // Turns the body part of the way to `rotation`, faster the faster the enemy goes.
@@ -169,6 +173,8 @@ private:
     void ResetTempSpeedModifier();
     void ResetTempDamageModifier();
     void Despawn(float delay);
+    // Raises `Disabled` the first time the enemy leaves play in this life.
+    void LeavePlay();
 
     const Enemy* _enemyUnit = nullptr;
     const EnemyControllerConfig* _config;
@@ -179,6 +185,8 @@ private:
     float _distanceToBase = 0.0f;
     bool _isAlive = false;
     bool _isTeleporting = false;
+    // `Disabled` was raised in this life: an enemy leaves play once, however it goes.
+    bool _leftPlay = false;
     float _totalHealth = 10.0f;
     float _currentHealth = 10.0f;
     float _totalShield = 10.0f;

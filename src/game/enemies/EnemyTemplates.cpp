@@ -137,6 +137,11 @@ private:
         case EnemyKind::Trooper: {
             _legs.Left = &AddParticles(body, "LeftLeg", "footprint");
             _legs.Right = &AddParticles(body, "RightLeg", "footprint");
+            engine::Animator& walk = *_parts.Animator;
+            walk.SetLoopClip(EnemyTemplates::TrooperWalkClipSeconds);
+            walk.AddLoopClipEvent(0.0f, engine::Animator::StringToHash(TrooperEnemyController::LeftStepEvent));
+            walk.AddLoopClipEvent(EnemyTemplates::TrooperWalkClipSeconds * 0.5f,
+                                  engine::Animator::StringToHash(TrooperEnemyController::RightStepEvent));
             const std::string& sprite = _enemy.Template();
             _legs.DeadSelector = &wreck.GetSceneObject().AddComponent<SpriteSelector>(
                 wreck, std::vector<std::string> {sprite + "_dead_1", sprite + "_dead_2", sprite + "_dead_3"});

@@ -17,6 +17,8 @@ public:
     static constexpr const char* AirLayer = "EnemiesAir";
     // The teleport animation plays this long before the enemy leaves.
     static constexpr float TeleportClipSeconds = 1.0f;
+    // A trooper's walk cycle at its own speed: a left step, then a right step half a round later.
+    static constexpr float TrooperWalkClipSeconds = 0.8f;
 
     // Adds a template for every definition under its Template id.
     static void Register(TemplateLibrary& library, const AssetCollection<Enemy>& enemies);

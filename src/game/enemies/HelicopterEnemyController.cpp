@@ -72,9 +72,12 @@ void HelicopterEnemyController::MoveToDropPoint(float distRemain)
         distRemain -= distance;
         current = point.Point;
     }
-    // A route without a drop point ends in the air over its last point.
+    // A route without a drop point is flown to its end like any other: hovering there would
+    // keep the wave from ever ending.
     if (count > 0) {
         PlaceAt(points.back().Point);
+        TurnBodyTowards(points.back().DirectionRotation);
+        ReachTarget(ReachTimeCorrection(distRemain));
     }
 }
 

@@ -1,14 +1,34 @@
 #include "game/enemies/TrooperEnemyController.h"
 
+#include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/enemies/MarkAlignment.h"
 #include "game/enemies/SpriteSelector.h"
 
 namespace gridhold {
 
+void TrooperEnemyController::InitOnCreate()
+{
+    EnemyBaseController::InitOnCreate();
+    engine::Animator* animator = GetParts().Animator;
+    if (animator == nullptr) {
+        return;
+    }
+    const int leftStep = engine::Animator::StringToHash(LeftStepEvent);
+    const int rightStep = engine::Animator::StringToHash(RightStepEvent);
+    _steps = animator->ClipEvent.Subscribe([this, leftStep, rightStep](int clipEvent) {
+        if (clipEvent == leftStep) {
+            EmmitLeftLegParticle();
+        } else if (clipEvent == rightStep) {
+            EmmitRightLegParticle();
+        }
+    });
+}
+
 void TrooperEnemyController::EmitFootprint(engine::ParticleSystem* leg)
 {
-    if (leg == nullptr) {
+    // The fallen soldier's animator runs on until the body goes, but he walks no more.
+    if (leg == nullptr || !IsTargetAlive()) {
         return;
     }
     engine::ParticleSystem* const systems[] {leg};

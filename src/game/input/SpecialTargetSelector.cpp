@@ -55,6 +55,7 @@ void SpecialTargetSelector::Show(MapObject& mapObject)
         Hide();
     }
     _targetObject = &mapObject;
+    _targetDestroyed = mapObject.Disabled().Subscribe([this](ITarget&) { Hide(); });
     _size = SizeFor(mapObject.Size());
     CachedNode().SetPosition(mapObject.CachedNode().GetPosition());
     CachedSceneObject().SetActive(true);
@@ -71,6 +72,7 @@ void SpecialTargetSelector::Show(MapObject& mapObject)
 
 void SpecialTargetSelector::Hide()
 {
+    _targetDestroyed.Reset();
     _targetObject = nullptr;
     CachedSceneObject().SetActive(false);
 }

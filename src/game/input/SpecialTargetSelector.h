@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Routine.h"
 #include "game/input/BaseSelector.h"
+#include "game/map/IMapObjectMarker.h"
 
 #include <array>
 
@@ -17,8 +19,8 @@ class MapObject;
 
 // The four-cornered marker around a map object that an objective asks the player to destroy:
 // the corners pulse outwards and back sixteen times, then the marker fades and hides, all in
-// real time.
-class SpecialTargetSelector : public BaseSelector {
+// real time. It hides at once when its object is destroyed.
+class SpecialTargetSelector : public BaseSelector, public IMapObjectMarker {
 public:
     static constexpr int Arrivals = 16;
     // World units per real second.
@@ -31,8 +33,8 @@ public:
 
     SpecialTargetSelector(Pieces pieces, engine::SpriteRenderer& center) : _pieces(pieces), _center(&center) {}
 
-    void Show(MapObject& mapObject);
-    void Hide();
+    void Show(MapObject& mapObject) override;
+    void Hide() override;
 
     float Size() const { return _size; }
     bool HasTarget() const { return _targetObject != nullptr; }
@@ -51,6 +53,7 @@ private:
     engine::SpriteRenderer* _center;
     std::array<engine::Vector3, 4> _restingPositions {};
     MapObject* _targetObject = nullptr;
+    engine::Subscription _targetDestroyed;
     float _size = 0.5f;
     int _completedAnimations = 0;
 };

@@ -103,6 +103,10 @@ EnemyBaseController* UnitsManager::FindNearestEnemyWithDelta(engine::Vector2 pos
     EnemyBaseController* nearest = nullptr;
     float nearestDistance = 0.0f;
     for (EnemyBaseController* enemy : _enemies) {
+        // A teleporting enemy has already left play for whoever aims at it.
+        if (enemy->IsTargetTeleporting()) {
+            continue;
+        }
         const float distance = engine::Vector2::Distance(position, enemy->CachedNode().GetPosition().XY());
         if (distance <= delta && (nearest == nullptr || distance < nearestDistance)) {
             nearest = enemy;

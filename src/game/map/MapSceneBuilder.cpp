@@ -45,14 +45,6 @@ const engine::Template& RoadMarkerTemplate()
     return marker;
 }
 
-const engine::Template& ObjectiveMarkerTemplate()
-{
-    static const engine::Template marker("ObjectiveMarker", [](SceneObject& root) {
-        AddSprite(root, "objective_marker", MapSceneBuilder::MarkersLayer);
-    });
-    return marker;
-}
-
 // Tiles are shared by every cell that shows the same symbol.
 using TilePalette = std::map<char, std::shared_ptr<const engine::Tile>>;
 
@@ -170,7 +162,8 @@ void BuildPathIndicator(SceneObject& parent, const PathIndicatorData& data)
     object.AddComponent<EnemyPathIndicator>();
 }
 
-LevelObjective& BuildObjective(SceneObject& parent, const ObjectiveData& data, SceneObject& objects)
+LevelObjective& BuildObjective(SceneObject& parent, const ObjectiveData& data, SceneObject& objects,
+                               const engine::Template& objectiveMarker)
 {
     std::vector<MapObject*> targets;
     for (const std::string& name : data.Objects) {
@@ -178,12 +171,12 @@ LevelObjective& BuildObjective(SceneObject& parent, const ObjectiveData& data, S
             targets.push_back(object->GetComponent<MapObject>());
         }
     }
-    return parent.CreateChild("ObjectsToDestroy").AddComponent<ObjectsToDestroyObjective>(std::move(targets), &ObjectiveMarkerTemplate());
+    return parent.CreateChild("ObjectsToDestroy").AddComponent<ObjectsToDestroyObjective>(std::move(targets), &objectiveMarker);
 }
 
 } // namespace
 
-MapSceneParts MapSceneBuilder::Build(engine::Scene& scene, const LevelScene& level)
+MapSceneParts MapSceneBuilder::Build(engine::Scene& scene, const LevelScene& level, const engine::Template& objectiveMarker)
 {
     const engine::Scene::ConstructionScope construction(scene);
     MapSceneParts parts;
@@ -228,7 +221,7 @@ MapSceneParts MapSceneBuilder::Build(engine::Scene& scene, const LevelScene& lev
     }
     SceneObject& objectives = scene.CreateObject("Objectives");
     for (const ObjectiveData& data : level.Objectives) {
-        parts.Objectives.push_back(&BuildObjective(objectives, data, objects));
+        parts.Objectives.push_back(&BuildObjective(objectives, data, objects, objectiveMarker));
     }
     return parts;
 }

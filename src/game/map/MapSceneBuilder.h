@@ -7,6 +7,7 @@
 
 namespace gridhold::engine {
 class Scene;
+class Template;
 }
 
 namespace gridhold {
@@ -38,7 +39,9 @@ public:
     static constexpr const char* ObjectsLayer = "Objects";
     static constexpr const char* MarkersLayer = "Markers";
 
-    static MapSceneParts Build(engine::Scene& scene, const LevelScene& level);
+    // Each objective marks its objects with an instance of `objectiveMarker`, whose root carries
+    // an IMapObjectMarker.
+    static MapSceneParts Build(engine::Scene& scene, const LevelScene& level, const engine::Template& objectiveMarker);
 };
 
 } // namespace gridhold

@@ -1,7 +1,9 @@
 #include "game/map/ObjectsToDestroyObjective.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/map/IMapObjectMarker.h"
 #include "game/map/MapObject.h"
 
 #include <algorithm>
@@ -19,16 +21,24 @@ void ObjectsToDestroyObjective::OnStart()
         return;
     }
     for (std::size_t i = 0; i < _objectsToDestroy.size(); ++i) {
-        engine::SceneObject& marker = GetScene().Instantiate(*_markerTemplate, {}, 0.0f, &GetSceneObject(), false);
-        _markers.push_back(&marker);
+        // Made hidden: a marker shows only when the tips are shown.
+        engine::SceneObject& instance = GetScene().Instantiate(*_markerTemplate, {}, 0.0f, &GetSceneObject(), false);
+        auto* marker = instance.GetComponent<IMapObjectMarker>();
+        if (marker == nullptr) {
+            engine::Log::Error("The objective marker template has no marker!");
+            _markers.clear();
+            return;
+        }
+        _markers.push_back(marker);
     }
 }
 
 void ObjectsToDestroyObjective::ShowTips()
 {
     for (std::size_t i = 0; i < _markers.size(); ++i) {
-        _markers[i]->GetNode().SetPosition(_objectsToDestroy[i]->CachedNode().GetPosition());
-        _markers[i]->SetActive(true);
+        if (_objectsToDestroy[i]->IsAlive()) {
+            _markers[i]->Show(*_objectsToDestroy[i]);
+        }
     }
 }
 

@@ -5,28 +5,31 @@
 #include <vector>
 
 namespace gridhold::engine {
-class SceneObject;
 class Template;
 }
 
 namespace gridhold {
 
+class IMapObjectMarker;
 class MapObject;
 
-// Met when every listed map object has been destroyed (and always without any).
+// Met when every listed map object has been destroyed (and always without any). Each object
+// has its own marker, shown on it as a tip and gone with it.
 class ObjectsToDestroyObjective : public LevelObjective {
 public:
-    // The marker template may be null: then there are no tips to show.
+    // The marker template's root carries an IMapObjectMarker; it may be null: then there are no
+    // tips to show.
     ObjectsToDestroyObjective(std::vector<MapObject*> objectsToDestroy, const engine::Template* markerTemplate)
         : _objectsToDestroy(std::move(objectsToDestroy)), _markerTemplate(markerTemplate)
     {
     }
 
     bool IsObjectiveCompleted() const override;
-    // Puts marker i on object i.
+    // Shows marker i on object i, for each object still standing.
     void ShowTips();
 
-    const std::vector<engine::SceneObject*>& Markers() const { return _markers; }
+    // One per object, in the same order, once the scene has started.
+    const std::vector<IMapObjectMarker*>& Markers() const { return _markers; }
 
 protected:
     void OnStart() override;
@@ -34,7 +37,7 @@ protected:
 private:
     std::vector<MapObject*> _objectsToDestroy;
     const engine::Template* _markerTemplate;
-    std::vector<engine::SceneObject*> _markers;
+    std::vector<IMapObjectMarker*> _markers;
 };
 
 } // namespace gridhold

@@ -49,7 +49,7 @@ void GunTowerController::EnterCollision(EnemyBaseController& enemy)
     if (_target == nullptr) {
         _target = _targetEnemy;
     }
-    if (&enemy == _highPriorityEnemy) {
+    if (_forcedEnemy.Is(enemy)) {
         _target = &enemy;
     }
 }
@@ -78,9 +78,6 @@ void GunTowerController::OnEnemyDied(EnemyBaseController& enemy)
     if (&enemy == _target) {
         _target = _targetEnemy;
     }
-    if (&enemy == _highPriorityEnemy) {
-        _highPriorityEnemy = nullptr;
-    }
 }
 
 void GunTowerController::SetObjectToKill(ITarget* targetToKill)
@@ -95,17 +92,17 @@ void GunTowerController::SetObjectToKill(ITarget* targetToKill)
             _targetObjectDisabled = mapObject->Disabled().Subscribe([this](ITarget&) { TargetObjectDisabled(); });
         }
     } else if (auto* enemy = dynamic_cast<EnemyBaseController*>(targetToKill)) {
+        _forcedEnemy.Set(*enemy);
         if (IsInRange(*enemy) && _enemies.Contains(*enemy)) {
             _target = enemy;
         }
-        _highPriorityEnemy = enemy;
     }
 }
 
 void GunTowerController::ResetObjectToKill()
 {
     _targetObjectDisabled.Reset();
-    _highPriorityEnemy = nullptr;
+    _forcedEnemy.Clear();
     _target = _targetEnemy;
 }
 
@@ -120,7 +117,7 @@ void GunTowerController::ClearTargets()
     _enemies.Clear();
     _targetEnemy = nullptr;
     _target = nullptr;
-    _highPriorityEnemy = nullptr;
+    _forcedEnemy.Clear();
     _targetObjectDisabled.Reset();
     _isAiming = false;
     _lastShot = 0.0f;

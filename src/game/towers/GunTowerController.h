@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "game/towers/BoostedTowerController.h"
 #include "game/towers/FirstEnemyAimStrategy.h"
+#include "game/towers/ForcedEnemy.h"
 #include "game/towers/GunTowerLevelController.h"
 #include "game/towers/TrackedEnemies.h"
 #include "game/units/GunsTowerLevelSpecs.h"
@@ -59,7 +60,7 @@ private:
     FirstEnemyAimStrategy _firstEnemyAimStrategy;
     EnemyBaseController* _targetEnemy = nullptr;
     ITarget* _target = nullptr;
-    EnemyBaseController* _highPriorityEnemy = nullptr;
+    ForcedEnemy _forcedEnemy;
     engine::Subscription _targetObjectDisabled;
 
     bool _isAiming = false;

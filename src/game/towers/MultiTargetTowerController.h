@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyBaseController.h"
 #include "game/map/MapObject.h"
 #include "game/towers/BoostedTowerController.h"
+#include "game/towers/ForcedEnemy.h"
 #include "game/towers/TargetsPack.h"
 #include "game/towers/TrackedEnemies.h"
 
@@ -36,7 +37,7 @@ public:
         _enemies.Add(enemy);
         if (_targets.CanAddNewTarget()) {
             _targets.AddNewTarget(enemy);
-        } else if (&enemy == _highPriorityEnemy) {
+        } else if (_forcedEnemy.Is(enemy)) {
             _targets.AddPriorityTarget(enemy);
         }
     }
@@ -71,10 +72,10 @@ public:
                 _targetObjectDisabled = mapObject->Disabled().Subscribe([this](ITarget& target) { TargetObjectDisabled(target); });
             }
         } else if (auto* enemy = dynamic_cast<EnemyBaseController*>(targetToKill)) {
+            _forcedEnemy.Set(*enemy);
             if (this->IsInRange(*enemy) && _enemies.Contains(*enemy)) {
                 _targets.AddPriorityTarget(*enemy);
             }
-            _highPriorityEnemy = enemy;
         }
     }
 
@@ -85,7 +86,7 @@ public:
             _targets.RemovePriorityTarget();
             _targets.AddNewTargetFromList(_enemies.List());
         }
-        _highPriorityEnemy = nullptr;
+        _forcedEnemy.Clear();
     }
 
     void Despawn() override { ClearTargets(); }
@@ -110,7 +111,7 @@ protected:
     {
         _enemies.Clear();
         _targets.Clear();
-        _highPriorityEnemy = nullptr;
+        _forcedEnemy.Clear();
         _targetObjectDisabled.Reset();
     }
 
@@ -138,9 +139,6 @@ private:
     {
         _enemies.Remove(enemy);
         ReleaseSlot(enemy);
-        if (&enemy == _highPriorityEnemy) {
-            _highPriorityEnemy = nullptr;
-        }
     }
 
     void TargetObjectDisabled(ITarget& target)
@@ -160,7 +158,7 @@ private:
 
     TrackedEnemies _enemies;
     TargetsPack _targets;
-    EnemyBaseController* _highPriorityEnemy = nullptr;
+    ForcedEnemy _forcedEnemy;
     engine::Subscription _targetObjectDisabled;
 };
 

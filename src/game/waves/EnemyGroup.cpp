@@ -112,10 +112,10 @@ void EnemyGroup::EnemyDropUnit(const Enemy& enemyToDrop, float initialDeltaCorre
     Adopt(*trooper);
 }
 
-void EnemyGroup::SpawnUnitsAfterDeath(const Enemy& enemyToSpawn, int pathIndex, float distanceToBase, engine::Vector3 position,
-                                      int count, float distanceDelta)
+void EnemyGroup::SpawnUnitsAfterDeath(const Enemy& enemyToSpawn, const EnemyPath& path, int pathIndex, float distanceToBase,
+                                      engine::Vector3 position, int count, float distanceDelta)
 {
-    if (_unitPool == nullptr || _settings.Path == nullptr) {
+    if (_unitPool == nullptr) {
         return;
     }
     // The first ones ahead of the wreck, the rest behind it.
@@ -126,7 +126,7 @@ void EnemyGroup::SpawnUnitsAfterDeath(const Enemy& enemyToSpawn, int pathIndex, 
             continue;
         }
         ++_totalEnemiesCount;
-        unit->SetPathAndStartState(*_settings.Path, pathIndex, distanceToBase, this, static_cast<float>(offset) * distanceDelta);
+        unit->SetPathAndStartState(path, pathIndex, distanceToBase, this, static_cast<float>(offset) * distanceDelta);
         Adopt(*unit);
     }
 }
@@ -153,17 +153,19 @@ void EnemyGroup::OnEnemyTeleported(EnemyBaseController& enemy)
 {
     Forget(enemy);
     _scenario->EnemyTeleported(enemy);
-    if (_unitPool == nullptr || _settings.Path == nullptr || enemy.Unit() == nullptr) {
-        return;
-    }
-    EnemyBaseController* copy = _unitPool->SpawnEnemy(enemy.Unit()->Template(), StartOf(*_settings.Path));
+    // The copy starts over on the path the enemy walked: a dropped trooper on its drop path, not
+    // on its carrier's air lane.
+    const EnemyPath* path = enemy.Path();
+    EnemyBaseController* copy = _unitPool != nullptr && path != nullptr && enemy.Unit() != nullptr
+                                    ? _unitPool->SpawnEnemy(enemy.Unit()->Template(), StartOf(*path))
+                                    : nullptr;
     if (copy == nullptr) {
         // Nobody else will end the teleported enemy's part in the group.
         ++_completedEnemies;
         CountCompleted(0.0f);
         return;
     }
-    copy->SetPath(*_settings.Path, this, 0.0f);
+    copy->SetPath(*path, this, 0.0f);
     copy->SetInitialHealthAndShield(enemy.CurrentHealth(), enemy.CurrentShield());
     Adopt(*copy);
 }

@@ -54,8 +54,8 @@ public:
     void Process(float deltaTime);
 
     void EnemyDropUnit(const Enemy& enemyToDrop, float initialDeltaCorrection) override;
-    void SpawnUnitsAfterDeath(const Enemy& enemyToSpawn, int pathIndex, float distanceToBase, engine::Vector3 position,
-                              int count, float distanceDelta) override;
+    void SpawnUnitsAfterDeath(const Enemy& enemyToSpawn, const EnemyPath& path, int pathIndex, float distanceToBase,
+                              engine::Vector3 position, int count, float distanceDelta) override;
 
     // Back to before the start: enemies still out go back to their pool.
     void Reset();

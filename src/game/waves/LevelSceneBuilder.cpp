@@ -3,6 +3,7 @@
 #include "content/scenes/LevelScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "game/input/SelectorsBuilder.h"
 #include "game/map/ObjectsToDestroyObjective.h"
 #include "game/waves/EnemyGroup.h"
 #include "game/waves/EnemyWave.h"
@@ -57,7 +58,7 @@ LevelSceneParts LevelSceneBuilder::Build(engine::Scene& scene, const LevelScene&
 {
     const engine::Scene::ConstructionScope construction(scene);
     LevelSceneParts parts;
-    parts.Map = MapSceneBuilder::Build(scene, level);
+    parts.Map = MapSceneBuilder::Build(scene, level, SelectorsBuilder::SpecialTargetTemplate());
 
     WavesSet waves;
     waves.OverrideEasy = level.Waves.OverrideEasy;

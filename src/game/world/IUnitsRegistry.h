@@ -23,7 +23,7 @@ public:
     virtual const Towers& GetActiveAirTowers() const = 0;
 
     // The surface enemy nearest to the point (x and y only) within `delta`; ties go to the enemy
-    // registered first. Air enemies are never considered.
+    // registered first. Air enemies and teleporting enemies are never considered.
     virtual EnemyBaseController* FindNearestEnemyWithDelta(engine::Vector2 position, float delta) const = 0;
 
     // A registry with nothing in play, for a level whose units manager is not there (yet).

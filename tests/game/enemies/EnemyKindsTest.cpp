@@ -6,7 +6,9 @@
 #include "engine/scene/SceneObject.h"
 #include "game/enemies/HelicopterEnemyController.h"
 #include "game/enemies/MarkAlignment.h"
+#include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/TankEnemyController.h"
+#include "game/enemies/TrooperEnemyController.h"
 #include "game/level/UnitsManager.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/EnemyPath.h"
@@ -18,6 +20,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace gridhold;
 
@@ -96,6 +99,41 @@ TEST_F(EnemyKindsTest, AHelicopterDropsItsTroopersAtItsDropPointAndFliesOn)
     EXPECT_GT(helicopter.GetNode().GetPosition().x, -4.5f);
 }
 
+TEST_F(EnemyKindsTest, AHelicopterWhoseRouteEndsOnItsDropPointOrHasNoneReachesTheBaseThere)
+{
+    // A drop point on the last sample, and a route without any.
+    LevelScene scene = test::TestScenes::Field();
+    scene.Paths.push_back({"DropAtEnd", PathKind::Grid, {{{-10, 4.5f}}, {{-4.5f, 4.5f}, false, true}}, {}, 12});
+    scene.Paths.push_back({"NoDrop", PathKind::Grid, {{{-10, 2.5f}}, {{-4.5f, 2.5f}}}, {}, 12});
+    EnemyGroupData dropAtEnd = test::TestScenes::Group(harness.GetEnemy("helicopter"), "DropAtEnd", 1);
+    dropAtEnd.DropPath = "Drop";
+    EnemyGroupData noDrop = test::TestScenes::Group(harness.GetEnemy("helicopter"), "NoDrop", 1);
+    noDrop.DropPath = "Drop";
+    scene.Waves.WavesHard.push_back(test::TestScenes::Wave(0.0f, {dropAtEnd, noDrop}));
+    harness.BuildScene(std::move(scene));
+    harness.Step();
+
+    std::vector<std::pair<std::string, double>> arrivals;
+    engine::SubscriptionSet subscriptions;
+    double time = 0.0;
+    for (EnemyBaseController* helicopter : harness.World().Units().GetActiveAirEnemies()) {
+        subscriptions += helicopter->ReachedTarget.Subscribe([&arrivals, &time](EnemyBaseController& arrived, float) {
+            arrivals.emplace_back(arrived.Path()->GetSceneObject().GetName(), time);
+        });
+    }
+    while (time < 10.0 && arrivals.size() < 2) {
+        harness.Step();
+        time += engine::Time::FixedStep;
+    }
+    // 5.5 units at 1.1 a second; the carrier then drops its three troopers 1, 1.5 and 2 s later.
+    ASSERT_EQ(arrivals.size(), 2u);
+    EXPECT_EQ(arrivals[0].first, "NoDrop");
+    EXPECT_NEAR(arrivals[0].second, 5.0, 0.05);
+    EXPECT_EQ(arrivals[1].first, "DropAtEnd");
+    EXPECT_NEAR(arrivals[1].second, 7.0, 0.05);
+    EXPECT_EQ(Group().TotalEnemiesCount(), 4) << "the troopers were dropped before it left";
+}
+
 TEST_F(EnemyKindsTest, TanksDriveTheirTracksByTheCurvesTheyAreOnAndSlowedTanksLeaveShorterMarks)
 {
     Play("test_tank", "Bend", 1);
@@ -119,6 +157,31 @@ TEST_F(EnemyKindsTest, TanksDriveTheirTracksByTheCurvesTheyAreOnAndSlowedTanksLe
     EXPECT_FLOAT_EQ(trail.GetStartLifetime(), 2.0f);
     // Heading up the map, the marks are not turned (a full circle round or none).
     EXPECT_NEAR(std::remainder(trail.GetStartRotation(), 2.0f * std::numbers::pi_v<float>), 0.0f, 0.05f);
+}
+
+TEST_F(EnemyKindsTest, ATrooperLeavesAFootprintAtEachStepOfItsWalkOnlyWhileItWalks)
+{
+    Play("trooper", "Main", 1);
+    auto& trooper = First<TrooperEnemyController>();
+    const engine::SceneObject& body = trooper.CachedSceneObject().GetChild(0);
+    const auto& left = *body.FindChild("LeftLeg")->GetComponent<engine::ParticleSystem>();
+    const auto& right = *body.FindChild("RightLeg")->GetComponent<engine::ParticleSystem>();
+    auto prints = [&] { return std::pair {left.GetEmittedCount(), right.GetEmittedCount()}; };
+
+    // A round of the walk holds one step of each foot, the left one first.
+    constexpr double round = EnemyTemplates::TrooperWalkClipSeconds;
+    harness.RunSeconds(round * 0.25);
+    EXPECT_EQ(prints(), (std::pair {1LL, 0LL}));
+    harness.RunSeconds(round * 2.0);
+    EXPECT_EQ(prints(), (std::pair {3LL, 2LL}));
+
+    // Stunned, the walk stops; fallen, the trooper walks no more.
+    trooper.FreezeForSeconds(2.0f);
+    harness.RunSeconds(1.5);
+    EXPECT_EQ(prints(), (std::pair {3LL, 2LL}));
+    trooper.TakeDamage(1e6f, DamageType::Energy, false);
+    harness.RunSeconds(1.5);
+    EXPECT_EQ(prints(), (std::pair {3LL, 2LL}));
 }
 
 TEST(MarkAlignmentTest, MarksTurnTheOtherWayRoundFromTheBody)

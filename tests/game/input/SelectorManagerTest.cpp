@@ -97,6 +97,15 @@ TEST_F(SelectorManagerTest, AMarkedEnemyThatDiesTakesItsArrowWithIt)
     EXPECT_FALSE(Selectors().Unit->HasTarget());
 }
 
+TEST_F(SelectorManagerTest, AMarkedEnemyTakenOffTheFieldTakesItsArrowWithIt)
+{
+    EnemyBaseController& enemy = SpawnEnemy();
+    manager->ShowUnitSelector(enemy);
+    harness.GetUnitsPool().DespawnEnemy(enemy);
+    EXPECT_FALSE(IsShown(*Selectors().Unit));
+    EXPECT_FALSE(Selectors().Unit->HasTarget());
+}
+
 TEST_F(SelectorManagerTest, ADestroyedMapObjectTakesItsArrowWithIt)
 {
     MapObject& mapObject = AnyMapObject();

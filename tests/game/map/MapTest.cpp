@@ -6,7 +6,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TileMap.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "game/input/SelectorsBuilder.h"
+#include "game/input/SpecialTargetSelector.h"
 #include "game/map/EnemyPathIndicator.h"
+#include "game/map/IMapObjectMarker.h"
 #include "game/map/LoopObjectRotation.h"
 #include "game/map/Map.h"
 #include "game/map/MapObject.h"
@@ -84,7 +88,7 @@ protected:
     {
         world.Context().SetDifficultyLevel(DifficultyLevel::Normal);
         engine.SetWorld(&world);
-        engine.GetScenes().RegisterBuilder("Test", [this](engine::Scene& built) { parts = MapSceneBuilder::Build(built, record); });
+        engine.GetScenes().RegisterBuilder("Test", [this](engine::Scene& built) { parts = MapSceneBuilder::Build(built, record, SelectorsBuilder::SpecialTargetTemplate()); });
         engine.GetScenes().LoadScene("Test");
         map().Init(level);
     }
@@ -214,14 +218,33 @@ TEST_F(MapTest, ObjectivesHoldOnceEveryListedObjectIsDestroyed)
     EXPECT_FALSE(destroyBoth.IsObjectiveCompleted());
     Object("Bunker").TakeDamage(1000, DamageType::Energy, false);
     EXPECT_TRUE(destroyBoth.IsObjectiveCompleted());
+}
 
+TEST_F(MapTest, EachObjectToDestroyHasItsOwnMarkerThatGoesWithIt)
+{
     engine.Tick(engine::Time::FixedStep);
-    auto& objective = dynamic_cast<ObjectsToDestroyObjective&>(destroyBoth);
+    auto& objective = dynamic_cast<ObjectsToDestroyObjective&>(*parts.Objectives[0]);
     ASSERT_EQ(objective.Markers().size(), 2u);
-    EXPECT_FALSE(objective.Markers()[0]->IsActiveSelf());
+    std::vector<const SpecialTargetSelector*> markers;
+    for (IMapObjectMarker* marker : objective.Markers()) {
+        markers.push_back(dynamic_cast<const SpecialTargetSelector*>(marker));
+        ASSERT_NE(markers.back(), nullptr);
+    }
+    auto shown = [](const SpecialTargetSelector* marker) { return marker->CachedSceneObject().IsActiveSelf(); };
+    EXPECT_FALSE(shown(markers[0]) || shown(markers[1])) << "hidden until the tips are shown";
+
     objective.ShowTips();
-    EXPECT_TRUE(objective.Markers()[1]->IsActiveSelf());
-    EXPECT_FLOAT_EQ(objective.Markers()[1]->GetNode().GetPosition().x, 2.5f);
+    ASSERT_TRUE(shown(markers[0]) && shown(markers[1]));
+    EXPECT_EQ(markers[0]->CachedNode().GetPosition(), Object("Depot").CachedNode().GetPosition());
+    EXPECT_EQ(markers[1]->CachedNode().GetPosition(), Object("Bunker").CachedNode().GetPosition());
+    EXPECT_NE(markers[0]->Size(), markers[1]->Size()) << "each fits its object";
+
+    Object("Depot").TakeDamage(1000, DamageType::Energy, false);
+    EXPECT_FALSE(shown(markers[0]));
+    EXPECT_TRUE(shown(markers[1]));
+    // Shown again, the tips skip the object that is gone.
+    objective.ShowTips();
+    EXPECT_FALSE(shown(markers[0]));
 }
 
 TEST_F(MapTest, HighlightingFlashesTheRoadInRealTimeUntilSwitchedOff)

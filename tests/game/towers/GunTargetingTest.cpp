@@ -3,9 +3,14 @@
 
 #include "game/enemies/EnemyBaseController.h"
 #include "game/map/MapObject.h"
+#include "game/level/UnitsPool.h"
 #include "game/towers/GunTowerController.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace gridhold;
 using test::TestTowerUnits;
@@ -63,6 +68,32 @@ TEST_F(GunTargetingTest, AForcedEnemyIsTakenOnceInRangeAndDroppedWithTheSelectio
 
     gun.ResetObjectToKill();
     EXPECT_EQ(gun.Target(), &held);
+}
+
+TEST_F(GunTargetingTest, AForcedEnemyThatLeavesPlayOutOfRangeDoesNotForceTheNextEnemyOfItsObject)
+{
+    // The pool hands the object of the enemy that left to the next enemy of its kind.
+    const std::vector<std::pair<const char*, std::function<void(EnemyBaseController&)>>> endings {
+        {"dies", [](EnemyBaseController& enemy) { enemy.TakeDamage(Lethal, DamageType::Energy, false); }},
+        {"is despawned", [this](EnemyBaseController& enemy) { level.Harness().GetUnitsPool().DespawnEnemy(enemy); }},
+        {"teleports", [](EnemyBaseController& enemy) { enemy.Teleport(); }},
+    };
+    EnemyBaseController& held = level.SpawnHeld("tank", 10.0f);
+    UnitsPool& pool = level.Harness().GetUnitsPool();
+    for (const auto& [ending, leave] : endings) {
+        EnemyBaseController& forced = level.SpawnHeld("trooper", 0.0f);
+        level.Step();
+        gun.SetObjectToKill(&forced);
+        leave(forced);
+        ASSERT_TRUE(level.Harness().RunUntil([&] { return !pool.IsSpawned(forced); }, 5.0)) << ending;
+
+        EnemyBaseController& next = level.Spawn("trooper", 7.0f);
+        ASSERT_EQ(&next, &forced) << ending;
+        ASSERT_TRUE(level.Harness().RunUntil([&] { return gun.Enemies().size() == 2; }, 5.0)) << ending;
+        EXPECT_EQ(gun.Target(), &held) << "the forced enemy " << ending;
+        next.TakeDamage(Lethal, DamageType::Energy, false);
+        level.Harness().RunUntil([&] { return !pool.IsSpawned(next); }, 5.0);
+    }
 }
 
 TEST_F(GunTargetingTest, AForcedMapObjectIsTakenOnlyWithinRangeUntilItIsDestroyed)

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "game/enemies/EnemyBaseController.h"
+#include "game/level/UnitsPool.h"
 #include "game/map/MapObject.h"
 #include "game/towers/LaserTowerController.h"
 #include "game/towers/LineBasedLaser.h"
@@ -66,6 +67,25 @@ TEST_F(MultiTargetTowerTest, AForcedEnemyEvictsTheTargetNearestToTheBaseAndFreed
     laser.ResetObjectToKill();
     EXPECT_FALSE(laser.Targets().HasPriorityTarget());
     EXPECT_EQ(Targets(laser), (std::vector<const ITarget*> {&first}));
+}
+
+TEST_F(MultiTargetTowerTest, AForcedEnemyKilledOutOfRangeDoesNotForceTheNextEnemyOfItsObject)
+{
+    auto& laser = level.Build<LaserTowerController>("laser", {0.5f, 2.5f});
+    EnemyBaseController& last = level.SpawnHeld("tank", 9.0f);
+    EnemyBaseController& middle = level.SpawnHeld("tank", 10.0f);
+    EnemyBaseController& forced = level.SpawnHeld("trooper", 0.0f);
+    level.Step();
+    laser.SetObjectToKill(&forced);
+    forced.TakeDamage(Lethal, DamageType::Energy, false);
+    UnitsPool& pool = level.Harness().GetUnitsPool();
+    ASSERT_TRUE(level.Harness().RunUntil([&] { return !pool.IsSpawned(forced); }, 5.0));
+
+    EnemyBaseController& next = level.Spawn("trooper", 7.0f);
+    ASSERT_EQ(&next, &forced);
+    ASSERT_TRUE(level.Harness().RunUntil([&] { return laser.Enemies().size() == 3; }, 5.0));
+    EXPECT_EQ(Targets(laser), (std::vector<const ITarget*> {&last, &middle})) << "the full pack takes the newcomer as any other";
+    EXPECT_FALSE(laser.Targets().HasPriorityTarget());
 }
 
 TEST_F(MultiTargetTowerTest, ALaserBurnsItsDamagePerSecondStepByStepAndKeepsItsMark)

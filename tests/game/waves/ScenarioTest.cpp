@@ -27,9 +27,16 @@ namespace {
 
 class ScenarioTest : public ::testing::Test {
 protected:
-    explicit ScenarioTest(DifficultyLevel difficulty = DifficultyLevel::Hard)
-        : harness(test::LevelHarness::Options {TestScenes::Enemies(), "Alliance", "Level_01_Alliance", difficulty})
+    explicit ScenarioTest(DifficultyLevel difficulty = DifficultyLevel::Hard, std::vector<test::TestContent::Edit> edits = {})
+        : harness(test::LevelHarness::Options {WithTestEnemies(std::move(edits)), "Alliance", "Level_01_Alliance", difficulty})
     {
+    }
+
+    static std::vector<test::TestContent::Edit> WithTestEnemies(std::vector<test::TestContent::Edit> edits)
+    {
+        std::vector<test::TestContent::Edit> all = TestScenes::Enemies();
+        all.insert(all.end(), edits.begin(), edits.end());
+        return all;
     }
 
     const Enemy& E(std::string_view id) const { return harness.GetEnemy(id); }
@@ -74,6 +81,30 @@ protected:
 class EasyScenarioTest : public ScenarioTest {
 protected:
     EasyScenarioTest() : ScenarioTest(DifficultyLevel::Easy) {}
+};
+
+// Helicopters that drop carriers of three troopers onto the drop path.
+class DropScenarioTest : public ScenarioTest {
+protected:
+    DropScenarioTest()
+        : ScenarioTest(DifficultyLevel::Hard, {{"enemies/helicopter.json", [](nlohmann::json& file) {
+                                                     file["Controller"]["EnemyToDrop"] = "carrier_3";
+                                                 }}})
+    {
+    }
+
+    // The first carrier dropped, half a second down the drop path.
+    EnemyBaseController& DroppedCarrier()
+    {
+        EnemyGroupData helicopters = TestScenes::Group(E("helicopter"), "Air", 1);
+        helicopters.DropPath = "Drop";
+        Start({TestScenes::Wave(0.0f, {helicopters})});
+        EXPECT_TRUE(harness.RunUntil([&] { return !Enemies().empty(); }, 10.0));
+        harness.RunSeconds(0.5);
+        EnemyBaseController& carrier = *Enemies().front();
+        EXPECT_EQ(carrier.Path(), GroupOf(0).GetSettings().DropPath);
+        return carrier;
+    }
 };
 
 } // namespace
@@ -255,6 +286,40 @@ TEST_F(ScenarioTest, ATeleportedEnemyStartsOverWithWhatItHadLeftAndCountsOnce)
     EXPECT_EQ(events, (std::vector<std::string> {"started 0", "completed 0", "finished"}));
 }
 
+TEST_F(DropScenarioTest, ATeleportedDroppedUnitStartsOverOnTheDropPath)
+{
+    EnemyBaseController& carrier = DroppedCarrier();
+    carrier.Teleport();
+
+    // The copy drives the ground from the drop path's start, not the helicopter's lane.
+    EnemyBaseController& copy = *Enemies().back();
+    EXPECT_NE(&copy, &carrier);
+    EXPECT_EQ(copy.Path(), carrier.Path());
+    EXPECT_EQ(copy.GetNode().GetPosition().XY(), (engine::Vector2 {-4.5f, 4.5f}));
+    EXPECT_EQ(copy.Group(), &GroupOf(0));
+}
+
+TEST_F(DropScenarioTest, ADroppedCarrierReleasesItsUnitsOnTheDropPath)
+{
+    EnemyBaseController& carrier = DroppedCarrier();
+    const float wreck = carrier.DistanceToBase();
+    carrier.TakeDamage(1000, DamageType::Firearm, false);
+    harness.RunSeconds(0.26);
+
+    std::vector<EnemyBaseController*> released;
+    for (EnemyBaseController* unit : Enemies()) {
+        if (unit->Unit() == &E("trooper")) {
+            released.push_back(unit);
+        }
+    }
+    ASSERT_EQ(released.size(), 3u);
+    for (const EnemyBaseController* unit : released) {
+        EXPECT_EQ(unit->Path(), GroupOf(0).GetSettings().DropPath);
+        EXPECT_NEAR(unit->GetNode().GetPosition().x, -4.5f, 1e-4f) << "on the drop path's first stretch, straight down";
+        EXPECT_NEAR(wreck - unit->DistanceToBase(), 0.0f, 0.51f + 0.26f);
+    }
+}
+
 TEST_F(EasyScenarioTest, ADifficultyWithoutItsOwnWavesPlaysTheHardOnes)
 {
     LevelScene scene = TestScenes::Field();
@@ -321,7 +386,7 @@ TEST_F(ScenarioTest, AWaveRunsItsSceneOperationsAtItsStartAndItsBriefingAfterIts
         briefings.push_back(text);
     });
     harness.Step();
-    const engine::SceneObject* found = harness.GetEngine().GetScenes().GetActiveScene()->FindObject("ObjectiveMarker");
+    const engine::SceneObject* found = harness.GetEngine().GetScenes().GetActiveScene()->FindObject("SpecialTargetSelector");
     ASSERT_NE(found, nullptr);
     const engine::SceneObject& marker = *found;
 
