@@ -10,15 +10,14 @@ class SelectorManager;
 
 namespace gridhold::frontend {
 
-// The battlefield controls of the window until the level's menus exist: the headless controls
-// keep the open cloud and take a bot's choices, and the map shows the markers the real menus
-// would show with them (the frame on the cell to build on, the selected tower's range, the lock,
-// and the attack arrows).
+// The battlefield controls of the window: the inner controls keep and draw the open cloud, and
+// the map shows the markers that go with it (the frame on the cell to build on, the selected
+// tower's range, the lock, and the attack arrows).
 class MarkedControls final : public engine::Component, public IGameplayControls {
 public:
     MarkedControls(IGameplayControls& inner, SelectorManager& selectors);
 
-    void Init(const std::vector<const Unit*>& defenseUnits, Gameplay& gameplay, InputRouter& inputRouter,
+    void Init(const std::vector<const Unit*>& defenseUnits, ILevelMoney& money, InputRouter& inputRouter,
               CampaignGameContext& context) override;
     bool ShowPlaceTowerCloud(TileController& tile) override;
     bool ShowTowerDetailsMenu(TileController& tile, TowerBaseController& tower) override;

@@ -789,6 +789,14 @@ void RangeBonus(Canvas& c, int arrows)
     }
 }
 
+// The upgrade button's icon: a broad arrow pointing up.
+void UpgradeArrow(Canvas& c)
+{
+    const engine::Vector2 arrow[] = {{0.0f, 0.42f}, {0.36f, 0.02f}, {0.14f, 0.02f}, {0.14f, -0.40f},
+                                     {-0.14f, -0.40f}, {-0.14f, 0.02f}, {-0.36f, 0.02f}};
+    c.FillPolygon(arrow, Rgb(0x4cd964));
+}
+
 const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
 {
     static const std::map<std::string, SpriteDrawing, std::less<>> drawings {
@@ -874,6 +882,8 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         {"health_bar_fill", BarFill(Rgb(0x4cd964))},
         {"particle_soft", Drawing({1.0f, 1.0f}, SoftParticle)},
         {"particle_spark", Drawing({0.2f, 1.0f}, Spark)},
+        {"ui_upgrade", Drawing({1.0f, 1.0f}, UpgradeArrow)},
+        {"ui_sell", Drawing({0.7f, 0.7f}, Coin)},
     };
     return drawings;
 }

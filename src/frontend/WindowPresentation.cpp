@@ -5,7 +5,9 @@
 #include "frontend/DesktopInputHandler.h"
 #include "frontend/MarkedControls.h"
 #include "game/input/SelectorsBuilder.h"
+#include "game/ui/CloudControls.h"
 #include "game/ui/GameplayReferences.h"
+#include "game/ui/HeadlessControls.h"
 #include "game/ui/HeadlessHud.h"
 
 namespace gridhold::frontend {
@@ -14,7 +16,8 @@ void WindowPresentation::Build(engine::Scene& scene, GameplayReferences& referen
 {
     _headless.Build(scene, references);
     _selectors = &SelectorsBuilder::Build(scene.CreateObject("Selectors"));
-    references.Controls = &scene.CreateObject("MarkedControls").AddComponent<MarkedControls>(*references.Controls, *_selectors);
+    _clouds = &scene.CreateObject("Clouds").AddComponent<CloudControls>(_headless.Controls(), _selectors);
+    references.Controls = &scene.CreateObject("MarkedControls").AddComponent<MarkedControls>(*_clouds, *_selectors);
     references.Input = &_headless.Hud().GetHudObject().AddComponent<DesktopInputHandler>();
 }
 

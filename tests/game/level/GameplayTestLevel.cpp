@@ -7,12 +7,17 @@
 #include "content/units/UnitLevel.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/input/GameplayCamera.h"
+#include "game/input/SelectorsBuilder.h"
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/Map.h"
 #include "game/progress/CampaignProgress.h"
 #include "game/shell/IInterstitialListener.h"
+#include "game/ui/CloudControls.h"
+#include "game/ui/GameplayReferences.h"
+#include "game/ui/HeadlessControls.h"
 #include "game/waves/Scenario.h"
 #include "game/world/CampaignGameContext.h"
 
@@ -74,7 +79,9 @@ GameplayTestLevel::GameplayTestLevel(Options options)
     if (_scene == nullptr) {
         std::abort();
     }
-    _builder.emplace(Content(), *_scene, _presentation, GameplaySceneBuilder::Services {_loader, _ads, _analytics});
+    _clouds.Headless = &_presentation;
+    _clouds.Drawn = options.DrawnClouds;
+    _builder.emplace(Content(), *_scene, _clouds, GameplaySceneBuilder::Services {_loader, _ads, _analytics});
     _builder->Register(_engine.GetScenes());
     _engine.GetInput().SetSource(&_input);
     _engine.GetScenes().LoadScene(_scene->Name);
@@ -134,10 +141,24 @@ bool GameplayTestLevel::RunUntil(const std::function<bool()>& condition, double 
     return condition();
 }
 
+void GameplayTestLevel::CloudsPresentation::Build(engine::Scene& scene, GameplayReferences& references)
+{
+    Headless->Build(scene, references);
+    if (Drawn) {
+        Selectors = &SelectorsBuilder::Build(scene.CreateObject("Selectors"));
+        Clouds = &scene.CreateObject("Clouds").AddComponent<CloudControls>(Headless->Controls(), Selectors);
+        references.Controls = Clouds;
+    }
+}
+
 void GameplayTestLevel::Tap(engine::Vector2 worldPoint)
 {
-    const engine::Camera* camera = _world.Camera()->GetTargetCamera();
-    _input.TouchDown(0, camera->WorldToScreenPoint(worldPoint));
+    TapScreen(_world.Camera()->GetTargetCamera()->WorldToScreenPoint(worldPoint));
+}
+
+void GameplayTestLevel::TapScreen(engine::Vector2 screenPoint)
+{
+    _input.TouchDown(0, screenPoint);
     RunFrames(1);
     _input.TouchUp(0);
     // The lifted finger is reported once more; the tap counts in the frame after.

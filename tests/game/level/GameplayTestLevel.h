@@ -24,6 +24,8 @@
 
 namespace gridhold {
 class CampaignProgress;
+class CloudControls;
+class SelectorManager;
 class Gameplay;
 class Map;
 class Scenario;
@@ -69,6 +71,9 @@ public:
         std::function<LevelScene(const ContentDatabase&)> Scene;
         // What the player did before the level (research bought, for example).
         std::function<void(CampaignProgress&, const ContentDatabase&)> Progress;
+        // The drawn tower clouds (with the battlefield's markers) stand in for the headless
+        // controls, which they wrap.
+        bool DrawnClouds = false;
     };
 
     // A progress in which the player has bought the research of the unit's levels up to `level`
@@ -92,6 +97,10 @@ public:
     Map& GetMap() const { return *_map; }
     UnitsPool& GetUnitsPool() const { return *_unitsPool; }
     HeadlessPresentation& Presentation() { return _presentation; }
+    // With DrawnClouds only.
+    CloudControls& Clouds() const { return *_clouds.Clouds; }
+    SelectorManager& Selectors() const { return *_clouds.Selectors; }
+    engine::HeadlessInputSource& Input() { return _input; }
     HeadlessSceneLoader& Loader() { return _loader; }
     RecordingAds& Ads() { return _ads; }
     HeadlessAnalytics& Analytics() { return _analytics; }
@@ -103,8 +112,20 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
     // A finger goes down on the world point and comes up again.
     void Tap(engine::Vector2 worldPoint);
+    // The same at a point of the screen (pixels from its lower-left corner).
+    void TapScreen(engine::Vector2 screenPoint);
 
 private:
+    // The headless presentation, with the drawn clouds in place of its controls when asked.
+    struct CloudsPresentation final : IGameplayPresentation {
+        void Build(engine::Scene& scene, GameplayReferences& references) override;
+
+        HeadlessPresentation* Headless = nullptr;
+        bool Drawn = false;
+        CloudControls* Clouds = nullptr;
+        SelectorManager* Selectors = nullptr;
+    };
+
     TemporaryDataFolder _folder;
     TestContent _content;
     AppServices _app;
@@ -112,6 +133,7 @@ private:
     LevelWorld _world;
     std::unique_ptr<LevelScene> _scene;
     HeadlessPresentation _presentation;
+    CloudsPresentation _clouds;
     HeadlessSceneLoader _loader;
     RecordingAds _ads;
     HeadlessAnalytics _analytics;
