@@ -274,7 +274,13 @@ void PlayerProgress::ValidateCampaign(CampaignProgress& campaignProgress)
 {
     const CampaignInfo* campaign = campaignProgress.GetCampaign();
     if (campaign == nullptr) {
-        // A campaign dropped from the configuration keeps its record untouched.
+        // A campaign dropped from the configuration keeps its record untouched, and the other
+        // records are still validated. Missing settings were already logged by the lookup.
+        const PlayerProgress* owner = campaignProgress.GetPlayerProgress();
+        if (owner != nullptr && owner->Settings() != nullptr) {
+            Log::Error("Progress validation failed: unknown campaign {}. Its record is kept as saved.",
+                       campaignProgress.CampaignId);
+        }
         return;
     }
     for (const CampaignLevel* level : campaign->Levels()) {

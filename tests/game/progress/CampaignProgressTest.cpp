@@ -384,6 +384,7 @@ TEST_F(CampaignProgressTest, AStoredProgressGainsWhatTheConfigurationAddedAndKee
     ASSERT_TRUE(progress.CampaignProgresses.contains("Retired"));
     EXPECT_EQ(progress.CampaignProgresses.at("Retired").normalCampaignModeProgress->ResearchPoints, 7);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Main save loaded."));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Progress validation failed: unknown campaign Retired. Its record is kept as saved."), 2);
 }
 
 TEST_F(CampaignProgressTest, StartingANewCampaignReplacesOnlyThatRecord)
