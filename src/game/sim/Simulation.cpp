@@ -267,7 +267,9 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     SimulationResult result;
     result.Level = loaded->Level->Id();
     result.Mode = EnumName(options.Mode);
-    result.Difficulty = EnumName(gameplay->GetDifficultyLevel());
+    // The context holds what is played from the first step on (a tutorial may override it), and
+    // what was asked before it.
+    result.Difficulty = EnumName(world.Context().GetDifficultyLevel());
     result.Result = Ending(presentation).value_or("Timeout");
     result.Lives = gameplay->Lifes();
     result.Money = gameplay->Money();
