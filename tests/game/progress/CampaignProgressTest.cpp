@@ -420,3 +420,20 @@ TEST_F(CampaignProgressTest, TheCurrentRecordFollowsTheGameContext)
     EXPECT_EQ(app.GetCampaignProgress(*context), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No campaign is selected!"));
 }
+
+TEST_F(CampaignProgressTest, WithoutADataFolderTheProgressLivesInMemoryAndTheWorkingFolderStaysUntouched)
+{
+    const test::TemporaryDataFolder working;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(working.Path());
+    LogCapture log;
+    {
+        AppServices app(content.Content(), {});
+        app.Progress().SetInt("Number", 1);
+        EXPECT_FALSE(app.Progress().Sync());
+        EXPECT_EQ(app.Progress().GetInt("Number", 0), 1);
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(std::filesystem::is_empty(working.Path()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No save file: the progress lives in memory only and is not saved."));
+}
