@@ -163,10 +163,12 @@ int Open(const WindowArguments& arguments, Setup& setup, std::ostream& err, std:
         return WindowCommand::BadArguments;
     }
     std::string error;
-    session = WindowSession::Open(setup.Session, error);
+    WindowSession::Failure failure {};
+    session = WindowSession::Open(setup.Session, error, failure);
     if (!session) {
         err << error << "\n";
-        return WindowCommand::NoDisplay;
+        return failure == WindowSession::Failure::UnusableDataFolder ? WindowCommand::UnusableDataFolder
+                                                                     : WindowCommand::NoDisplay;
     }
     setup.Choice.DataFolder = session->GetDataFolder();
     stage = LevelStage::Build(session->GetEngine(), setup.Choice, session->GetWindow().GetInput(), error);

@@ -68,6 +68,9 @@ TEST_F(WindowCommandTest, ArgumentsItCannotUseAreRefusedWithTheReason)
         {"level", [](WindowArguments& a) { a.Level = "Level_99_Nowhere"; }, WindowCommand::BrokenContent},
         {"content", [](WindowArguments& a) { a.ContentDir = "/nonexistent"; }, WindowCommand::BrokenContent},
         {"out", [](WindowArguments& a) { a.Out = "/nonexistent/folder/shot.png"; }, WindowCommand::WriteFailed},
+        {"data dir", [](WindowArguments& a) { a.DataDir = "/dev/null"; }, WindowCommand::UnusableDataFolder},
+        {"data dir under a file", [](WindowArguments& a) { a.DataDir = "/dev/null/gridhold"; }, WindowCommand::UnusableDataFolder},
+        {"data dir that takes no file", [](WindowArguments& a) { a.DataDir = "/proc"; }, WindowCommand::UnusableDataFolder},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.Field);

@@ -2,6 +2,8 @@
 #include "game/sim/SimulationCommand.h"
 #include "game/sim/SimulationOptions.h"
 
+#include "engine/storage/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -171,6 +173,34 @@ TEST(SimulationScenarioTest, BadArgumentsAndUnknownLevelsAreRefusedWithAReason)
         EXPECT_NE(err.str().find(refused.Reason), std::string::npos) << err.str();
         EXPECT_TRUE(out.str().empty());
     }
+}
+
+// A data folder that cannot be used stops the run with the reason, and nothing lands in the
+// working folder instead.
+TEST(SimulationScenarioTest, AnUnusableDataFolderIsAnErrorNeverTheWorkingFolder)
+{
+    const engine::testing::ScratchFolder working;
+    engine::testing::ScratchFolder::WriteText(working / "afile", "not a folder");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(working.Path());
+    for (const std::string& folder : {(working / "afile").string(), (working / "afile" / "below").string(),
+                                     std::string("/proc/gridhold"), std::string("/dev/null"), std::string("/proc")}) {
+        SimulationArguments arguments;
+        arguments.Level = "Level_01_Alliance";
+        arguments.ContentDir = GRIDHOLD_DATA_SOURCE_DIR;
+        arguments.DataDir = folder;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(SimulationCommand::Run(arguments, out, err), SimulationCommand::BrokenContent) << folder;
+        EXPECT_NE(err.str().find("sim: the data folder " + folder + " cannot be used: "), std::string::npos) << err.str();
+        EXPECT_TRUE(out.str().empty());
+    }
+    std::filesystem::current_path(previous);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(working.Path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string> {"afile"});
 }
 
 TEST(SimulationScenarioTest, NumbersAtTheEndsOfTheirRangesAreTaken)

@@ -211,8 +211,7 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
 
     const SimulationDataFolder dataFolder(options.DataFolder);
     if (dataFolder.Path().empty()) {
-        return {std::nullopt, options.DataFolder ? "the data folder " + options.DataFolder->string() + " cannot be used"
-                                                 : "no temporary folder for the run's progress could be made"};
+        return {std::nullopt, dataFolder.Problem()};
     }
     AppServices app(*loaded->Content, dataFolder.Path());
     app.Progress();
