@@ -44,6 +44,7 @@ int main(int argc, char** argv)
         command.add_option("--content", window.ContentDir, "The game's data folder")->capture_default_str();
         command.add_option("--data-dir", window.DataDir, "Folder of the progress and preferences");
         command.add_option("--font", window.Font, "A TrueType font for the game's texts");
+        command.add_option("--ui-tree", window.UiTree, "Write what the interface shows, as JSON, to this file whenever it changes");
     };
     addLevelOptions(app, false);
     app.add_flag("--fullscreen", window.Fullscreen, "Open the window full screen (F11 toggles)");

@@ -24,7 +24,10 @@ namespace gridhold {
 
 class ContentLoader::LoadRun {
 public:
-    explicit LoadRun(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {}
+    LoadRun(std::filesystem::path dataFolder, bool keepWhatWasRead)
+        : _dataFolder(std::move(dataFolder)), _keepWhatWasRead(keepWhatWasRead)
+    {
+    }
 
     ContentLoadResult Run();
 
@@ -44,6 +47,7 @@ private:
     void LoadStringTables();
 
     std::filesystem::path _dataFolder;
+    bool _keepWhatWasRead;
     std::unique_ptr<ContentDatabase> _content = std::make_unique<ContentDatabase>();
     ReferenceResolver _references;
     std::vector<ContentProblem> _problems;
@@ -165,7 +169,7 @@ ContentLoadResult ContentLoader::LoadRun::Run()
     references.Resolve(_problems);
     StringTableLoader::CheckKeys(content._stringTables, _keyUses, _problems);
 
-    if (!_problems.empty()) {
+    if (!_problems.empty() && !_keepWhatWasRead) {
         _content.reset();
     }
     return {std::move(_content), std::move(_problems)};
@@ -173,7 +177,12 @@ ContentLoadResult ContentLoader::LoadRun::Run()
 
 ContentLoadResult ContentLoader::Load(const std::filesystem::path& dataFolder)
 {
-    return LoadRun(dataFolder).Run();
+    return LoadRun(dataFolder, false).Run();
+}
+
+ContentLoadResult ContentLoader::LoadForChecking(const std::filesystem::path& dataFolder)
+{
+    return LoadRun(dataFolder, true).Run();
 }
 
 } // namespace gridhold

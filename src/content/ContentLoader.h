@@ -10,7 +10,8 @@
 namespace gridhold {
 
 struct ContentLoadResult {
-    // Null whenever there is a problem: broken content is refused whole, never half-loaded.
+    // Null whenever there is a problem: broken content is refused whole, never half-loaded
+    // (but see LoadForChecking).
     std::unique_ptr<ContentDatabase> Content;
     std::vector<ContentProblem> Problems;
 };
@@ -21,6 +22,11 @@ struct ContentLoadResult {
 class ContentLoader {
 public:
     static ContentLoadResult Load(const std::filesystem::path& dataFolder);
+    // The same checks, but Content keeps whatever could be read even when there are problems
+    // (references to assets that failed stay unset), so that checks built on the content can
+    // still run and one run reports everything. Such content is never played. Null only
+    // without a data folder.
+    static ContentLoadResult LoadForChecking(const std::filesystem::path& dataFolder);
 
 private:
     class LoadRun;

@@ -10,7 +10,8 @@ namespace gridhold {
 
 ValidateCommandResult ValidateCommand::Run(const std::filesystem::path& dataFolder)
 {
-    ContentLoadResult result = ContentLoader::Load(dataFolder);
+    // The scenes are checked against what could be read, so that one run reports every problem.
+    ContentLoadResult result = ContentLoader::LoadForChecking(dataFolder);
     if (result.Content != nullptr) {
         const int scenes = SceneValidator::Check(dataFolder, *result.Content, result.Problems);
         if (result.Problems.empty()) {

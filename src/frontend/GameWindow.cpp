@@ -5,6 +5,7 @@
 #include "frontend/SceneDrawer.h"
 #include "frontend/SpriteLibrary.h"
 #include "frontend/TextDrawer.h"
+#include "frontend/UiDrawer.h"
 
 #include <SDL2/SDL.h>
 
@@ -40,6 +41,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
     window->_texts = std::make_unique<TextDrawer>(*window->_renderer,
                                                   settings.FontFile.empty() ? TextDrawer::DefaultFont() : settings.FontFile);
     window->_drawer = std::make_unique<SceneDrawer>(*window->_renderer, *window->_sprites, *window->_texts);
+    window->_interface = std::make_unique<UiDrawer>(*window->_renderer, *window->_sprites, *window->_texts);
     window->_fixedFrameSeconds = settings.FixedFrameSeconds;
     window->RefreshLetterbox();
     window->_lastCounter = SDL_GetPerformanceCounter();
@@ -48,6 +50,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
 
 GameWindow::~GameWindow()
 {
+    _interface.reset();
     _drawer.reset();
     _texts.reset();
     _sprites.reset();
@@ -76,6 +79,7 @@ void GameWindow::RefreshLetterbox()
                                 {static_cast<float>(drawableWidth), static_cast<float>(drawableHeight)});
     _input.SetLetterbox(_letterbox);
     _drawer->SetLetterbox(_letterbox);
+    _interface->SetLetterbox(_letterbox);
 }
 
 double GameWindow::NextFrameSeconds()
@@ -138,15 +142,21 @@ bool GameWindow::PumpEvents(engine::Engine&)
     return !_quitRequested;
 }
 
-void GameWindow::Present(engine::Engine& engine)
+void GameWindow::DrawFrame(engine::Engine& engine)
 {
     _drawer->Draw(engine);
+    _interface->Draw(engine);
+}
+
+void GameWindow::Present(engine::Engine& engine)
+{
+    DrawFrame(engine);
     SDL_RenderPresent(_renderer);
 }
 
 FrameImage GameWindow::Capture(engine::Engine& engine)
 {
-    _drawer->Draw(engine);
+    DrawFrame(engine);
     FrameImage image;
     SDL_GetRendererOutputSize(_renderer, &image.Width, &image.Height);
     image.Rgba.resize(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height) * 4);

@@ -20,6 +20,7 @@ namespace gridhold::frontend {
 class SceneDrawer;
 class SpriteLibrary;
 class TextDrawer;
+class UiDrawer;
 
 struct WindowSettings {
     std::string Title = "Gridhold";
@@ -70,12 +71,15 @@ public:
 private:
     GameWindow() = default;
     void RefreshLetterbox();
+    // The battlefield, then the interface over it.
+    void DrawFrame(engine::Engine& engine);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SpriteLibrary> _sprites;
     std::unique_ptr<TextDrawer> _texts;
     std::unique_ptr<SceneDrawer> _drawer;
+    std::unique_ptr<UiDrawer> _interface;
     SdlInputSource _input;
     Letterbox _letterbox;
     std::optional<double> _fixedFrameSeconds;

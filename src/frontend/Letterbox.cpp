@@ -39,4 +39,10 @@ engine::Vector2 Letterbox::FingerToScreen(engine::Vector2 normalizedPoint) const
     return DrawableToScreen({normalizedPoint.x * _drawable.x, normalizedPoint.y * _drawable.y});
 }
 
+engine::Vector2 Letterbox::ScreenToWindow(engine::Vector2 screenPoint) const
+{
+    const engine::Vector2 drawable {_viewport.x + screenPoint.x, _viewport.y + _viewport.height - screenPoint.y};
+    return {drawable.x * _window.x / _drawable.x, drawable.y * _window.y / _drawable.y};
+}
+
 } // namespace gridhold::frontend

@@ -31,6 +31,10 @@ public:
     engine::Vector2 WindowToScreen(engine::Vector2 windowPoint) const;
     // A finger position given as 0..1 of the window to a screen point.
     engine::Vector2 FingerToScreen(engine::Vector2 normalizedPoint) const;
+    // A screen point back to window units (origin at the window's upper-left corner, y down).
+    engine::Vector2 ScreenToWindow(engine::Vector2 screenPoint) const;
+    // The window's size in the units of SDL's mouse events.
+    engine::Vector2 WindowSize() const { return _window; }
 
 private:
     engine::Vector2 DrawableToScreen(engine::Vector2 drawablePoint) const;

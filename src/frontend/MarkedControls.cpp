@@ -21,7 +21,7 @@ MarkedControls::MarkedControls(IGameplayControls& inner, SelectorManager& select
         OnUpgradeTowerCloudHide.Raise(withAction);
     });
     _forwarded += _inner->OnPlaceTower.Subscribe([this](TileController& tile, const Unit& unit) { OnPlaceTower.Raise(tile, unit); });
-    _forwarded += _inner->OnUpgradeTower.Subscribe([this](TowerBaseController& tower) { OnUpgradeTower.Raise(tower); });
+    _forwarded += _inner->OnUpgradeTower.Subscribe([this](TowerBaseController& tower, TileController& tile) { OnUpgradeTower.Raise(tower, tile); });
     _forwarded += _inner->OnSellTower.Subscribe([this](TowerBaseController& tower, TileController& tile) { OnSellTower.Raise(tower, tile); });
 }
 

@@ -17,6 +17,11 @@ constexpr long long ForgetAfterFrames = 120;
 constexpr int MinPointSize = 6;
 constexpr int MaxPointSize = 256;
 
+int PointSizeFor(float pixelHeight)
+{
+    return std::clamp(static_cast<int>(std::lround(pixelHeight)), MinPointSize, MaxPointSize);
+}
+
 } // namespace
 
 std::filesystem::path TextDrawer::DefaultFont()
@@ -66,7 +71,7 @@ void TextDrawer::Draw(const std::string& text, float pixelHeight, engine::Vector
     if (!_available || text.empty() || pixelHeight < 1.0f) {
         return;
     }
-    const int pointSize = std::clamp(static_cast<int>(std::lround(pixelHeight)), MinPointSize, MaxPointSize);
+    const int pointSize = PointSizeFor(pixelHeight);
     const auto key = std::make_pair(text, pointSize);
     auto found = _texts.find(key);
     if (found == _texts.end()) {
@@ -105,6 +110,20 @@ void TextDrawer::Draw(const std::string& text, float pixelHeight, engine::Vector
     SDL_SetTextureColorMod(cached.Texture.get(), toByte(color.r), toByte(color.g), toByte(color.b));
     SDL_SetTextureAlphaMod(cached.Texture.get(), toByte(color.a));
     SDL_RenderCopyF(_renderer, cached.Texture.get(), nullptr, &target);
+}
+
+float TextDrawer::LineWidth(const std::string& text, float pixelHeight)
+{
+    if (!_available || text.empty() || pixelHeight <= 0.0f) {
+        return 0.0f;
+    }
+    const int pointSize = PointSizeFor(pixelHeight);
+    TTF_Font* font = FontFor(pointSize);
+    int width = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) {
+        return 0.0f;
+    }
+    return static_cast<float>(width) * pixelHeight / static_cast<float>(pointSize);
 }
 
 void TextDrawer::EndFrame()

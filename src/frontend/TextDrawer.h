@@ -33,6 +33,8 @@ public:
     // Draws white text tinted by `color`, `pixelHeight` tall, anchored at `position` (drawable
     // pixels, the middle of the line vertically).
     void Draw(const std::string& text, float pixelHeight, engine::Vector2 position, Anchor anchor, const engine::Color& color);
+    // Width in pixels of one line `pixelHeight` tall; 0 when no font can be opened.
+    float LineWidth(const std::string& text, float pixelHeight);
     // Ends a frame: forgets texts not drawn for a while.
     void EndFrame();
 

@@ -23,6 +23,8 @@ struct WindowArguments {
     std::string DataDir;
     // A TrueType font instead of the system's DejaVu Sans.
     std::string Font;
+    // Where the interface inspector writes what is on screen (nothing when empty).
+    std::string UiTree;
     // Screenshots: the game seconds to play and the PNG to write.
     std::string Seconds;
     std::string Out;

@@ -5,6 +5,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "frontend/LevelStage.h"
 #include "frontend/SceneDrawer.h"
+#include "frontend/UiTreeWriter.h"
 #include "frontend/WindowArguments.h"
 #include "frontend/WindowSession.h"
 #include "game/app/AppServices.h"
@@ -36,6 +37,7 @@ struct Setup {
     LevelStage::Choice Choice;
     WindowSession::Settings Session;
     Speed Pace = Speed::Normal;
+    std::unique_ptr<UiTreeWriter> UiTree;
 };
 
 // Wide enough for any display, small enough that a typo cannot ask for gigabytes.
@@ -99,6 +101,14 @@ bool Parse(const WindowArguments& arguments, Setup& setup, std::ostream& err)
         err << "Unknown speed " << arguments.Speed << ": use 1, 2 or max.\n";
         return false;
     }
+    if (!arguments.UiTree.empty()) {
+        std::error_code error;
+        if (std::filesystem::is_directory(arguments.UiTree, error)) {
+            err << "The interface tree goes to a file, and " << arguments.UiTree << " is a folder.\n";
+            return false;
+        }
+        setup.UiTree = std::make_unique<UiTreeWriter>(arguments.UiTree);
+    }
     setup.Choice = {arguments.Level, *mode, *difficulty, arguments.ContentDir, arguments.Bot};
     setup.Session.Window.Fullscreen = arguments.Fullscreen;
     setup.Session.Window.ArtFolder = std::filesystem::path(arguments.ContentDir) / "art";
@@ -118,7 +128,7 @@ void SaveEverything(engine::Engine& engine, ProgressManager& progress)
     progress.OnApplicationPause(true);
 }
 
-void RunFrames(WindowSession& session, LevelStage& stage, Speed pace)
+void RunFrames(WindowSession& session, LevelStage& stage, Speed pace, UiTreeWriter* uiTree)
 {
     GameWindow& window = session.GetWindow();
     engine::Engine& engine = session.GetEngine();
@@ -153,6 +163,12 @@ void RunFrames(WindowSession& session, LevelStage& stage, Speed pace)
             stage.ToggleSpeed();
         }
         window.Present(engine);
+        if (uiTree != nullptr) {
+            uiTree->AfterFrame(engine, window.GetLetterbox(), UiTreeWriter::Clock::now());
+        }
+    }
+    if (uiTree != nullptr) {
+        uiTree->Finish(engine, window.GetLetterbox());
     }
 }
 
@@ -190,7 +206,7 @@ int WindowCommand::Play(const WindowArguments& arguments, std::ostream& err)
     if (const int failed = Open(arguments, setup, err, session, stage); failed != 0) {
         return failed;
     }
-    RunFrames(*session, *stage, Speed::Normal);
+    RunFrames(*session, *stage, Speed::Normal, setup.UiTree.get());
     return 0;
 }
 
@@ -202,7 +218,7 @@ int WindowCommand::Watch(const WindowArguments& arguments, std::ostream& err)
     if (const int failed = Open(arguments, setup, err, session, stage); failed != 0) {
         return failed;
     }
-    RunFrames(*session, *stage, setup.Pace);
+    RunFrames(*session, *stage, setup.Pace, setup.UiTree.get());
     return 0;
 }
 
@@ -237,8 +253,14 @@ int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std
         stage->BeforeFrame();
         engine.Tick(ShotFrameSeconds);
         window.GetDrawer().Follow(engine);
+        if (setup.UiTree) {
+            setup.UiTree->AfterFrame(engine, window.GetLetterbox(), UiTreeWriter::Clock::now());
+        }
     }
     const FrameImage image = window.Capture(engine);
+    if (setup.UiTree) {
+        setup.UiTree->Finish(engine, window.GetLetterbox());
+    }
     std::string error;
     if (!image.SavePng(arguments.Out, error)) {
         err << "The picture cannot be written to " << arguments.Out << ": " << error << "\n";

@@ -60,8 +60,10 @@ const BrokenContent Cases[] = {
     {"PointBeyondFloatRange",
      [](const auto& f) { EditJson(f, "units/gun.json", [](auto& j) { j["Levels"][0]["Barrels"][0]["Position"] = {0.1, 1e39}; }); },
      "units/gun.json: /Levels/0/Barrels/0/Position: expected coordinates that fit in a float, found the number 1e+39"},
-    {"DeeplyNested", [](const auto& f) { f.Write("units/gun.json", std::string(100000, '[')); },
-     "units/gun.json: /: expected valid JSON, found a syntax error at line 1"},
+    // Refused as it opens, before the parser reaches the missing end.
+    {"DeeplyNested", [](const auto& f) { f.Write("units/gun.json", R"({"Levels": )" + std::string(100000, '[')); },
+     "units/gun.json: /Levels/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0/"
+     "0/0/0/0/0/0/0/0/0/0/0/0/0: expected arrays and objects nested at most 64 levels deep, found deeper nesting"},
     {"RepeatedField",
      [](const auto& f) { f.Write("enemysets/EmpireForces.json", R"({"Enemies": ["car"], "Icon": "a", "Nested": [{}, {"x": 1, "x": 2}], "Icon": "b"})"); },
      "enemysets/EmpireForces.json: /Nested/1/x: expected each field once, found \"x\" again"},

@@ -1,12 +1,11 @@
 #include "content/json/JsonDocumentReader.h"
 
-#include "content/json/JsonObjectReader.h"
+#include "engine/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -32,58 +31,6 @@ std::string LineAndColumn(const std::string& text, std::size_t byte)
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// nlohmann keeps the last of two equal fields silently; a repeated field is nearly always a
-// copy-paste slip, so the parser's events are watched for them.
-class DuplicateFieldFinder {
-public:
-    explicit DuplicateFieldFinder(const ContentFile& file) : _file(file) {}
-
-    bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, const nlohmann::json& parsed)
-    {
-        using Event = nlohmann::json::parse_event_t;
-        if ((event == Event::value || event == Event::object_start || event == Event::array_start) && !_frames.empty()
-            && _frames.back().IsArray) {
-            ++_frames.back().Index;
-        }
-        switch (event) {
-        case Event::object_start: _frames.push_back({false}); break;
-        case Event::array_start: _frames.push_back({true}); break;
-        case Event::object_end:
-        case Event::array_end: _frames.pop_back(); break;
-        case Event::key: {
-            Frame& object = _frames.back();
-            object.Key = parsed.get<std::string>();
-            if (!object.Keys.insert(object.Key).second) {
-                _file.Report(Pointer(), "expected each field once, found \"" + object.Key + "\" again");
-            }
-            break;
-        }
-        case Event::value: break;
-        }
-        return true;
-    }
-
-private:
-    struct Frame {
-        bool IsArray = false;
-        std::size_t Index = static_cast<std::size_t>(-1);
-        std::string Key;
-        std::set<std::string> Keys;
-    };
-
-    std::string Pointer() const
-    {
-        std::string pointer;
-        for (const Frame& frame : _frames) {
-            pointer += "/" + (frame.IsArray ? std::to_string(frame.Index) : EscapePointerToken(frame.Key));
-        }
-        return pointer;
-    }
-
-    const ContentFile& _file;
-    std::vector<Frame> _frames;
-};
-
 } // namespace
 
 std::optional<nlohmann::json> ReadJsonDocument(const std::filesystem::path& path, const ContentFile& file)
@@ -107,7 +54,13 @@ std::optional<nlohmann::json> ReadJsonDocument(const std::filesystem::path& path
     }
     const std::string text = buffer.str();
     try {
-        return nlohmann::json::parse(text, DuplicateFieldFinder(file));
+        // A repeated field is nearly always a copy-paste slip.
+        return engine::BoundedJson::Parse(text, [&file](const std::string& pointer, const std::string& field) {
+            file.Report(pointer, "expected each field once, found \"" + field + "\" again");
+        });
+    } catch (const engine::BoundedJson::TooDeep& tooDeep) {
+        file.Report(tooDeep.Pointer, "expected arrays and objects nested at most " + std::to_string(engine::BoundedJson::MaxNesting) +
+                                         " levels deep, found deeper nesting");
     } catch (const nlohmann::json::parse_error& parseError) {
         file.Report("", "expected valid JSON, found a syntax error at " + LineAndColumn(text, parseError.byte));
     } catch (const nlohmann::json::exception& readError) {

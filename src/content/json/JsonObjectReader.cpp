@@ -39,21 +39,6 @@ std::string DescribeJson(const nlohmann::json& value)
     return "an unreadable value";
 }
 
-std::string EscapePointerToken(std::string_view token)
-{
-    std::string escaped;
-    for (const char letter : token) {
-        if (letter == '~') {
-            escaped += "~0";
-        } else if (letter == '/') {
-            escaped += "~1";
-        } else {
-            escaped += letter;
-        }
-    }
-    return escaped;
-}
-
 JsonObjectReader::JsonObjectReader(const nlohmann::json& value, std::string pointer, const ContentFile& file)
     : _value(value), _pointer(std::move(pointer)), _file(file)
 {
@@ -241,6 +226,14 @@ std::vector<std::string> JsonObjectReader::StringList(std::string_view field)
                              [this](const nlohmann::json& element, const std::string& pointer) { return ListString(element, pointer); });
 }
 
+std::vector<JsonObjectReader::PlacedString> JsonObjectReader::PlacedStringList(std::string_view field)
+{
+    return List<PlacedString>(field, "an array of strings", [this](const nlohmann::json& element, const std::string& pointer) {
+        std::optional<std::string> text = ListString(element, pointer);
+        return text ? std::optional<PlacedString>(PlacedString {std::move(*text), pointer}) : std::nullopt;
+    });
+}
+
 std::vector<std::string> JsonObjectReader::KeyList(std::string_view field)
 {
     return List<std::string>(field, "an array of strings", [this](const nlohmann::json& element, const std::string& pointer) {
@@ -312,9 +305,9 @@ engine::Color JsonObjectReader::Color(std::string_view field, engine::Color fall
     return {(*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>(), (*value)[3].get<float>()};
 }
 
-void JsonObjectReader::ReportEnum(std::string_view field, const std::string& expected, std::string_view found) const
+void JsonObjectReader::ReportEnum(const std::string& pointer, const std::string& expected, std::string_view found) const
 {
-    _file.Report(Pointer(field), "expected " + expected + ", found " + Quote(found));
+    _file.Report(pointer, "expected " + expected + ", found " + Quote(found));
 }
 
 std::optional<std::string> JsonObjectReader::EnumName(std::string_view field, const std::string& expected)

@@ -4,6 +4,7 @@
 #include "content/json/ContentFile.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "engine/storage/BoundedJson.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -61,8 +62,23 @@ public:
         if (const std::optional<E> parsed = ParseEnum<E>(*name)) {
             return *parsed;
         }
-        ReportEnum(field, ExpectedNames<E>(), *name);
+        ReportEnum(Pointer(field), ExpectedNames<E>(), *name);
         return fallback;
+    }
+
+    // An array of enumeration names; an unknown name is reported and left out.
+    template <typename E>
+    std::vector<E> EnumList(std::string_view field)
+    {
+        std::vector<E> values;
+        for (const PlacedString& name : PlacedStringList(field)) {
+            if (const std::optional<E> parsed = ParseEnum<E>(name.Text)) {
+                values.push_back(*parsed);
+            } else {
+                ReportEnum(name.Pointer, ExpectedNames<E>(), name.Text);
+            }
+        }
+        return values;
     }
 
     // Visits a nested object when the field is present.
@@ -73,7 +89,14 @@ public:
 private:
     JsonObjectReader(const nlohmann::json& value, std::string pointer, const ContentFile& file);
 
+    struct PlacedString {
+        std::string Text;
+        std::string Pointer;
+    };
+
     const nlohmann::json* Field(std::string_view field);
+    // The strings of an array field, each with its place.
+    std::vector<PlacedString> PlacedStringList(std::string_view field);
     void ReportType(std::string_view field, std::string_view expected, const nlohmann::json& found) const;
     void ReportUnknownFields() const;
     std::optional<std::string> EnumName(std::string_view field, const std::string& expected);
@@ -83,7 +106,7 @@ private:
     std::optional<std::string> ListString(const nlohmann::json& element, const std::string& pointer) const;
     // Two numbers a float can hold.
     std::optional<engine::Vector2> ReadPoint(const nlohmann::json& value, const std::string& pointer) const;
-    void ReportEnum(std::string_view field, const std::string& expected, std::string_view found) const;
+    void ReportEnum(const std::string& pointer, const std::string& expected, std::string_view found) const;
 
     template <typename E>
     static const std::string& ExpectedNames()
@@ -107,7 +130,6 @@ private:
 // How a JSON value reads in a problem message: "a string \"abc\"", "the number 2.5", ...
 std::string DescribeJson(const nlohmann::json& value);
 
-// JSON pointer escaping of one reference token.
-std::string EscapePointerToken(std::string_view token);
+using engine::EscapePointerToken;
 
 } // namespace gridhold

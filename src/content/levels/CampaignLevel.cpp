@@ -2,6 +2,8 @@
 
 #include "engine/i18n/Localization.h"
 
+#include <algorithm>
+
 namespace gridhold {
 
 const std::string& CampaignLevel::GetSceneName(LevelMode levelMode) const
@@ -33,6 +35,32 @@ int CampaignLevel::GetLifesCount(LevelMode levelMode) const
         return _iron.LifesCount;
     }
     return LifesCount();
+}
+
+const CampaignLevel::ModeRules* CampaignLevel::RulesOf(LevelMode levelMode) const
+{
+    switch (levelMode) {
+    case LevelMode::Iron: return &_iron;
+    case LevelMode::Heroic: return &_heroic;
+    case LevelMode::Normal: break;
+    }
+    return nullptr;
+}
+
+bool CampaignLevel::IsTowerRestricted(LevelMode levelMode, const Unit& unit) const
+{
+    const ModeRules* rules = RulesOf(levelMode);
+    return rules != nullptr && rules->TowersRestriction
+        && std::find(rules->TowerRestrictions.begin(), rules->TowerRestrictions.end(), &unit) != rules->TowerRestrictions.end();
+}
+
+std::optional<int> CampaignLevel::GetMaxTowerLevel(LevelMode levelMode) const
+{
+    const ModeRules* rules = RulesOf(levelMode);
+    if (rules == nullptr || !rules->TowerLevelRestriction) {
+        return std::nullopt;
+    }
+    return rules->MaxTowerLevel;
 }
 
 int CampaignLevel::GetBaseReward(LevelMode levelMode) const

@@ -3,6 +3,7 @@
 #include "content/Enums.h"
 #include "content/levels/Level.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ public:
     const std::string& GetSceneName(LevelMode levelMode) const;
     int GetStartFunds(LevelMode levelMode) const;
     int GetLifesCount(LevelMode levelMode) const;
+    // The towers the mode takes out of the placement menu; none unless its restriction is on.
+    bool IsTowerRestricted(LevelMode levelMode, const Unit& unit) const;
+    // The highest level a tower may reach in the mode, counted from 1; none unless its tower
+    // level restriction is on.
+    std::optional<int> GetMaxTowerLevel(LevelMode levelMode) const;
     int GetBaseReward(LevelMode levelMode) const;
     // The bonus of the difficulty, whatever the mode; Hardcore pays none.
     int GetDifficultyBonus(LevelMode levelMode, DifficultyLevel difficulty) const;
@@ -103,6 +109,9 @@ private:
         std::string DescLocalizationKey;
         std::string RulesLocalizationKey;
     };
+
+    // The rules of a Heroic or an Iron replay; none for the Normal mode.
+    const ModeRules* RulesOf(LevelMode levelMode) const;
 
     const CurrencyInfo* _rewardCurrency = nullptr;
     int _normalReserchPointsReward = 30;

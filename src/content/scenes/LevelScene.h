@@ -30,9 +30,6 @@ struct SceneCamera {
 // A level scene as its file describes it, with a Heroic or Iron file's overrides applied and
 // every reference checked. Name is the scene name (the file name without extension).
 struct LevelScene {
-    // Scene operations a wave may run when it starts.
-    static constexpr std::string_view ShowObjectiveTipsEvent = "ShowObjectiveTips";
-
     std::string Name;
     SceneTiles Tiles;
     std::vector<MapObjectData> MapObjects;

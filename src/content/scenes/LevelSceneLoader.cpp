@@ -20,6 +20,15 @@ using engine::Vector2;
 // A chain of Heroic over Normal scenes is short; anything deeper is a loop gone unnoticed.
 constexpr std::size_t MaxExtendsDepth = 8;
 
+// A level builds every cell, bakes every path and sizes its registry by its largest wave, so
+// sizes far beyond any level are refused rather than tried. The shipped scenes stay well below.
+constexpr int MaxMapSide = 256;
+constexpr int MaxGroupCount = 1000;
+constexpr int MaxWaveEnemies = 5000;
+constexpr std::size_t MaxPathPoints = 100000;
+constexpr int MaxCachedPointsPerUnit = 100;
+constexpr double MaxSplineSamples = 1000000.0;
+
 std::string FileName(std::string_view sceneName)
 {
     return "scenes/" + std::string(sceneName) + ".json";
@@ -212,6 +221,11 @@ private:
             _file.Report(layersPointer, "expected a background layer with at least one row of cells, found none");
             return;
         }
+        if (background.Rows.size() > MaxMapSide || background.Rows.front().size() > MaxMapSide) {
+            _file.Report(layersPointer, fmt::format("expected a map of at most {0} x {0} cells, found {1} x {2}", MaxMapSide,
+                                                    background.Rows.front().size(), background.Rows.size()));
+            return;
+        }
         const int width = static_cast<int>(background.Rows.front().size());
         const int height = static_cast<int>(background.Rows.size());
         bool rectangular = true;
@@ -352,22 +366,54 @@ private:
                 path.SplinePositions.push_back(position);
             }
         });
-        if (isGrid) {
-            if (path.Points.size() < 2) {
-                _file.Report(reader.Pointer("Points"), fmt::format("expected at least 2 points, found {}", path.Points.size()));
+        const std::size_t count = isGrid ? path.Points.size() : path.SplinePositions.size();
+        if (count > MaxPathPoints) {
+            _file.Report(reader.Pointer("Points"), fmt::format("expected at most {} points, found {}", MaxPathPoints, count));
+        } else if (isGrid) {
+            if (count < 2) {
+                _file.Report(reader.Pointer("Points"), fmt::format("expected at least 2 points, found {}", count));
             }
         } else {
-            path.CachedPointsPerUnit = reader.Int("CachedPointsPerUnit", 12, 1);
-            const std::size_t count = path.SplinePositions.size();
+            path.CachedPointsPerUnit = reader.Int("CachedPointsPerUnit", 12, 1, MaxCachedPointsPerUnit);
             if (count < 4 || (count - 1) % 3 != 0) {
                 _file.Report(reader.Pointer("Points"),
                              fmt::format("expected 3 control points per curve plus the first anchor (4, 7, 10, ...), found {}", count));
+            } else if (const double samples = SplineSamplesAtMost(path); samples > MaxSplineSamples) {
+                _file.Report(reader.Pointer("Points"),
+                             fmt::format("expected curves of at most {} samples (CachedPointsPerUnit per unit of length), found "
+                                         "up to {:.0f}", MaxSplineSamples, samples));
             }
         }
         if (!path.Name.empty() && _scene.FindPath(path.Name) != nullptr) {
             _file.Report(reader.Pointer("Name"), "expected a path name not used before, found \"" + path.Name + "\" again");
         }
         _scene.Paths.push_back(std::move(path));
+    }
+
+    // A curve is no longer than the polyline of its control points, and is baked with
+    // CachedPointsPerUnit samples per whole unit of its length.
+    static double SplineSamplesAtMost(const PathData& path)
+    {
+        double length = 0.0;
+        for (std::size_t i = 1; i < path.SplinePositions.size(); ++i) {
+            length += Vector2::Distance(path.SplinePositions[i - 1], path.SplinePositions[i]);
+        }
+        return length * path.CachedPointsPerUnit;
+    }
+
+    // A helicopter flies to the first drop point of its path and hovers there while its troops
+    // jump; with no drop point before the end (none at all, only on the last point, or only on
+    // a curve's control point, which bakes no sample) it would hover for ever and the wave never end.
+    static bool HasDropPointBeforeEnd(const PathData& path)
+    {
+        const auto startsCurve = [&path](std::size_t i) { return i + 2 < path.Points.size() && path.Points[i].IsBezier; };
+        for (std::size_t i = 0; i + 1 < path.Points.size(); ++i) {
+            const bool hasSamples = startsCurve(i) || i == 0 || !startsCurve(i - 1);
+            if (path.Points[i].IsDropPoint && hasSamples) {
+                return true;
+            }
+        }
+        return false;
     }
 
     std::string RequirePath(JsonObjectReader& reader, std::string_view field, bool required)
@@ -423,17 +469,17 @@ private:
             wave.BriefingLocalizationKey = briefing.Key("LocalizationKey");
             wave.BriefingDelay = briefing.Float("Delay", 0.0f, 0.0f);
         });
-        wave.OnStartCustomEvents = reader.StringList("OnStartCustomEvents");
-        for (std::size_t i = 0; i < wave.OnStartCustomEvents.size(); ++i) {
-            if (wave.OnStartCustomEvents[i] != LevelScene::ShowObjectiveTipsEvent) {
-                _file.Report(reader.Pointer("OnStartCustomEvents", i),
-                             "expected a scene operation (" + std::string(LevelScene::ShowObjectiveTipsEvent) + "), found \"" +
-                                 wave.OnStartCustomEvents[i] + "\"");
-            }
-        }
+        wave.OnStartCustomEvents = reader.EnumList<WaveStartOperation>("OnStartCustomEvents");
         // A wave finishes when its last group does, so a wave without groups would never end.
         if (reader.Objects("Groups", [&](JsonObjectReader& group, std::size_t) { wave.Groups.push_back(ReadGroup(group)); }) == 0) {
             _file.Report(reader.Pointer("Groups"), "expected at least one enemy group, found none");
+        }
+        long long enemies = 0;
+        for (const EnemyGroupData& group : wave.Groups) {
+            enemies += group.Count;
+        }
+        if (enemies > MaxWaveEnemies) {
+            _file.Report(reader.Pointer("Groups"), fmt::format("expected at most {} enemies in one wave, found {}", MaxWaveEnemies, enemies));
         }
         return wave;
     }
@@ -452,9 +498,15 @@ private:
         group.StartTime = reader.Float("StartTime", 0.0f, 0.0f);
         group.Delta = reader.Float("Delta", 2.0f, 0.0f);
         // The group finishes on its enemies' endings, so it must send at least one.
-        group.Count = reader.Int("Count", 10, 1);
+        group.Count = reader.Int("Count", 10, 1, MaxGroupCount);
         if (reader.Has("CustomSpeed")) {
             group.CustomSpeed = reader.Float("CustomSpeed", 1.0f, 0.001f);
+        }
+        const PathData* path = _scene.FindPath(group.Path);
+        if (group.Enemy != nullptr && group.Enemy->Controller().Kind == EnemyKind::Helicopter && path != nullptr &&
+            !HasDropPointBeforeEnd(*path)) {
+            _file.Report(reader.Pointer("Path"), "expected a grid path with a drop point before its last point, where the "
+                                                 "helicopter \"" + enemyId + "\" hovers, found \"" + group.Path + "\" without one");
         }
         group.DropPath = RequirePath(reader, "DropPath", false);
         if (group.Enemy != nullptr && group.Enemy->Controller().HasDropPoint && group.DropPath.empty()) {

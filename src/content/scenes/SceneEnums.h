@@ -15,6 +15,9 @@ enum class MapObjectSize { Simple_1X1 = 0, Simple_2X2 = 1, Simple_3X3 = 2 };
 enum class TileLayerRole { Background, Road, Decoration };
 enum class PathKind { Grid, Spline };
 enum class ObjectiveKind { ObjectsToDestroy };
+// What a wave may do to the level as it starts: show the markers of the objects to destroy, or
+// switch the victory's extra wait on or off.
+enum class WaveStartOperation { ShowObjectiveTips, CompleteWithDelay, CompleteWithoutDelay };
 
 template <>
 struct EnumNames<TileType> {
@@ -46,6 +49,14 @@ template <>
 struct EnumNames<ObjectiveKind> {
     static constexpr auto Values =
         std::to_array<std::pair<ObjectiveKind, std::string_view>>({{ObjectiveKind::ObjectsToDestroy, "ObjectsToDestroy"}});
+};
+
+template <>
+struct EnumNames<WaveStartOperation> {
+    static constexpr auto Values = std::to_array<std::pair<WaveStartOperation, std::string_view>>(
+        {{WaveStartOperation::ShowObjectiveTips, "ShowObjectiveTips"},
+         {WaveStartOperation::CompleteWithDelay, "CompleteWithDelay"},
+         {WaveStartOperation::CompleteWithoutDelay, "CompleteWithoutDelay"}});
 };
 
 } // namespace gridhold

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/scenes/SceneEnums.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +27,8 @@ struct EnemyWaveData {
     bool HasBriefing = false;
     float BriefingDelay = 0.0f;
     std::string BriefingLocalizationKey;
-    // Names of scene operations run when the wave starts.
-    std::vector<std::string> OnStartCustomEvents;
+    // Run in this order when the wave starts.
+    std::vector<WaveStartOperation> OnStartCustomEvents;
     std::vector<EnemyGroupData> Groups;
 };
 

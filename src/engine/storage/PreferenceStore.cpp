@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -147,14 +148,9 @@ bool PreferenceStore::Save()
             }
         }, value);
     }
-    std::string text;
-    try {
-        text = document.dump(2) + "\n";
-    } catch (const nlohmann::json::exception& error) {
-        // A string that is not UTF-8 cannot be written; failing here keeps the old file whole.
-        Log::Error("Preferences could not be saved to {0}: {1}.", _file.string(), error.what());
-        return false;
-    }
+    // Text that is not valid UTF-8 is written with replacement characters, as the save file does,
+    // so one bad string never stops every other preference from being saved.
+    const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (const std::error_code error = AtomicFile::Write(_file, text)) {
         Log::Error("Preferences could not be saved to {0}: {1}.", _file.string(), error.message());
         return false;
@@ -177,7 +173,10 @@ void PreferenceStore::Load()
     }
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
+        document = BoundedJson::Parse(text);
+    } catch (const BoundedJson::TooDeep& error) {
+        KeepCorruptFile(BoundedJson::Describe(error));
+        return;
     } catch (const nlohmann::json::exception& error) {
         // Besides syntax errors, the parser refuses numbers beyond double range.
         KeepCorruptFile(error.what());

@@ -67,7 +67,7 @@ TimedBombAbilityController::Parts BuildBombParts(SceneObject& root, const std::s
     SceneObject& bulb = bomb.CreateChild("Bulb");
     auto& bombObject = bomb.AddComponent<BombObjectController>(AddSprite(bulb, look + "_bulb", EffectsLayer, 1),
                                                                BombObjectController::Settings {});
-    return {&bombObject, &AddPicture(root, "Bang", look + "_bang", EffectsLayer), look + "_explosion"};
+    return {&bombObject, {{&AddPicture(root, "Bang", look + "_bang", EffectsLayer)}, look + "_explosion"}};
 }
 
 void BuildTeleport(SceneObject& root, const Teleport& teleport)
@@ -82,8 +82,7 @@ TimedBombBoosterController::Parts BuildBoosterBombParts(SceneObject& root, const
     SceneObject& bang = AddPicture(root, "Bang", look + "_bang", EffectsLayer);
     SceneObject& flash = bang.CreateChild("Flash");
     flash.AddComponent<BombFlashEffect>(AddSprite(flash, look + "_flash", EffectsLayer, 1));
-    parts.ExplosionEffects = {&bang, &flash};
-    parts.ExplosionSound = look + "_explosion";
+    parts.Bang = {{&bang, &flash}, look + "_explosion"};
     parts.ApplySound = "booster_apply";
     return parts;
 }

@@ -1,29 +1,23 @@
 #include "game/abilities/TimedBombAbilityController.h"
 
 #include "engine/core/Time.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/SceneObject.h"
 #include "game/abilities/BombObjectController.h"
 #include "game/map/TileController.h"
-#include "game/shell/SoundManager.h"
 
 namespace gridhold {
 
 void TimedBombAbilityController::InitOnCreate()
 {
     AbilityBaseController::InitOnCreate();
-    _timer = ReadSpecs();
-    _explosionSound = GetEngine().GetAudio().LoadClip(_parts.ExplosionSound);
-    _parts.Bomb->Deactivate();
+    _bomb.SetFuse(ReadSpecs());
+    _bomb.LoadSound(GetEngine().GetAudio());
+    _bombObject->Deactivate();
 }
 
 void TimedBombAbilityController::Respawn()
 {
-    if (_parts.BangEffect != nullptr) {
-        _parts.BangEffect->SetActive(false);
-    }
-    _currentTime = 0.0f;
+    _bomb.Reset();
     SetActive(false);
 }
 
@@ -34,21 +28,15 @@ bool TimedBombAbilityController::ApplyAbilityToTile(TileController& tile)
     }
     SetActive(true);
     HighlightRoad(false);
-    _parts.Bomb->PlaceBomb(tile);
-    if (_parts.BangEffect != nullptr) {
-        _parts.BangEffect->GetNode().SetPosition(engine::Vector3(tile.Position()));
-    }
+    _bombObject->PlaceBomb(tile);
+    _bomb.Place(engine::Vector3(tile.Position()));
     InvokeAppliedEvent();
     return true;
 }
 
 void TimedBombAbilityController::UpdateAbility()
 {
-    if (!IsActive()) {
-        return;
-    }
-    _currentTime += GetTime().FixedDeltaTime();
-    if (_timer <= _currentTime) {
+    if (IsActive() && _bomb.Burn(GetTime().FixedDeltaTime())) {
         SetActive(false);
         Explode();
     }
@@ -56,13 +44,10 @@ void TimedBombAbilityController::UpdateAbility()
 
 void TimedBombAbilityController::Explode()
 {
-    HitEnemies(_parts.Bomb->CachedNode().GetPosition().XY());
-    if (_parts.BangEffect != nullptr) {
-        _parts.BangEffect->SetActive(true);
-    }
-    _parts.Bomb->Deactivate();
-    _soundManager->PlaySFX(_explosionSound);
-    InvokeWithDelay([this] { InvokeFinishEvent(); }, _parts.DespawnTimer);
+    HitEnemies(_bombObject->CachedNode().GetPosition().XY());
+    _bomb.Bang(*_soundManager);
+    _bombObject->Deactivate();
+    InvokeWithDelay([this] { InvokeFinishEvent(); }, _bomb.DespawnTimer());
 }
 
 } // namespace gridhold

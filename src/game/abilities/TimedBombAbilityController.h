@@ -2,13 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "game/abilities/AbilityBaseController.h"
-
-#include <string>
-
-namespace gridhold::engine {
-class AudioClip;
-class SceneObject;
-}
+#include "game/abilities/TimedBomb.h"
 
 namespace gridhold {
 
@@ -20,11 +14,7 @@ class TimedBombAbilityController : public AbilityBaseController {
 public:
     struct Parts {
         BombObjectController* Bomb = nullptr;
-        // Optional.
-        engine::SceneObject* BangEffect = nullptr;
-        std::string ExplosionSound;
-        // Seconds the bang stays before the object goes back to its pool.
-        float DespawnTimer = 2.0f;
+        TimedBomb::Parts Bang;
     };
 
     void UpdateAbility() override;
@@ -33,7 +23,7 @@ public:
     bool ApplyAbilityToTile(TileController& tile) override;
 
 protected:
-    explicit TimedBombAbilityController(Parts parts) : _parts(std::move(parts)) {}
+    explicit TimedBombAbilityController(Parts parts) : _bombObject(parts.Bomb), _bomb(std::move(parts.Bang)) {}
 
     void InitOnCreate() override;
     // Reads what the blast needs from the ability's specifications; returns the fuse seconds.
@@ -43,10 +33,8 @@ protected:
 private:
     void Explode();
 
-    Parts _parts;
-    const engine::AudioClip* _explosionSound = nullptr;
-    float _timer = 0.0f;
-    float _currentTime = 0.0f;
+    BombObjectController* _bombObject;
+    TimedBomb _bomb;
 };
 
 } // namespace gridhold

@@ -1,32 +1,29 @@
 #include "game/abilities/TimedBombBoosterController.h"
 
 #include "engine/core/Time.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "game/map/Map.h"
-#include "game/shell/SoundManager.h"
 
 namespace gridhold {
 
 TimedBombBoosterController::TimedBombBoosterController(Parts parts, float timer)
-    : BoosterBaseController(parts.ApplySound), _parts(std::move(parts)), _timer(timer)
+    : BoosterBaseController(parts.ApplySound), _bombPicture(parts.BombPicture), _roadIndicatorColor(parts.RoadIndicatorColor),
+      _bomb(std::move(parts.Bang))
 {
+    _bomb.SetFuse(timer);
 }
 
 void TimedBombBoosterController::InitOnCreate()
 {
     BoosterBaseController::InitOnCreate();
-    _explosionSound = GetEngine().GetAudio().LoadClip(_parts.ExplosionSound);
-    _parts.BombPicture->SetActive(false);
+    _bomb.LoadSound(GetEngine().GetAudio());
+    _bombPicture->SetActive(false);
 }
 
 void TimedBombBoosterController::Respawn()
 {
-    for (engine::SceneObject* effect : _parts.ExplosionEffects) {
-        effect->SetActive(false);
-    }
-    _currentTime = 0.0f;
+    _bomb.Reset();
     SetActive(false);
 }
 
@@ -43,7 +40,7 @@ void TimedBombBoosterController::AfterDespawn()
 void TimedBombBoosterController::HighlightRoad(bool highlight)
 {
     if (_map != nullptr) {
-        _map->HightlightTheRoad(highlight, _parts.RoadIndicatorColor);
+        _map->HightlightTheRoad(highlight, _roadIndicatorColor);
     }
 }
 
@@ -55,22 +52,16 @@ bool TimedBombBoosterController::ApplyBoosterToTile(TileController& tile)
     SetActive(true);
     HighlightRoad(false);
     const engine::Vector3 centre(tile.Position());
-    _parts.BombPicture->SetActive(true);
-    _parts.BombPicture->GetNode().SetPosition(centre);
-    for (engine::SceneObject* effect : _parts.ExplosionEffects) {
-        effect->GetNode().SetPosition(centre);
-    }
+    _bombPicture->SetActive(true);
+    _bombPicture->GetNode().SetPosition(centre);
+    _bomb.Place(centre);
     InvokeAppliedEvent();
     return true;
 }
 
 void TimedBombBoosterController::UpdateBooster()
 {
-    if (!IsActive()) {
-        return;
-    }
-    _currentTime += GetTime().FixedDeltaTime();
-    if (_timer <= _currentTime) {
+    if (IsActive() && _bomb.Burn(GetTime().FixedDeltaTime())) {
         SetActive(false);
         Explode();
     }
@@ -78,13 +69,10 @@ void TimedBombBoosterController::UpdateBooster()
 
 void TimedBombBoosterController::Explode()
 {
-    HitEnemies(_parts.BombPicture->GetNode().GetPosition().XY());
-    for (engine::SceneObject* effect : _parts.ExplosionEffects) {
-        effect->SetActive(true);
-    }
-    _parts.BombPicture->SetActive(false);
-    _soundManager->PlaySFX(_explosionSound);
-    InvokeWithDelay([this] { InvokeFinishEvent(); }, _parts.DespawnTimer);
+    HitEnemies(_bombPicture->GetNode().GetPosition().XY());
+    _bomb.Bang(*_soundManager);
+    _bombPicture->SetActive(false);
+    InvokeWithDelay([this] { InvokeFinishEvent(); }, _bomb.DespawnTimer());
 }
 
 } // namespace gridhold

@@ -3,9 +3,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
 #include "game/abilities/BoosterBaseController.h"
+#include "game/abilities/TimedBomb.h"
 
 #include <string>
-#include <vector>
 
 namespace gridhold::engine {
 class SceneObject;
@@ -19,13 +19,9 @@ class TimedBombBoosterController : public BoosterBaseController {
 public:
     struct Parts {
         engine::SceneObject* BombPicture = nullptr;
-        // Shown at the explosion and hidden again when the object respawns.
-        std::vector<engine::SceneObject*> ExplosionEffects;
-        std::string ExplosionSound;
+        TimedBomb::Parts Bang;
         std::string ApplySound;
         engine::Color RoadIndicatorColor {1.0f, 0.3f, 0.2f, 1.0f};
-        // Seconds the explosion stays before the object goes back to its pool.
-        float DespawnTimer = 2.0f;
     };
 
     void UpdateBooster() override;
@@ -45,10 +41,9 @@ private:
     void Explode();
     void HighlightRoad(bool highlight);
 
-    Parts _parts;
-    const engine::AudioClip* _explosionSound = nullptr;
-    float _timer;
-    float _currentTime = 0.0f;
+    engine::SceneObject* _bombPicture;
+    engine::Color _roadIndicatorColor;
+    TimedBomb _bomb;
 };
 
 } // namespace gridhold

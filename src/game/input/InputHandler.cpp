@@ -1,12 +1,29 @@
 #include "game/input/InputHandler.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "game/input/PointerPressNotifier.h"
 
+#include <array>
 #include <vector>
 
 namespace gridhold {
+namespace {
+
+struct KeyPan {
+    engine::Key Key;
+    engine::Vector2 Direction;
+};
+
+constexpr std::array<KeyPan, 4> KeyPans {{
+    {engine::Key::A, {-1.0f, 0.0f}},
+    {engine::Key::D, {1.0f, 0.0f}},
+    {engine::Key::W, {0.0f, 1.0f}},
+    {engine::Key::S, {0.0f, -1.0f}},
+}};
+
+} // namespace
 
 void InputHandler::OnCreate()
 {
@@ -68,6 +85,20 @@ void InputHandler::ProcessZoom(float value)
 {
     if (_zoomEnabled) {
         OnZoom.Raise(value);
+    }
+}
+
+void InputHandler::ProcessCameraKeys(const engine::Input& input)
+{
+    for (const KeyPan& pan : KeyPans) {
+        if (input.GetKey(pan.Key)) {
+            ProcessDrag(pan.Direction * KeyPanStep);
+        }
+    }
+    if (input.GetKey(engine::Key::E)) {
+        ProcessZoom(-KeyZoomStep);
+    } else if (input.GetKey(engine::Key::Q)) {
+        ProcessZoom(KeyZoomStep);
     }
 }
 

@@ -7,6 +7,7 @@
 
 namespace gridhold::engine {
 class Camera;
+class Input;
 }
 
 namespace gridhold {
@@ -16,6 +17,10 @@ namespace gridhold {
 // object are tracked so that they never turn into taps.
 class InputHandler : public engine::Component {
 public:
+    // World units per frame while a camera key is held.
+    static constexpr float KeyPanStep = 0.03f;
+    static constexpr float KeyZoomStep = 0.01f;
+
     // A tap at a world point.
     engine::Event<engine::Vector2> OnClick;
     // Pan the view by a world-space offset.
@@ -52,6 +57,8 @@ protected:
     void ProcessClick(engine::Vector2 point);
     void ProcessDrag(engine::Vector2 delta);
     void ProcessZoom(float value);
+    // The desktop's camera keys: W, A, S and D pan, E zooms in and Q out, while held.
+    void ProcessCameraKeys(const engine::Input& input);
 
     bool _isMenuPressed = false;
     engine::Camera* _targetCamera = nullptr;

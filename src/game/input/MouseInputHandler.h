@@ -8,10 +8,6 @@ namespace gridhold {
 // click taps.
 class MouseInputHandler : public InputHandler {
 public:
-    // World units per frame while a key is held.
-    static constexpr float KeyPanStep = 0.03f;
-    static constexpr float KeyZoomStep = 0.01f;
-
     // Presses are released by the next click, not when the button reports it.
     void OnPointerUp(const engine::PointerEventData& pointer) override;
 

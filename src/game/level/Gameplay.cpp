@@ -42,7 +42,8 @@ constexpr int UnitCapacity = 16;
 } // namespace
 
 Gameplay::Gameplay(GameplayReferences references)
-    : _references(references), _marking(*_references.Controls), _building(*_references.Pool, _account, _marking)
+    : _references(references), _marking(*_references.Controls),
+      _building(*_references.Pool, _account, _marking, {OnTowerBuilt, OnTowerUpgraded, OnTowerSold})
 {
 }
 
@@ -105,7 +106,7 @@ void Gameplay::SubscribeToInterface()
     _subscriptions += controls.OnPlaceTower.Subscribe(
         [this](TileController& tile, const Unit& unit) { _building.Build(tile, unit); });
     _subscriptions += controls.OnUpgradeTower.Subscribe(
-        [this](TowerBaseController& tower) { _building.Upgrade(tower); });
+        [this](TowerBaseController& tower, TileController& tile) { _building.Upgrade(tower, tile); });
     _subscriptions += controls.OnSellTower.Subscribe(
         [this](TowerBaseController& tower, TileController& tile) { _building.Sell(tower, tile); });
     _subscriptions += controls.OnUpgradeTowerCloudHide.Subscribe(
@@ -146,6 +147,7 @@ void Gameplay::OnStart()
     _scenario->Init(_references.Pool, _difficultyLevel);
     SubscribeToScenario();
     _account.Open(level.GetLifesCount(levelMode), level.GetStartFunds(levelMode));
+    _building.SetRules(TowerRules(level, levelMode, World()->App().GetCampaignProgress(*_campaignGameContext)));
     bool disableAbilities = false;
     if (levelMode == LevelMode::Iron) {
         _account.SetKillIncomeDisabled(level.IronDisableIncomeFromDestroy());
@@ -196,6 +198,7 @@ void Gameplay::SubscribeToScenario()
         [this](const Enemy& enemy) { _interruptions->ShowEnemyPreview(enemy); });
     _subscriptions += _scenario->OnShowBriefing.Subscribe(
         [this](const std::string& text, bool pauseGame) { _interruptions->ShowBriefing(text, pauseGame); });
+    _subscriptions += _scenario->OnCompleteWithDelaySet.Subscribe([this](bool withDelay) { SetCompleteWithDelay(withDelay); });
     if (_scenario->HasPlanes() || _scenario->HasShields()) {
         _subscriptions += _scenario->OnWaveChanged.Subscribe(
             [this](int waveIndex) { _interruptions->WaveChanged(waveIndex); });

@@ -34,6 +34,7 @@ class LevelObjective;
 class Map;
 class Scenario;
 class TileController;
+class TowerBaseController;
 
 // The controller of a level. It starts every part of the level in a fixed order, keeps the
 // level's state and speed, drives the fixed-step simulation and routes taps on the map. The
@@ -52,6 +53,10 @@ public:
 
     engine::Event<int> OnLifesChanged;
     engine::Event<int> OnMoneyChanged;
+    // A tower was built, upgraded or sold, and paid for: the tower at its new level and its cell.
+    engine::Event<const TowerBaseController&, const TileController&> OnTowerBuilt;
+    engine::Event<const TowerBaseController&, const TileController&> OnTowerUpgraded;
+    engine::Event<const TowerBaseController&, const TileController&> OnTowerSold;
 
     int Lifes() const { return _account.Lifes(); }
     // Negative values count as 0.

@@ -14,7 +14,7 @@ namespace gridhold {
 void TowerBuilding::Build(TileController& tile, const Unit& unit)
 {
     const int price = _pool.GetUnitSpecs().BuildPrice(unit);
-    if (!_account.CanAfford(price)) {
+    if (!_rules.CanBuild(unit) || !_account.CanAfford(price)) {
         return;
     }
     const engine::Vector2 centre = tile.Position();
@@ -30,12 +30,13 @@ void TowerBuilding::Build(TileController& tile, const Unit& unit)
     if (unit.TargetEnemyType() == EnemyType::Ground && target != nullptr) {
         tower->SetObjectToKill(target);
     }
+    _events.Built.Raise(*tower, tile);
 }
 
-void TowerBuilding::Upgrade(TowerBaseController& tower)
+void TowerBuilding::Upgrade(TowerBaseController& tower, TileController& tile)
 {
     const int price = tower.CurrentUpgradePrice();
-    if (!_account.CanAfford(price)) {
+    if (_rules.OfferUpgrade(tower) != TowerRules::UpgradeOffer::Available || !_account.CanAfford(price)) {
         return;
     }
     _account.Spend(price);
@@ -44,12 +45,14 @@ void TowerBuilding::Upgrade(TowerBaseController& tower)
     if (selectedMapObject != nullptr && tower.TargetEnemyType() == EnemyType::Ground) {
         tower.SetObjectToKill(selectedMapObject);
     }
+    _events.Upgraded.Raise(tower, tile);
 }
 
 void TowerBuilding::Sell(TowerBaseController& tower, TileController& tile)
 {
     _account.Earn(tower.SellPrice());
     tile.ClearInnerObject();
+    _events.Sold.Raise(tower, tile);
     _pool.DespawnTower(tower);
 }
 

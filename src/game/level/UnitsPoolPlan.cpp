@@ -43,7 +43,7 @@ UnitsPoolPlan UnitsPoolPlan::ForSide(const Side& side, const IEnemyWaveCounts& s
     }
     for (const EnemySet* enemySet : side.EnemySets()) {
         for (const Enemy* enemy : enemySet->Enemies()) {
-            plan.Enemies.push_back({enemy->Template(), scenario.EnemyWaveMaxCount(*enemy)});
+            plan.Enemies.push_back({enemy->Template(), scenario.EnemyWaveMaxAlive(*enemy)});
         }
     }
     return plan;

@@ -26,7 +26,7 @@ struct UnitsPoolPlan {
 
     // Every defence unit's tower and the bullets it fires (a bullet fired by several units adds
     // their amounts), every ability and booster, and every enemy of every enemy set, sized by
-    // the scenario's largest wave of it.
+    // how many of it one wave of the scenario can have walking at once.
     static UnitsPoolPlan ForSide(const Side& side, const IEnemyWaveCounts& scenario);
 };
 

@@ -13,6 +13,8 @@
 #include "content/research/IUpgradable.h"
 #include "content/research/IUpgradeTreeElement.h"
 #include "content/research/IngameGoodInfo.h"
+#include "content/research/UpgradeTree.h"
+#include "content/research/UpgradeTreeItem.h"
 #include "content/units/Unit.h"
 
 #include "engine/core/Log.h"
@@ -250,6 +252,16 @@ UpgradeState CampaignProgress::GetUpgradeState(const IUpgradable& item, std::str
     return upgrade != nullptr ? upgrade->State : UpgradeState::Closed;
 }
 
+bool CampaignProgress::IsUpgradeOffered(const IUpgradable& item, const IUpgradeTreeElement& upgrade) const
+{
+    const std::vector<UpgradeTreeItem>& tree = item.GetTree().Items();
+    return std::all_of(tree.begin(), tree.end(), [&](const UpgradeTreeItem& parent) {
+        const bool isParent = std::find(parent.ChildUpgrades.begin(), parent.ChildUpgrades.end(), upgrade.GetId())
+                           != parent.ChildUpgrades.end();
+        return !isParent || GetUpgradeState(item, parent.UpgradeId) == UpgradeState::Opened;
+    });
+}
+
 bool CampaignProgress::BuyUpgrade(const IUpgradable& item, const IUpgradeTreeElement& upgrade)
 {
     ItemConfig* config = FindRecordById(ItemConfigs, item.Id());
@@ -261,7 +273,9 @@ bool CampaignProgress::BuyUpgrade(const IUpgradable& item, const IUpgradeTreeEle
         Log::Error("Upgrade is opened already! {} - {}", item.Id(), upgrade.GetId());
         return false;
     }
-    if (ResearchPoints < upgrade.GetPrice()) {
+    // The research screen offers only what the tree has opened the way to; the rule holds for
+    // every caller.
+    if (!IsUpgradeOffered(item, upgrade) || ResearchPoints < upgrade.GetPrice()) {
         return false;
     }
     ResearchPoints -= upgrade.GetPrice();

@@ -66,6 +66,11 @@ public:
     {
         return GetUpgradeState(item, elementId) == UpgradeState::Opened;
     }
+    // An element is on offer in the research tree once every element that lists it as a child
+    // is opened; an element without such parents is on offer at once.
+    bool IsUpgradeOffered(const IUpgradable& item, const IUpgradeTreeElement& upgrade) const;
+    // Buys an element on offer that is still closed with the research points it costs; false,
+    // with nothing spent, otherwise.
     bool BuyUpgrade(const IUpgradable& item, const IUpgradeTreeElement& upgrade);
     // Refunds every research upgrade: the balance becomes what the campaign's results have
     // earned and every paid upgrade closes again.

@@ -3,6 +3,7 @@
 #include "game/progress/PlayerProgress.h"
 
 #include "content/json/JsonObjectReader.h"
+#include "engine/storage/BoundedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -447,7 +448,9 @@ ProgressSerializer::ReadResult ProgressSerializer::Read(std::string_view text)
 {
     Json document;
     try {
-        document = Json::parse(text);
+        document = engine::BoundedJson::Parse(text);
+    } catch (const engine::BoundedJson::TooDeep& error) {
+        return {nullptr, engine::BoundedJson::Describe(error)};
     } catch (const Json::exception& error) {
         // Syntax errors, and well-formed text the parser cannot hold (a number beyond double
         // range): either way the file is unreadable and loading moves on to the next copy.

@@ -17,6 +17,7 @@
 #include "game/map/MapObject.h"
 #include "game/map/TileController.h"
 #include "game/towers/TowerBaseController.h"
+#include "game/towers/TowerRules.h"
 #include "game/ui/HeadlessControls.h"
 #include "game/ui/HeadlessHud.h"
 #include "game/ui/HeadlessPresentation.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace gridhold {
 
@@ -212,7 +214,11 @@ bool GreedyBot::Decide(Action& action)
 
 const Unit* GreedyBot::NextTower() const
 {
-    const std::vector<const Unit*>& units = _presentation.Controls().DefenseUnits();
+    // Only the towers the placement cloud offers.
+    const HeadlessControls& controls = _presentation.Controls();
+    std::vector<const Unit*> units;
+    std::copy_if(controls.DefenseUnits().begin(), controls.DefenseUnits().end(), std::back_inserter(units),
+                 [&controls](const Unit* unit) { return controls.IsTowerOffered(*unit); });
     const HeadlessHud& hud = _presentation.Hud();
     const bool aircraftExpected = !_flightCells.empty() || !hud.PlaneWarnings().empty();
     if (aircraftExpected) {
@@ -296,6 +302,7 @@ bool GreedyBot::ChooseBuild(Action& action)
 
 bool GreedyBot::ChooseUpgrade(Action& action)
 {
+    const HeadlessControls& controls = _presentation.Controls();
     const std::vector<TowerBaseController*> towers = Towers();
     if (static_cast<int>(towers.size()) < TowersBeforeUpgrades) {
         return false;
@@ -303,7 +310,9 @@ bool GreedyBot::ChooseUpgrade(Action& action)
     TowerBaseController* best = nullptr;
     float bestValue = 0.0f;
     for (TowerBaseController* tower : towers) {
-        if (!tower->IsUpgradeAvailable() || tower->CurrentUpgradePrice() > _gameplay->Money()) {
+        // What the details cloud showed for the tower.
+        if (controls.UpgradeOfferFor(*tower) != TowerRules::UpgradeOffer::Available
+            || tower->CurrentUpgradePrice() > _gameplay->Money()) {
             continue;
         }
         // Low levels first, the ones that reach the most lanes among them.

@@ -36,7 +36,8 @@ class UnitsPool;
 // the most of the enemies' lanes (the road, and wherever enemies have been seen moving), in a
 // fixed rotation of ground kinds; aircraft (seen, or announced by the HUD)
 // call for anti-air towers where the planes fly, or next to the base before any is seen; an
-// upgrade is bought whenever the money allows once the first towers stand; map objects are
+// upgrade the details cloud offers is bought whenever the money allows once the first towers
+// stand; only the towers the placement cloud offers are built; map objects are
 // marked as targets once a tower reaches them. Abilities and boosters go first when one is worth
 // using (GreedySpecialsPlayer).
 class GreedyBot {

@@ -3,6 +3,7 @@
 #include "content/abilities/Ability.h"
 #include "content/abilities/Booster.h"
 #include "content/enemies/Enemy.h"
+#include "content/units/Unit.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Node.h"
 #include "game/abilities/AbilitiesManager.h"
@@ -11,6 +12,7 @@
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/TileController.h"
+#include "game/towers/TowerBaseController.h"
 #include "game/sim/Simulation.h"
 #include "game/waves/Scenario.h"
 
@@ -31,7 +33,7 @@ std::string_view IdOf(const EnemyBaseController& enemy)
 SimulationRecorder::SimulationRecorder(const engine::Time& time, Gameplay& gameplay, Scenario& scenario,
                                        UnitsPool& pool, AbilitiesManager& abilities, BoostersManager& boosters,
                                        std::ostream* events)
-    : _time(time), _events(events)
+    : _time(time), _gameplay(gameplay), _events(events)
 {
     _subscriptions += scenario.OnEnemyDie.Subscribe([this](EnemyBaseController& enemy) {
         ++_enemiesKilled;
@@ -56,6 +58,12 @@ SimulationRecorder::SimulationRecorder(const engine::Time& time, Gameplay& gamep
     _subscriptions += pool.OnEnemySpawned.Subscribe([this](EnemyBaseController& enemy) { WriteEnemySpawned(enemy); });
     _subscriptions += gameplay.OnLifesChanged.Subscribe([this](int lives) { WriteValue("LivesChanged", "lives", lives); });
     _subscriptions += gameplay.OnMoneyChanged.Subscribe([this](int money) { WriteValue("MoneyChanged", "money", money); });
+    _subscriptions += gameplay.OnTowerBuilt.Subscribe(
+        [this](const TowerBaseController& tower, const TileController& tile) { WriteTower("TowerBuilt", tower, tile); });
+    _subscriptions += gameplay.OnTowerUpgraded.Subscribe(
+        [this](const TowerBaseController& tower, const TileController& tile) { WriteTower("TowerUpgraded", tower, tile); });
+    _subscriptions += gameplay.OnTowerSold.Subscribe(
+        [this](const TowerBaseController& tower, const TileController& tile) { WriteTower("TowerSold", tower, tile); });
 }
 
 namespace {
@@ -104,6 +112,16 @@ void SimulationRecorder::WriteEnemyReachedBase(const EnemyBaseController& enemy)
     nlohmann::ordered_json line = EventLine("EnemyReachedBase", _time);
     line["enemy"] = IdOf(enemy);
     line["damage"] = enemy.DamageToBase();
+    *_events << line.dump() << '\n';
+}
+
+void SimulationRecorder::WriteTower(std::string_view event, const TowerBaseController& tower, const TileController& tile)
+{
+    nlohmann::ordered_json line = EventLine(event, _time);
+    line["unit"] = tower.GetUnit() != nullptr ? std::string_view(tower.GetUnit()->Id()) : std::string_view();
+    line["level"] = tower.CurrentLevel() + 1;
+    line["tile"] = tile.TileId();
+    line["money"] = _gameplay.Money();
     *_events << line.dump() << '\n';
 }
 

@@ -1,16 +1,30 @@
 #include "game/ui/HeadlessControls.h"
 
 #include "content/units/Unit.h"
+#include "game/app/AppServices.h"
 #include "game/input/InputRouter.h"
 #include "game/towers/TowerBaseController.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/LevelWorld.h"
+
+#include <algorithm>
 
 namespace gridhold {
 
 void HeadlessControls::Init(const std::vector<const Unit*>& defenseUnits, Gameplay&, InputRouter& inputRouter,
-                            CampaignGameContext&)
+                            CampaignGameContext& context)
 {
     _defenseUnits = defenseUnits;
     _inputRouter = &inputRouter;
+    const LevelWorld* world = LevelWorld::Of(*this);
+    if (context.GetLevel() != nullptr && world != nullptr) {
+        _rules = TowerRules(*context.GetLevel(), context.GetLevelMode(), world->App().GetCampaignProgress(context));
+    }
+}
+
+bool HeadlessControls::IsTowerOffered(const Unit& unit) const
+{
+    return std::find(_defenseUnits.begin(), _defenseUnits.end(), &unit) != _defenseUnits.end() && _rules.CanBuild(unit);
 }
 
 bool HeadlessControls::ShowPlaceTowerCloud(TileController& tile)
@@ -47,7 +61,8 @@ void HeadlessControls::HideAll()
 
 void HeadlessControls::ChooseTower(const Unit& unit)
 {
-    if (_openCloud != Cloud::PlaceTower || _inputRouter == nullptr || !_inputRouter->TryRoute(unit.BuildActionId())) {
+    if (_openCloud != Cloud::PlaceTower || !IsTowerOffered(unit) || _inputRouter == nullptr
+        || !_inputRouter->TryRoute(unit.BuildActionId())) {
         return;
     }
     TileController& tile = *_cloudTile;
@@ -58,9 +73,13 @@ void HeadlessControls::ChooseTower(const Unit& unit)
 
 void HeadlessControls::ChooseUpgrade()
 {
+    if (_openCloud != Cloud::TowerDetails || UpgradeOfferFor(*_cloudTower) != TowerRules::UpgradeOffer::Available) {
+        return;
+    }
+    TileController* tile = _cloudTile;
     if (TowerBaseController* tower = DetailsChoice(&Unit::UpgradeActionId)) {
         HideCurrentCloud(true);
-        OnUpgradeTower.Raise(*tower);
+        OnUpgradeTower.Raise(*tower, *tile);
     }
 }
 

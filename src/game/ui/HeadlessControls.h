@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/towers/TowerRules.h"
 #include "game/ui/IGameplayControls.h"
 
 #include <optional>
@@ -10,7 +11,8 @@ namespace gridhold {
 
 // The battlefield menus and markers of a level played without a screen. It keeps which cloud is
 // open and what the markers point at; a bot or a test makes the player's choices in an open
-// cloud by calling them, and they pass the input router as the real menus' buttons do.
+// cloud by calling them, and they pass the input router as the real menus' buttons do. The
+// menus offer what the level's tower rules allow: a locked tower or upgrade cannot be chosen.
 class HeadlessControls final : public engine::Component, public IGameplayControls {
 public:
     enum class Cloud { None, PlaceTower, TowerDetails };
@@ -27,13 +29,17 @@ public:
     void HideUnitSelector() override { _unitSelector = nullptr; }
 
     // The player's choices in the open placement or details cloud, and a tap beside the open
-    // cloud.
+    // cloud. A tower or an upgrade the cloud shows locked is not taken.
     void ChooseTower(const Unit& unit);
     void ChooseUpgrade();
     void ChooseSell();
     void TapBesideCloud();
 
     const std::vector<const Unit*>& DefenseUnits() const { return _defenseUnits; }
+    // Whether the placement cloud has a button for the tower and shows it unlocked.
+    bool IsTowerOffered(const Unit& unit) const;
+    // How the details cloud shows the tower's upgrade button.
+    TowerRules::UpgradeOffer UpgradeOfferFor(const TowerBaseController& tower) const { return _rules.OfferUpgrade(tower); }
     Cloud OpenCloud() const { return _openCloud; }
     TileController* CloudTile() const { return _cloudTile; }
     TowerBaseController* CloudTower() const { return _cloudTower; }
@@ -47,6 +53,7 @@ private:
     void HideCurrentCloud(bool withAction);
 
     std::vector<const Unit*> _defenseUnits;
+    TowerRules _rules;
     InputRouter* _inputRouter = nullptr;
     Cloud _openCloud = Cloud::None;
     TileController* _cloudTile = nullptr;

@@ -27,7 +27,7 @@ public:
     engine::Event<> OnUpgradeTowerCloudShow;
     engine::Event<bool> OnUpgradeTowerCloudHide;
     engine::Event<TileController&, const Unit&> OnPlaceTower;
-    engine::Event<TowerBaseController&> OnUpgradeTower;
+    engine::Event<TowerBaseController&, TileController&> OnUpgradeTower;
     engine::Event<TowerBaseController&, TileController&> OnSellTower;
 
     // Once, when the level starts, with the towers the player's side can build.

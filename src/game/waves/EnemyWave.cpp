@@ -48,8 +48,8 @@ void EnemyWave::Start(float initialTime)
 {
     _isStarted = true;
     _isFinished = false;
-    for (const std::function<void()>& customEvent : OnStartCustomEvents) {
-        customEvent();
+    for (const std::function<void(Scenario&)>& customEvent : OnStartCustomEvents) {
+        customEvent(*_scenario);
     }
     _scenario->ResetLayerIndex();
     Process(initialTime);

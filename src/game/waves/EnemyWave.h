@@ -41,8 +41,8 @@ public:
     bool HasShips() const { return _hasShips; }
     const std::vector<std::unique_ptr<EnemyGroup>>& Groups() const { return _groups; }
 
-    // Scene operations run when the wave starts.
-    std::vector<std::function<void()>> OnStartCustomEvents;
+    // Scene operations run when the wave starts; they reach the level through its scenario.
+    std::vector<std::function<void(Scenario&)>> OnStartCustomEvents;
     bool InvokeSpecialEventOnStart() const { return !OnStartCustomEvents.empty(); }
 
     // With the correction of the group that finished last.

@@ -13,15 +13,21 @@
 namespace gridhold {
 namespace {
 
-std::function<void()> BindSceneOperation(const std::string& name, const MapSceneParts& map)
+std::function<void(Scenario&)> BindSceneOperation(WaveStartOperation operation, const MapSceneParts& map)
 {
-    if (name == LevelScene::ShowObjectiveTipsEvent) {
-        return [objectives = map.Objectives] {
+    switch (operation) {
+    case WaveStartOperation::ShowObjectiveTips:
+        return [objectives = map.Objectives](Scenario&) {
             for (LevelObjective* objective : objectives) {
                 if (auto* destroy = dynamic_cast<ObjectsToDestroyObjective*>(objective)) {
                     destroy->ShowTips();
                 }
             }
+        };
+    case WaveStartOperation::CompleteWithDelay:
+    case WaveStartOperation::CompleteWithoutDelay:
+        return [withDelay = operation == WaveStartOperation::CompleteWithDelay](Scenario& scenario) {
+            scenario.OnCompleteWithDelaySet.Raise(withDelay);
         };
     }
     return {};
@@ -33,10 +39,8 @@ WavesSet::Waves BuildWaves(const std::vector<EnemyWaveData>& waves, const MapSce
     for (const EnemyWaveData& data : waves) {
         auto& wave = *built.emplace_back(std::make_unique<EnemyWave>(
             EnemyWave::Settings {data.DeltaTimeSinceLastWave, data.HasBriefing, data.BriefingDelay, data.BriefingLocalizationKey}));
-        for (const std::string& operation : data.OnStartCustomEvents) {
-            if (auto bound = BindSceneOperation(operation, map)) {
-                wave.OnStartCustomEvents.push_back(std::move(bound));
-            }
+        for (const WaveStartOperation operation : data.OnStartCustomEvents) {
+            wave.OnStartCustomEvents.push_back(BindSceneOperation(operation, map));
         }
         for (const EnemyGroupData& group : data.Groups) {
             wave.AddNewGroup(std::make_unique<EnemyGroup>(EnemyGroup::Settings {

@@ -1,15 +1,34 @@
 #include "game/waves/Scenario.h"
 
+#include "content/enemies/Enemy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "game/map/EnemyPath.h"
 #include "game/waves/EnemyGroup.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/ShowEnemiesPreviews.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gridhold {
+namespace {
+
+int GroupMaxAlive(const EnemyGroup::Settings& group)
+{
+    // One enemy leaves every Delta seconds, at most one per fixed step, and each walks the path's
+    // length at its speed; the groups of a wave may all walk at the same time.
+    const float speed = group.CustomSpeed.value_or(group.Enemy->Controller().DefaultSpeed);
+    if (group.Path == nullptr || speed <= 0.0f) {
+        return group.Count;
+    }
+    const double crossing = group.Path->Length() / speed;
+    const double interval = std::max(static_cast<double>(group.Delta), engine::Time::FixedStep);
+    return static_cast<int>(std::min(static_cast<double>(group.Count), std::floor(crossing / interval) + 1.0));
+}
+
+} // namespace
 
 Scenario::Scenario(WavesSet wavesByDifficulty) : _wavesByDifficulty(std::move(wavesByDifficulty)) {}
 
@@ -124,17 +143,17 @@ int Scenario::EnemyCountLimit() const
     return limit;
 }
 
-int Scenario::EnemyWaveMaxCount(const Enemy& enemy) const
+int Scenario::EnemyWaveMaxAlive(const Enemy& enemy) const
 {
     int largest = MinimumEnemyPoolSize;
     for (const EnemyWave* wave : _waves) {
-        int count = 0;
+        int alive = 0;
         for (const std::unique_ptr<EnemyGroup>& group : wave->Groups()) {
             if (group->GetSettings().Enemy == &enemy) {
-                count += group->GetSettings().Count;
+                alive += GroupMaxAlive(group->GetSettings());
             }
         }
-        largest = std::max(largest, count);
+        largest = std::max(largest, alive);
     }
     return largest;
 }

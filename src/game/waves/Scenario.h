@@ -38,6 +38,9 @@ public:
     engine::Event<int> OnWaveCompleted;
     engine::Event<EnemyBaseController&> OnEnemyDie;
     engine::Event<EnemyBaseController&> OnEnemyReachedTarget;
+    // A wave's start asks for the victory's extra wait (true) or for none (false); the level
+    // controller, above the waves, listens.
+    engine::Event<bool> OnCompleteWithDelaySet;
 
     // Called once by the level controller at start-up.
     void Init(IUnitsPool* unitsPool, DifficultyLevel difficultyLevel);
@@ -57,7 +60,9 @@ public:
 
     // The largest number of enemies of one wave: the registry sizes its lists by it.
     int EnemyCountLimit() const;
-    int EnemyWaveMaxCount(const Enemy& enemy) const override;
+    // Sent by its groups' timers, an enemy walking its path unhindered: dropped troops, released
+    // units and slowed enemies can make more, and the pools grow for them.
+    int EnemyWaveMaxAlive(const Enemy& enemy) const override;
     bool HasPlanes() const { return PlaneWaveIndex() >= 0; }
     bool HasShields() const { return EnergyWaveIndex() >= 0; }
     // The first wave with planes (with shields), or -1.

@@ -4,11 +4,11 @@ namespace gridhold {
 
 class Enemy;
 
-// What the units pool asks the level's scenario to size the enemy pools: the largest number of
-// one enemy kind in any single wave (at least the scenario's minimum pool size).
+// What the units pool asks the level's scenario to size the enemy pools: how many enemies of
+// one kind any single wave can have walking at once (at least the scenario's minimum pool size).
 class IEnemyWaveCounts {
 public:
-    virtual int EnemyWaveMaxCount(const Enemy& enemy) const = 0;
+    virtual int EnemyWaveMaxAlive(const Enemy& enemy) const = 0;
 
 protected:
     ~IEnemyWaveCounts() = default;

@@ -66,6 +66,18 @@ TEST(CampaignLevelTest, LivesFollowAModeOnlyWhenItsRestrictionIsOn)
     EXPECT_EQ(restricted->GetLifesCount(LevelMode::Iron), 1);
 }
 
+TEST(CampaignLevelTest, ATowerLevelCapHoldsOnlyInItsModeWhenItsRestrictionIsOn)
+{
+    const auto unrestricted = MakeLevel({{"HeroicMaxTowerLevel", 2}, {"IronMaxTowerLevel", 1}});
+    const auto restricted = MakeLevel({{"IronTowerLevelRestriction", true}, {"IronMaxTowerLevel", 2}});
+    for (const LevelMode mode : {LevelMode::Normal, LevelMode::Heroic, LevelMode::Iron}) {
+        EXPECT_EQ(unrestricted->GetMaxTowerLevel(mode), std::nullopt);
+    }
+    EXPECT_EQ(restricted->GetMaxTowerLevel(LevelMode::Normal), std::nullopt);
+    EXPECT_EQ(restricted->GetMaxTowerLevel(LevelMode::Heroic), std::nullopt);
+    EXPECT_EQ(restricted->GetMaxTowerLevel(LevelMode::Iron), 2);
+}
+
 TEST(CampaignLevelTest, ModeScenesDeriveFromTheNormalSceneUnlessNamed)
 {
     const auto derived = MakeLevel({});

@@ -1,3 +1,5 @@
+#include "content/ContentDatabase.h"
+#include "content/ContentFolder.h"
 #include "content/enemies/Enemy.h"
 #include "content/scenes/LevelSceneLoader.h"
 
@@ -6,6 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 using namespace gridhold;
 using nlohmann::json;
@@ -40,7 +44,7 @@ json ValidScene()
         "PathIndicators": [{"Path": "Main", "Position": [-3.5, 0.5], "Rotation": -90}],
         "Waves": {
             "Hard": [{"DeltaTimeSinceLastWave": 5, "Groups": [{"Enemy": "Trooper", "Path": "Main", "Count": 3}]},
-                     {"Briefing": {"LocalizationKey": "BRIEF_1", "Delay": 2}, "OnStartCustomEvents": ["ShowObjectiveTips"],
+                     {"Briefing": {"LocalizationKey": "BRIEF_1", "Delay": 2}, "OnStartCustomEvents": ["ShowObjectiveTips", "CompleteWithDelay"],
                       "Groups": [{"Enemy": "Boat", "Path": "River", "Delta": 1, "CustomSpeed": 1.5}]}],
             "Easy": [{"Groups": [{"Enemy": "Trooper", "Path": "Main", "StartTime": 1}]}]
         },
@@ -86,6 +90,9 @@ protected:
     Enemy trooper;
     Enemy boat;
     LevelSceneLoader loader {folder, [this](std::string_view id) -> const Enemy* {
+                                 if (id == "Helicopter") {
+                                     return gridhold::testing::ShippedContent().Enemies().Find("helicopter");
+                                 }
                                  return id == "Trooper" ? &trooper : id == "Boat" ? &boat : nullptr;
                              }};
     std::vector<ContentProblem> problems;
@@ -130,6 +137,8 @@ TEST_F(LevelSceneLoaderTest, ReadsEverySectionOfAValidScene)
     const EnemyWaveData& second = waves.WavesHard[1];
     EXPECT_TRUE(second.HasBriefing);
     EXPECT_FLOAT_EQ(second.BriefingDelay, 2.0f);
+    EXPECT_EQ(second.OnStartCustomEvents,
+              (std::vector<WaveStartOperation> {WaveStartOperation::ShowObjectiveTips, WaveStartOperation::CompleteWithDelay}));
     EXPECT_EQ(second.Groups[0].CustomSpeed, 1.5f);
     EXPECT_EQ(second.Groups[0].Count, 10);
     EXPECT_FLOAT_EQ(waves.WavesEasy[0].Groups[0].StartTime, 1.0f);
@@ -179,11 +188,22 @@ TEST_F(LevelSceneLoaderTest, BrokenScenesAreRefusedWithTheFileAndLocation)
          "/Waves/Hard/0/Groups/0/Enemy: expected the id of an enemy (enemies/), found \"Zeppelin\""},
         {"/Waves/Hard/0/Groups/0/Path", R"("Nowhere")",
          "/Waves/Hard/0/Groups/0/Path: expected the name of a path of this scene, found \"Nowhere\""},
-        {"/Waves/Hard/0/Groups/0/Count", "0", "/Waves/Hard/0/Groups/0/Count: expected an integer of at least 1, found the number 0"},
+        {"/Waves/Hard/0/Groups/0/Count", "0", "/Waves/Hard/0/Groups/0/Count: expected an integer from 1 to 1000, found the number 0"},
+        {"/Waves/Hard/0/Groups/0/Count", "1000000",
+         "/Waves/Hard/0/Groups/0/Count: expected an integer from 1 to 1000, found the number 1000000"},
+        {"/Waves/Hard/0/Groups", R"([{"Enemy": "Trooper", "Path": "Main", "Count": 1000}, {"Enemy": "Trooper", "Path": "Main", "Count": 1000},
+                                     {"Enemy": "Trooper", "Path": "Main", "Count": 1000}, {"Enemy": "Trooper", "Path": "Main", "Count": 1000},
+                                     {"Enemy": "Trooper", "Path": "Main", "Count": 1000}, {"Enemy": "Trooper", "Path": "Main", "Count": 1}])",
+         "/Waves/Hard/0/Groups: expected at most 5000 enemies in one wave, found 5001"},
+        {"/Waves/Hard/0/Groups/0", R"({"Enemy": "Helicopter", "Path": "Main", "DropPath": "Main"})",
+         "/Waves/Hard/0/Groups/0/Path: expected a grid path with a drop point before its last point, where the helicopter "
+         "\"Helicopter\" hovers, found \"Main\" without one"},
         {"/Waves/Hard/0/Groups", "[]", "/Waves/Hard/0/Groups: expected at least one enemy group, found none"},
         {"/Waves/Hard", "null", "/Waves/Hard: expected the Hard waves, which every difficulty without its own list plays, found nothing"},
         {"/Waves/Hard/0/OnStartCustomEvents", R"(["Explode"])",
-         "/Waves/Hard/0/OnStartCustomEvents/0: expected a scene operation (ShowObjectiveTips), found \"Explode\""},
+         "/Waves/Hard/0/OnStartCustomEvents/0: expected one of ShowObjectiveTips, CompleteWithDelay, CompleteWithoutDelay, "
+         "found \"Explode\""},
+        {"/Paths/1/CachedPointsPerUnit", "101", "/Paths/1/CachedPointsPerUnit: expected an integer from 1 to 100, found the number 101"},
         {"/Paths/0/Points/1/Position", "[4.5, 0.5]",
          "/Paths/0/Points/1/Position: expected a path point on the map (x from -4 to 4, y from -2 to 2), found (4.5, 0.5)"},
         {"/Paths/1/Points/0/Position", "[-4, -2.25]",
@@ -207,6 +227,55 @@ TEST_F(LevelSceneLoaderTest, BrokenScenesAreRefusedWithTheFileAndLocation)
         EXPECT_EQ(Load("Level_T"), nullptr) << expected;
         EXPECT_EQ(Problems(), std::vector<std::string> {expected});
     }
+}
+
+TEST_F(LevelSceneLoaderTest, SizesBeyondAnyLevelAreRefusedAndLongPathsStillLoad)
+{
+    const auto zigzag = [](std::size_t count) {
+        json points = json::array();
+        for (std::size_t i = 0; i < count; ++i) {
+            points.push_back({{"Position", {i % 2 == 0 ? -4.0 : 4.0, -2.0 + 4.0 * static_cast<double>(i) / static_cast<double>(count)}}});
+        }
+        return points;
+    };
+    struct Case {
+        std::function<void(json&)> Change;
+        std::string Expected;
+    };
+    const Case cases[] {
+        {[](json& scene) {
+             for (json& layer : scene["Tiles"]["Layers"]) {
+                 layer["Rows"] = json::array();
+                 for (int row = 0; row < 4; ++row) {
+                     layer["Rows"].push_back(std::string(257, layer["Role"] == "Road" ? ' ' : '.'));
+                 }
+             }
+         },
+         "/Tiles/Layers: expected a map of at most 256 x 256 cells, found 257 x 4"},
+        {[&zigzag](json& scene) { scene["Paths"][0]["Points"] = zigzag(100001); },
+         "/Paths/0/Points: expected at most 100000 points, found 100001"},
+        // 3000 curves crossing the map: about 24,000 units of length.
+        {[&zigzag](json& scene) {
+             scene["Paths"][1]["Points"] = zigzag(9001);
+             scene["Paths"][1]["CachedPointsPerUnit"] = 100;
+         },
+         "/Paths/1/Points: expected curves of at most 1000000 samples (CachedPointsPerUnit per unit of length), found up to "},
+    };
+    for (const Case& testCase : cases) {
+        json document = ValidScene();
+        testCase.Change(document);
+        Write("Level_T", document.dump());
+        EXPECT_EQ(Load("Level_T"), nullptr) << testCase.Expected;
+        ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(Problems());
+        EXPECT_EQ(Problems()[0].rfind("scenes/Level_T.json: " + testCase.Expected, 0), 0u) << Problems()[0];
+    }
+
+    json document = ValidScene();
+    document["Paths"][0]["Points"] = zigzag(60000);
+    Write("Level_T", document);
+    const auto scene = Load("Level_T");
+    ASSERT_NE(scene, nullptr) << ::testing::PrintToString(Problems());
+    EXPECT_EQ(scene->FindPath("Main")->Points.size(), 60000u);
 }
 
 TEST_F(LevelSceneLoaderTest, UnreadableFilesAndChainsAreRefused)

@@ -85,5 +85,53 @@ TEST(SceneValidatorTest, ValidateRefusesMissingAndBrokenScenes)
                     "\"Level_03_Empire_Iron\" missing"));
 }
 
+TEST(SceneValidatorTest, OneRunReportsTheScenesBesideTheProblemsOfOtherFiles)
+{
+    const testing::ContentFolder folder;
+    folder.Edit("levels/Level_01_Alliance.json", [](nlohmann::json& level) { level["StartFunds"] = -5; });
+    folder.Edit("scenes/Level_02_Alliance.json", [](nlohmann::json& scene) { scene["Waves"]["Hard"][0]["Groups"][0]["Count"] = 1000000; });
+    // A helicopter whose only drop point is the end of its route would hover there for ever.
+    folder.Edit("scenes/Level_04_Alliance.json", [](nlohmann::json& scene) {
+        for (nlohmann::json& path : scene["Paths"]) {
+            if (path["Name"] == "HeliRoute") {
+                path["Points"][1].erase("IsDropPoint");
+                path["Points"].back()["IsDropPoint"] = true;
+            }
+        }
+        scene["Waves"]["Hard"][0]["Groups"][0] = {{"Enemy", "helicopter"}, {"Path", "HeliRoute"}, {"DropPath", "TroopDrop"}};
+    });
+
+    const ValidateCommandResult result = ValidateCommand::Run(folder.Path());
+    EXPECT_EQ(result.ExitCode, 1);
+    const std::vector<std::string> lines = Lines(result.Output);
+    const auto has = [&lines](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    EXPECT_TRUE(has("levels/Level_01_Alliance.json: /StartFunds: expected an integer of at least 0, found the number -5")) << result.Output;
+    EXPECT_TRUE(has("scenes/Level_02_Alliance.json: /Waves/Hard/0/Groups/0/Count: expected an integer from 1 to 1000, found the "
+                    "number 1000000"));
+    EXPECT_TRUE(has("scenes/Level_04_Alliance.json: /Waves/Hard/0/Groups/0/Path: expected a grid path with a drop point before its "
+                    "last point, where the helicopter \"helicopter\" hovers, found \"HeliRoute\" without one"));
+}
+
+// Merging a scene over its base recurses once per level of nesting: such a file must be
+// refused before the merge, not overflow the stack in it.
+TEST(SceneValidatorTest, AnExtendingSceneNestedBeyondReasonIsRefusedBeforeTheMerge)
+{
+    const testing::ContentFolder folder;
+    const std::size_t levels = 1000000;
+    folder.Write("scenes/Level_01_Alliance_Heroic.json",
+                 R"({"Extends": "Level_01_Alliance", "Camera": )" + std::string(levels, '[') + std::string(levels, ']') + "}");
+
+    const ValidateCommandResult result = ValidateCommand::Run(folder.Path());
+    EXPECT_EQ(result.ExitCode, 1);
+    std::string pointer = "/Camera";
+    for (int level = 1; level < 64; ++level) {
+        pointer += "/0";
+    }
+    EXPECT_NE(result.Output.find("scenes/Level_01_Alliance_Heroic.json: " + pointer +
+                                 ": expected arrays and objects nested at most 64 levels deep, found deeper nesting\n"),
+              std::string::npos)
+        << result.Output.substr(0, 2000);
+}
+
 } // namespace
 } // namespace gridhold

@@ -113,6 +113,24 @@ TEST_F(PreferenceStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty)
     }
 }
 
+TEST_F(PreferenceStoreTest, AFileNestedBeyondReasonIsKeptAsideWithWhereItGoesTooDeep)
+{
+    const std::string contents = R"({"SfxVolume": 0.5, "Deep": )" + std::string(1000000, '[') + std::string(1000000, ']') + "}";
+    ScratchFolder::WriteText(File(), contents);
+    LogCapture log;
+    const PreferenceStore store(File());
+
+    EXPECT_FALSE(store.HasKey("SfxVolume"));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    std::string pointer = "/Deep";
+    for (int level = 1; level < 64; ++level) {
+        pointer += "/0";
+    }
+    EXPECT_NE(log.Entries()[0].Message.find("nesting deeper than 64 levels at " + pointer + ")"), std::string::npos)
+        << log.Entries()[0].Message.substr(0, 300);
+    EXPECT_EQ(ScratchFolder::ReadText(File().string() + ".corrupt"), contents);
+}
+
 TEST_F(PreferenceStoreTest, ValuesOfOtherKindsAreIgnoredAndTheRestIsKept)
 {
     ScratchFolder::WriteText(File(), R"({"lang": "fr", "flag": true, "list": [1], "huge": 99999999999, "RateCount": 2})");
@@ -150,15 +168,13 @@ TEST_F(PreferenceStoreTest, WithoutADataFolderTheStoreWorksInMemoryAndSavingFail
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences could not be saved: there is no data folder."));
 }
 
-TEST_F(PreferenceStoreTest, AStringThatIsNotUtf8FailsTheSaveAndKeepsTheFile)
+TEST_F(PreferenceStoreTest, AStringThatIsNotUtf8IsSavedWithReplacementCharactersAndTheRestStaysSaved)
 {
     PreferenceStore store(File());
     store.SetString("lang", "de");
+    store.SetString("PlayerName", "A\xff");
     ASSERT_TRUE(store.Save());
-    store.SetString("PlayerName", "\xff\xfe");
-    LogCapture log;
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences could not be saved to " + File().string() +
-                                                  ": [json.exception.type_error.316] invalid UTF-8 byte at index 0: 0xFF."));
-    EXPECT_EQ(PreferenceStore(File()).GetString("lang"), "de");
+    const PreferenceStore reloaded(File());
+    EXPECT_EQ(reloaded.GetString("lang"), "de");
+    EXPECT_EQ(reloaded.GetString("PlayerName"), "A\xef\xbf\xbd");
 }

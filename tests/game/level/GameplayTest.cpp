@@ -2,6 +2,7 @@
 #include "scenarios/TestScenes.h"
 
 #include "content/levels/CampaignLevel.h"
+#include "content/units/Unit.h"
 #include "engine/core/Log.h"
 #include "game/app/AppStat.h"
 #include "game/enemies/EnemyBaseController.h"
@@ -12,6 +13,7 @@
 #include "game/map/TileController.h"
 #include "game/progress/CampaignProgress.h"
 #include "game/towers/GunTowerController.h"
+#include "game/towers/TowerRules.h"
 #include "game/ui/HeadlessCompleteMenu.h"
 #include "game/ui/HeadlessControls.h"
 #include "game/ui/HeadlessDefeatMenu.h"
@@ -43,6 +45,7 @@ struct Field {
     // Seconds before the troopers set off.
     float Delay = 1.0f;
     bool BuildingIsObjective = false;
+    std::vector<WaveStartOperation> WaveStart;
 };
 
 // The battlefield's test field with a building beside the road and one wave of troopers
@@ -65,6 +68,7 @@ GameplayTestLevel::Options OnField(Field field, std::vector<TestContent::Edit> e
         const bool waits = field.Troopers == 0;
         scene.Waves.WavesHard.push_back(
             TestScenes::Wave(waits ? 1e6f : field.Delay, {TestScenes::Group(trooper, "Main", waits ? 1 : field.Troopers)}));
+        scene.Waves.WavesHard.back().OnStartCustomEvents = field.WaveStart;
         return scene;
     };
     return options;
@@ -263,7 +267,9 @@ TEST(GameplayTest, BuildingTakesThePriceAndSellingRefundsTheSellPriceAndFreesThe
 
 TEST(GameplayTest, AnUpgradeChargesTheNextLevelAndKeepsTheMarkedBuilding)
 {
-    GameplayTestLevel level(OnField({}));
+    GameplayTestLevel::Options options = OnField({});
+    options.Progress = GameplayTestLevel::LevelsResearched("gun", 2);
+    GameplayTestLevel level(std::move(options));
     level.RunFrames(1);
     Gameplay& gameplay = level.GetGameplay();
     auto* gun = dynamic_cast<GunTowerController*>(Build(level, GunCell, "gun"));
@@ -279,9 +285,29 @@ TEST(GameplayTest, AnUpgradeChargesTheNextLevelAndKeepsTheMarkedBuilding)
     EXPECT_EQ(gun->Target(), &Building(level));
 }
 
-// The pools hold the towers of the side's own units only; a priced unit of another side finds
-// none there.
-TEST(GameplayTest, ATowerThePoolCannotSupplyCostsNothing)
+// Without research the details cloud shows the next level locked, and a request for it that
+// comes anyway is refused: the tower stays at its first level and keeps the money.
+TEST(GameplayTest, AnUpgradeIntoALevelResearchHasNotOpenedIsRefused)
+{
+    GameplayTestLevel level(OnField({}));
+    level.RunFrames(1);
+    Gameplay& gameplay = level.GetGameplay();
+    TowerBaseController* gun = Build(level, GunCell, "gun");
+    ASSERT_NE(gun, nullptr);
+    gameplay.SetMoney(10000);
+    HeadlessControls& controls = level.Presentation().Controls();
+
+    level.Tap(GunCell);
+    EXPECT_EQ(controls.UpgradeOfferFor(*gun), TowerRules::UpgradeOffer::Locked);
+    controls.ChooseUpgrade();
+    EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::TowerDetails);
+    controls.OnUpgradeTower.Raise(*gun, *level.GetMap().GetTile(GunCell));
+    EXPECT_EQ(gun->CurrentLevel(), 0);
+    EXPECT_EQ(gameplay.Money(), 10000);
+}
+
+// A unit of another side is in no menu of this one: a request to build it is refused.
+TEST(GameplayTest, ATowerOfAnotherSideCannotBeBuilt)
 {
     const TestContent::Edit noLaser {"sides/Alliance.json", [](json& side) {
                                          auto& units = side["DefenseUnits"];
@@ -289,15 +315,66 @@ TEST(GameplayTest, ATowerThePoolCannotSupplyCostsNothing)
                                      }};
     GameplayTestLevel level(OnField({}, {noLaser}));
     level.RunFrames(1);
-    level.GetUnitsPool().GetUnitSpecs().PrepareSpecs(level.GetUnit("laser"));
-    ASSERT_GT(level.GetUnitsPool().GetUnitSpecs().BuildPrice(level.GetUnit("laser")), 0);
     const int money = level.GetGameplay().Money();
-    engine::LogCapture log;
 
+    EXPECT_FALSE(level.Presentation().Controls().IsTowerOffered(level.GetUnit("laser")));
     EXPECT_EQ(Build(level, GunCell, "laser"), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No tower in the pool!"));
+    level.Presentation().Controls().OnPlaceTower.Raise(*level.GetMap().GetTile(GunCell), level.GetUnit("laser"));
     EXPECT_EQ(level.GetGameplay().Money(), money);
     EXPECT_EQ(level.GetMap().GetTile(GunCell)->GetInnerObject(), nullptr);
+}
+
+// Heroic and Iron rules of one level: the laser taken away and the towers capped at their second
+// level, while the gun's third level is researched. The Normal mode of the level has neither.
+TEST(GameplayTest, AModeTakesItsRestrictedTowersAwayAndCapsTheTowerLevel)
+{
+    const auto restrictLaserAndCapAtTwo = [](std::string mode) {
+        return EditLevel([mode](json& level) {
+            level[mode + "TowersRestriction"] = true;
+            level[mode + "TowerRestrictions"] = json::array({"laser"});
+            level[mode + "TowerLevelRestriction"] = true;
+            level[mode + "MaxTowerLevel"] = 2;
+        });
+    };
+    const struct {
+        LevelMode Mode;
+        bool LaserOffered;
+        int HighestGunLevel;
+        TowerRules::UpgradeOffer Then;
+    } cases[] = {{LevelMode::Normal, true, 3, TowerRules::UpgradeOffer::Locked},
+                 {LevelMode::Heroic, false, 2, TowerRules::UpgradeOffer::Maxed},
+                 {LevelMode::Iron, false, 2, TowerRules::UpgradeOffer::Maxed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Mode));
+        GameplayTestLevel::Options options = OnField({}, {restrictLaserAndCapAtTwo("Heroic"), restrictLaserAndCapAtTwo("Iron")});
+        options.Mode = c.Mode;
+        options.Progress = GameplayTestLevel::LevelsResearched("gun", 3);
+        GameplayTestLevel level(std::move(options));
+        level.RunFrames(1);
+        level.GetGameplay().SetMoney(10000);
+        HeadlessControls& controls = level.Presentation().Controls();
+        const Unit& laser = level.GetUnit("laser");
+        TileController& laserCell = *level.GetMap().GetTile(SecondCell);
+        TileController& gunCell = *level.GetMap().GetTile(GunCell);
+
+        EXPECT_EQ(controls.IsTowerOffered(laser), c.LaserOffered);
+        controls.OnPlaceTower.Raise(laserCell, laser);
+        EXPECT_EQ(laserCell.GetInnerObject() != nullptr, c.LaserOffered);
+
+        TowerBaseController* gun = Build(level, GunCell, "gun");
+        ASSERT_NE(gun, nullptr);
+        for (int upgrade = 1; upgrade < c.HighestGunLevel; ++upgrade) {
+            level.Tap(GunCell);
+            controls.ChooseUpgrade();
+        }
+        EXPECT_EQ(gun->CurrentLevel() + 1, c.HighestGunLevel);
+        level.Tap(GunCell);
+        EXPECT_EQ(controls.UpgradeOfferFor(*gun), c.Then);
+        controls.ChooseUpgrade();
+        EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::TowerDetails);
+        controls.OnUpgradeTower.Raise(*gun, gunCell);
+        EXPECT_EQ(gun->CurrentLevel() + 1, c.HighestGunLevel);
+    }
 }
 
 // The touch that closed a cloud without a choice is not also a tap on the map.
@@ -404,6 +481,27 @@ TEST(GameplayTest, VictoryComesTwoRealSecondsAfterTheLastWaveAndBooksTheWin)
     EXPECT_EQ(level.App().Stats().LastResult(), LevelResult::Victory);
     const HeadlessAnalytics::Progression complete = level.Analytics().Progressions().back();
     EXPECT_EQ(complete, (HeadlessAnalytics::Progression {ProgressionStatus::Complete, "Alliance", "Level_1_Normal_Hard", 3}));
+}
+
+// The scene, not the game, asks for the longer wait: the last of its waves' requests holds.
+TEST(GameplayTest, AWaveCanMakeTheVictoryWaitHalfAGameSecondMore)
+{
+    for (const bool withDelay : {true, false}) {
+        SCOPED_TRACE(withDelay);
+        const std::vector<WaveStartOperation> requests =
+            withDelay ? std::vector {WaveStartOperation::CompleteWithDelay}
+                      : std::vector {WaveStartOperation::CompleteWithDelay, WaveStartOperation::CompleteWithoutDelay};
+        GameplayTestLevel level(OnField({.Troopers = 1, .WaveStart = requests}));
+        ASSERT_TRUE(level.RunUntil([&] { return FirstEnemy(level) != nullptr; }, 5.0));
+        FirstEnemy(level)->TakeDamage(1e6f, DamageType::Energy, false);
+        level.RunFrames(1);
+        const HeadlessCompleteMenu& menu = level.Presentation().LevelCompleteMenu();
+
+        level.RunSeconds(Gameplay::VictoryDelay + 0.1);
+        EXPECT_EQ(menu.Shown().has_value(), !withDelay);
+        level.RunSeconds(0.5);
+        EXPECT_TRUE(menu.Shown());
+    }
 }
 
 // The simulation runs on while the victory waits, so the level can still be lost then.

@@ -3,12 +3,15 @@
 #include "content/levels/CampaignLevel.h"
 #include "content/levels/LevelSettings.h"
 #include "content/scenes/LevelSceneLoader.h"
+#include "content/units/Unit.h"
+#include "content/units/UnitLevel.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/input/GameplayCamera.h"
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/Map.h"
+#include "game/progress/CampaignProgress.h"
 #include "game/shell/IInterstitialListener.h"
 #include "game/waves/Scenario.h"
 #include "game/world/CampaignGameContext.h"
@@ -61,6 +64,9 @@ GameplayTestLevel::GameplayTestLevel(Options options)
 {
     const CampaignLevel& level = _content.Level(options.Level);
     _app.GetGame().Provide(_world.SharedContext());
+    if (options.Progress) {
+        options.Progress(*_app.GetCampaignProgress(*_world.SharedContext()), Content());
+    }
     _engine.SetWorld(&_world);
 
     _scene = options.Scene ? std::make_unique<LevelScene>(options.Scene(Content()))
@@ -83,6 +89,19 @@ GameplayTestLevel::GameplayTestLevel(Options options)
 }
 
 GameplayTestLevel::~GameplayTestLevel() = default;
+
+std::function<void(CampaignProgress&, const ContentDatabase&)> GameplayTestLevel::LevelsResearched(std::string unitId, int level)
+{
+    return [unitId = std::move(unitId), level](CampaignProgress& progress, const ContentDatabase& content) {
+        const Unit* unit = content.Units().Find(unitId);
+        ASSERT_NE(unit, nullptr) << unitId;
+        const std::vector<const UnitLevel*> levels = unit->GetLevels();
+        for (std::size_t index = 1; index < static_cast<std::size_t>(level); ++index) {
+            progress.GiveResearchPoints(levels[index]->GetPrice(), false);
+            ASSERT_TRUE(progress.BuyUpgrade(*unit, *levels[index])) << levels[index]->GetId();
+        }
+    };
+}
 
 const Enemy& GameplayTestLevel::GetEnemy(std::string_view id) const
 {

@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace gridhold {
+class CampaignProgress;
 class Gameplay;
 class Map;
 class Scenario;
@@ -66,7 +67,13 @@ public:
         CampaignMode Campaign = CampaignMode::Normal;
         // What is played; the level's own scene for the mode when absent.
         std::function<LevelScene(const ContentDatabase&)> Scene;
+        // What the player did before the level (research bought, for example).
+        std::function<void(CampaignProgress&, const ContentDatabase&)> Progress;
     };
+
+    // A progress in which the player has bought the research of the unit's levels up to `level`
+    // (counted from 1).
+    static std::function<void(CampaignProgress&, const ContentDatabase&)> LevelsResearched(std::string unitId, int level);
 
     explicit GameplayTestLevel(Options options);
     ~GameplayTestLevel();

@@ -33,7 +33,7 @@ namespace {
 class CountingScenario final : public IEnemyWaveCounts {
 public:
     explicit CountingScenario(const Side& side) : _side(&side) {}
-    int EnemyWaveMaxCount(const Enemy& enemy) const override
+    int EnemyWaveMaxAlive(const Enemy& enemy) const override
     {
         const auto& enemies = _side->EnemySets().front()->Enemies();
         return 8 + 2 * static_cast<int>(std::find(enemies.begin(), enemies.end(), &enemy) - enemies.begin());

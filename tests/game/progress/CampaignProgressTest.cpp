@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <string_view>
 
 using namespace gridhold;
 using engine::LogCapture;
@@ -21,7 +23,8 @@ using engine::LogLevel;
 namespace {
 
 // The Alliance chain 01 -> 02 -> 03 -> 04 -> 05 with the default research rewards, 02 unlocking
-// Hardcore and the laser tower waiting for level 03.
+// Hardcore, the laser tower waiting for level 03, and the gun's fire rate upgrade waiting for two
+// parents in its research tree: the third level and the range upgrade.
 std::vector<test::TestContent::Edit> Edits()
 {
     const auto defaultRewards = [](nlohmann::json& level) {
@@ -40,6 +43,14 @@ std::vector<test::TestContent::Edit> Edits()
          [](nlohmann::json& unit) {
              unit["UnlockWithLevel"] = true;
              unit["TargetLevel"] = "Level_03_Alliance";
+         }},
+        {"units/gun.json",
+         [](nlohmann::json& unit) {
+             for (nlohmann::json& item : unit["Tree"]["Items"]) {
+                 if (item["UpgradeId"] == "GUN_UP_range") {
+                     item["ChildUpgrades"] = nlohmann::json::array({"GUN_UP_firerate"});
+                 }
+             }
          }},
     };
 }
@@ -325,6 +336,37 @@ TEST_F(CampaignProgressTest, BuyingAnUpgradeSpendsItsPriceOnce)
     EXPECT_EQ(record.GetUpgradeState(gun, "no_such_upgrade"), UpgradeState::Closed);
     record.ItemConfigs.clear();
     EXPECT_FALSE(record.BuyUpgrade(gun, upgrade));
+}
+
+TEST_F(CampaignProgressTest, AnUpgradeIsBoughtOnlyOnceEveryParentIsOpened)
+{
+    const Unit& gun = content.GetUnit("gun");
+    const auto element = [&gun](std::string_view id) -> const IUpgradeTreeElement& {
+        const auto elements = gun.GetTreeElements();
+        return **std::find_if(elements.begin(), elements.end(), [id](const IUpgradeTreeElement* e) { return e->GetId() == id; });
+    };
+    record.SetResearchPoints(1000, false);
+
+    EXPECT_TRUE(record.IsUpgradeOffered(gun, element("gun_1")));
+    EXPECT_TRUE(record.IsUpgradeOffered(gun, element("gun_2")));
+    EXPECT_FALSE(record.IsUpgradeOffered(gun, element("gun_3")));
+    EXPECT_FALSE(record.BuyUpgrade(gun, element("gun_3")));
+    int spent = 0;
+    for (const std::string_view id : {"gun_2", "gun_3"}) {
+        EXPECT_TRUE(record.BuyUpgrade(gun, element(id))) << id;
+        spent += element(id).GetPrice();
+    }
+    // One parent opened and one closed: not yet.
+    EXPECT_FALSE(record.IsUpgradeOffered(gun, element("GUN_UP_firerate")));
+    EXPECT_FALSE(record.BuyUpgrade(gun, element("GUN_UP_firerate")));
+    EXPECT_EQ(record.GetResearchPointsBalance(), 1000 - spent);
+    EXPECT_EQ(record.GetUpgradeState(gun, "GUN_UP_firerate"), UpgradeState::Closed);
+
+    for (const std::string_view id : {"GUN_UP_range", "GUN_UP_firerate"}) {
+        EXPECT_TRUE(record.BuyUpgrade(gun, element(id))) << id;
+        spent += element(id).GetPrice();
+    }
+    EXPECT_EQ(record.GetResearchPointsBalance(), 1000 - spent);
 }
 
 TEST_F(CampaignProgressTest, ResetUpgradesRefundsWhatTheResultsEarnedAndSavesBoth)

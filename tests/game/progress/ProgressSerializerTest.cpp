@@ -224,3 +224,15 @@ TEST(ProgressSerializer, RejectsValuesOfTheWrongKindWithTheirLocation)
         EXPECT_TRUE(read.Error.starts_with(bad.Location + ": ")) << read.Error;
     }
 }
+
+TEST(ProgressSerializer, RefusesADocumentNestedBeyondReasonWithWhereItGoesTooDeep)
+{
+    const auto read = ProgressSerializer::Read(R"({"Id": "Slot_1", "IntPrefs": {"Deep": )" + std::string(1000000, '[') +
+                                               std::string(1000000, ']') + "}}");
+    EXPECT_EQ(read.Progress, nullptr);
+    std::string pointer = "/IntPrefs/Deep";
+    for (int level = 2; level < 64; ++level) {
+        pointer += "/0";
+    }
+    EXPECT_EQ(read.Error, "nesting deeper than 64 levels at " + pointer);
+}

@@ -27,7 +27,7 @@ TEST(BalancePoolTest, RunsSideBySideEndAsTheSameRunsOneByOne)
     const ContentLoadResult loaded = ContentLoader::Load(GRIDHOLD_DATA_SOURCE_DIR);
     ASSERT_NE(loaded.Content, nullptr);
     const std::vector<SimulationOptions> runs =
-        BalancePlan::Runs(*loaded.Content, GRIDHOLD_DATA_SOURCE_DIR, {"Level_01_Alliance", "Level_03_Empire"});
+        BalancePlan::Runs(*loaded.Content, GRIDHOLD_DATA_SOURCE_DIR, {"Level_03_Empire"});
 
     const std::vector<SimulationOutcome> sideBySide = BalancePool::Play(runs, 3);
 

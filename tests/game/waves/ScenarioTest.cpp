@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace gridhold;
 using engine::LogLevel;
 using test::TestScenes;
@@ -154,13 +156,20 @@ TEST_F(ScenarioTest, EveryWaveCompletesInTurnAndTheScenarioFinishesOnce)
     EXPECT_TRUE(Wave(2).IsFinished());
 }
 
-TEST_F(ScenarioTest, PoolsAndRegistryAreSizedByTheLargestWave)
+// The registry is sized by the largest wave, the pools by what a wave can have walking at once:
+// a long group sends its enemies one by one, and the first are gone before the last leave.
+TEST_F(ScenarioTest, PoolsAreSizedByWhatAWaveCanHaveWalkingAndTheRegistryByTheLargestWave)
 {
-    Start({TestScenes::Wave(3.0f, {Group("trooper", 5), Group("car", 3)}), TestScenes::Wave(3.0f, {Group("trooper", 12)})});
+    Start({TestScenes::Wave(3.0f, {Group("trooper", 5), Group("car", 3)}),
+           TestScenes::Wave(3.0f, {Group("trooper", 12, 0.0f), Group("trooper", 1000, 0.5f)})});
     const Scenario& scenario = harness.GetScenario();
-    EXPECT_EQ(scenario.EnemyWaveMaxCount(E("trooper")), 12);
-    EXPECT_EQ(scenario.EnemyWaveMaxCount(E("car")), Scenario::MinimumEnemyPoolSize);
-    EXPECT_EQ(scenario.EnemyCountLimit(), 12);
+    const double crossing = harness.GetPath("Main").Length() / E("trooper").Controller().DefaultSpeed;
+    const int walking = static_cast<int>(std::floor(crossing / 0.5)) + 1;
+    ASSERT_LT(walking, 100);
+    // A group without a pause sends one enemy per fixed step.
+    EXPECT_EQ(scenario.EnemyWaveMaxAlive(E("trooper")), 12 + walking);
+    EXPECT_EQ(scenario.EnemyWaveMaxAlive(E("car")), Scenario::MinimumEnemyPoolSize);
+    EXPECT_EQ(scenario.EnemyCountLimit(), 1012);
     EXPECT_FALSE(scenario.HasPlanes());
     EXPECT_EQ(scenario.PlaneWaveIndex(), -1);
     EXPECT_TRUE(scenario.IsValid());
@@ -300,7 +309,7 @@ TEST_F(ScenarioTest, AWaveRunsItsSceneOperationsAtItsStartAndItsBriefingAfterIts
     scene.MapObjects.push_back(depot);
     scene.Objectives.push_back({ObjectiveKind::ObjectsToDestroy, {"Depot"}});
     EnemyWaveData wave = TestScenes::Wave(0.51f, {Group("trooper", 1)});
-    wave.OnStartCustomEvents = {std::string(LevelScene::ShowObjectiveTipsEvent)};
+    wave.OnStartCustomEvents = {WaveStartOperation::ShowObjectiveTips};
     wave.HasBriefing = true;
     wave.BriefingDelay = 1.0f;
     wave.BriefingLocalizationKey = "BRIEFING_DESTROY_DEPOT";

@@ -1,0 +1,96 @@
+#include "engine/ui/UiInspector.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiPointerHandler.h"
+#include "engine/ui/UiText.h"
+
+namespace gridhold::engine {
+namespace {
+
+std::string PathOf(const SceneObject& object)
+{
+    std::string path = object.GetName();
+    for (const SceneObject* parent = object.GetParent(); parent != nullptr; parent = parent->GetParent()) {
+        path = parent->GetName() + "/" + path;
+    }
+    return path;
+}
+
+bool Overlaps(const Rect& a, const Rect& b)
+{
+    return a.width > 0.0f && a.height > 0.0f && a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax()
+        && b.YMin() < a.YMax();
+}
+
+} // namespace
+
+UiInspector& UiInspector::Instance(Engine& engine)
+{
+    Scene& persistent = engine.GetScenes().GetPersistentScene();
+    if (UiInspector* existing = persistent.FindComponent<UiInspector>(true)) {
+        return *existing;
+    }
+    return persistent.CreateObject("UiInspector").AddComponent<UiInspector>();
+}
+
+void UiInspector::OnCreate()
+{
+    Scene& persistent = GetEngine().GetScenes().GetPersistentScene();
+    if (UiInspector* existing = persistent.FindComponent<UiInspector>(true); existing != nullptr && existing != this) {
+        GetSceneObject().Destroy();
+    }
+}
+
+void UiInspector::Snapshot(std::vector<UiInspectorEntry>& entries)
+{
+    entries.clear();
+    Collecting.Raise(entries);
+    std::vector<UiCanvas*> canvases;
+    UiCanvas::CollectCanvases(GetEngine(), canvases);
+    for (UiCanvas* canvas : canvases) {
+        canvas->RefreshLayout();
+        AddCanvas(*canvas, entries);
+    }
+}
+
+void UiInspector::AddCanvas(UiCanvas& canvas, std::vector<UiInspectorEntry>& entries)
+{
+    const ScreenMetrics& screen = canvas.GetScreen();
+    const Rect screenRect {0.0f, 0.0f, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
+    for (const UiCanvas::Element& element : canvas.GetElements()) {
+        const Rect& rect = element.Rect->GetScreenRect();
+        if (!Overlaps(rect, screenRect)) {
+            continue;
+        }
+        UiInspectorEntry entry;
+        const auto* text = dynamic_cast<const UiText*>(element.Graphic);
+        if (element.OwnHandler) {
+            entry.Kind = element.Handler->InspectorKind();
+            if (text == nullptr) {
+                text = element.Rect->GetSceneObject().GetComponentInChildren<UiText>();
+            }
+            entry.Interactable = element.Interactable && element.BlocksRaycasts && element.Handler->IsInteractable();
+        } else if (text != nullptr) {
+            entry.Kind = "Text";
+        } else if (dynamic_cast<const UiImage*>(element.Graphic) != nullptr) {
+            entry.Kind = "Image";
+        } else {
+            continue;
+        }
+        const float graphicAlpha = element.Graphic != nullptr ? element.Graphic->GetAlpha() : 1.0f;
+        entry.Visible = element.Alpha * graphicAlpha > 0.0f;
+        if (!entry.Visible && !entry.Interactable) {
+            continue;
+        }
+        entry.Path = PathOf(element.Rect->GetSceneObject());
+        entry.Text = text != nullptr ? text->GetText() : std::string();
+        entry.ScreenRect = rect;
+        entries.push_back(std::move(entry));
+    }
+}
+
+} // namespace gridhold::engine

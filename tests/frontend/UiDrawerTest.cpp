@@ -1,0 +1,162 @@
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "frontend/GameWindow.h"
+#include "frontend/SdlSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace gridhold::frontend {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+constexpr Color Red {1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color Blue {0.0f, 0.0f, 1.0f, 1.0f};
+
+// Draws interface trees over a red battlefield in a hidden 320 x 180 window: the canvas is the
+// 1920 x 1080 reference at a sixth, so six canvas units make a pixel.
+class UiDrawerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        std::string error;
+        sdl = SdlSystem::Start(SdlSystem::Display::Offscreen, error);
+        ASSERT_NE(sdl, nullptr) << error;
+    }
+    static void TearDownTestSuite() { sdl.reset(); }
+
+    void SetUp() override
+    {
+        WindowSettings settings;
+        settings.Width = 320;
+        settings.Height = 180;
+        settings.Hidden = true;
+        settings.ArtFolder.clear();
+        std::string error;
+        window = GameWindow::Open(settings, error);
+        ASSERT_NE(window, nullptr) << error;
+        window->Attach(engine);
+        engine::Scene& root = engine.GetScenes().GetPersistentScene();
+        root.CreateObject("Camera").AddComponent<engine::Camera>().SetOrthographicSize(2.0f);
+        engine::SceneObject& ground = root.CreateObject("Ground");
+        ground.GetNode().SetLocalScale({20.0f, 20.0f, 1.0f});
+        auto& sprite = ground.AddComponent<engine::SpriteRenderer>();
+        sprite.SetSprite("square");
+        sprite.SetColor(Red);
+        canvas = &root.CreateObject("Hud").AddComponent<engine::UiCanvas>();
+        engine.Tick(0.02);
+    }
+
+    // A plain blue image of `size` pixels with its lower-left corner `at` pixels from the
+    // picture's lower-left corner.
+    engine::UiImage& AddImage(engine::RectTransform& parent, Vector2 at, Vector2 size)
+    {
+        engine::RectTransform& rect = parent.CreateChild("Image");
+        rect.Place({0.0f, 0.0f}, size * 6.0f, at * 6.0f);
+        auto& image = rect.GetSceneObject().AddComponent<engine::UiImage>();
+        image.SetColor(Blue);
+        return image;
+    }
+
+    // The pixel `x` right of and `y` above the picture's lower-left corner.
+    FrameImage::Pixel At(const FrameImage& frame, int x, int y) const { return frame.At(x, 179 - y); }
+
+    static std::unique_ptr<SdlSystem> sdl;
+    engine::Engine engine;
+    std::unique_ptr<GameWindow> window;
+    engine::UiCanvas* canvas = nullptr;
+};
+
+std::unique_ptr<SdlSystem> UiDrawerTest::sdl;
+
+TEST_F(UiDrawerTest, ImagesAreDrawnOverTheBattlefieldWhereTheLayoutPutsThem)
+{
+    AddImage(*canvas, {10.0f, 10.0f}, {40.0f, 20.0f});
+    const FrameImage frame = window->Capture(engine);
+    EXPECT_EQ(At(frame, 12, 12).b, 255);
+    EXPECT_EQ(At(frame, 48, 28).b, 255);
+    EXPECT_EQ(At(frame, 52, 12).r, 255);
+    EXPECT_EQ(At(frame, 12, 32).r, 255);
+}
+
+TEST_F(UiDrawerTest, FilledImagesShowTheirShareFromTheirOrigin)
+{
+    engine::UiImage& bar = AddImage(*canvas, {0.0f, 0.0f}, {100.0f, 20.0f});
+    bar.SetFilled(engine::UiImage::FillMethod::Horizontal, engine::UiImage::FillOrigin::Right);
+    bar.SetFillAmount(0.25f);
+    engine::UiImage& column = AddImage(*canvas, {200.0f, 0.0f}, {20.0f, 100.0f});
+    column.SetFilled(engine::UiImage::FillMethod::Vertical, engine::UiImage::FillOrigin::Bottom);
+    column.SetFillAmount(0.5f);
+    // A dial a quarter full, sweeping clockwise from the top: the upper right quarter.
+    engine::UiImage& dial = AddImage(*canvas, {100.0f, 100.0f}, {60.0f, 60.0f});
+    dial.SetFilled(engine::UiImage::FillMethod::Radial360, engine::UiImage::FillOrigin::Top, true);
+    dial.SetFillAmount(0.25f);
+    const FrameImage frame = window->Capture(engine);
+    EXPECT_EQ(At(frame, 90, 10).b, 255);
+    EXPECT_EQ(At(frame, 60, 10).r, 255);
+    EXPECT_EQ(At(frame, 210, 20).b, 255);
+    EXPECT_EQ(At(frame, 210, 80).r, 255);
+    EXPECT_EQ(At(frame, 145, 145).b, 255);
+    EXPECT_EQ(At(frame, 115, 145).r, 255);
+    EXPECT_EQ(At(frame, 145, 115).r, 255);
+    EXPECT_EQ(At(frame, 115, 115).r, 255);
+}
+
+TEST_F(UiDrawerTest, AlphaGroupsFadeEverythingBelowThem)
+{
+    engine::RectTransform& panel = canvas->CreateChild("Panel");
+    panel.Stretch();
+    auto& group = panel.GetSceneObject().AddComponent<engine::CanvasGroup>();
+    AddImage(panel, {10.0f, 10.0f}, {40.0f, 40.0f});
+    group.SetAlpha(0.0f);
+    EXPECT_EQ(At(window->Capture(engine), 30, 30).b, 0);
+    group.SetAlpha(0.5f);
+    const FrameImage::Pixel half = At(window->Capture(engine), 30, 30);
+    EXPECT_NEAR(half.b, 128, 2);
+    EXPECT_NEAR(half.r, 127, 2);
+}
+
+TEST_F(UiDrawerTest, SlicedSpritesCoverTheirWholeRectangle)
+{
+    engine::UiImage& panel = AddImage(*canvas, {20.0f, 20.0f}, {200.0f, 60.0f});
+    panel.SetSprite("square");
+    panel.SetSliced({0.3f, 0.3f, 0.3f, 0.3f});
+    const FrameImage frame = window->Capture(engine);
+    for (const auto& [x, y] : {std::pair {22, 22}, std::pair {120, 50}, std::pair {218, 78}, std::pair {22, 78}}) {
+        EXPECT_EQ(At(frame, x, y).b, 255) << x << "," << y;
+    }
+    EXPECT_EQ(At(frame, 222, 50).r, 255);
+}
+
+TEST_F(UiDrawerTest, TextsAreDrawnWithTheirOutline)
+{
+    engine::RectTransform& rect = canvas->CreateChild("Label");
+    rect.Place({0.0f, 0.0f}, {1920.0f, 1080.0f});
+    auto& text = rect.GetSceneObject().AddComponent<engine::UiText>();
+    text.SetText("WWWW");
+    text.SetFontSize(300.0f);
+    text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    text.SetOutline({0.0f, 1.0f, 0.0f, 1.0f}, 20.0f);
+    const FrameImage frame = window->Capture(engine);
+    int white = 0;
+    int green = 0;
+    for (int y = 0; y < frame.Height; ++y) {
+        for (int x = 0; x < frame.Width; ++x) {
+            const FrameImage::Pixel pixel = frame.At(x, y);
+            white += pixel.r > 240 && pixel.g > 240 && pixel.b > 240 ? 1 : 0;
+            green += pixel.r < 20 && pixel.g > 240 && pixel.b < 20 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 100);
+    EXPECT_GT(green, 100);
+}
+
+} // namespace
+} // namespace gridhold::frontend
