@@ -52,16 +52,16 @@ void GameplayHud::OnCreate()
 
     engine::RectTransform& stats = safe.CreateChild("Stats");
     stats.SetPivot({0.0f, 1.0f});
-    stats.Place({0.0f, 1.0f}, {800.0f, BarHeight}, {Margin, -Margin});
+    stats.Place({0.0f, 1.0f}, {900.0f, BarHeight}, {Margin, -Margin});
     auto& backdrop = stats.GetSceneObject().AddComponent<engine::UiImage>();
     backdrop.SetColor(PanelColor);
     // The bar shows; taps on it still reach the map beneath.
     backdrop.SetRaycastTarget(false);
     _lifeLabel = &AddStat(stats, "Lives", "booster_lifes", 10.0f, 150.0f);
-    _moneyLabel = &AddStat(stats, "Money", "booster_money", 270.0f, 190.0f);
+    _moneyLabel = &AddStat(stats, "Money", "booster_money", 260.0f, 200.0f);
     engine::RectTransform& wave = stats.CreateChild("Wave");
     wave.SetPivot({0.0f, 0.5f});
-    wave.Place({0.0f, 0.5f}, {310.0f, BarHeight}, {480.0f, 0.0f});
+    wave.Place({0.0f, 0.5f}, {330.0f, BarHeight}, {570.0f, 0.0f});
     _waveLabel = &AddLabel(wave, StatFontSize, TextColor);
     _waveLabel->SetAlignment(engine::UiText::HorizontalAlignment::Left);
 
