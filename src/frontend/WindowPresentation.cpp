@@ -5,6 +5,8 @@
 #include "frontend/DesktopInputHandler.h"
 #include "frontend/MarkedControls.h"
 #include "game/input/SelectorsBuilder.h"
+#include "game/input/BattlefieldInspectorFeed.h"
+#include "game/ui/GameplayHud.h"
 #include "game/ui/GameplayReferences.h"
 #include "game/ui/HeadlessHud.h"
 
@@ -15,7 +17,10 @@ void WindowPresentation::Build(engine::Scene& scene, GameplayReferences& referen
     _headless.Build(scene, references);
     _selectors = &SelectorsBuilder::Build(scene.CreateObject("Selectors"));
     references.Controls = &scene.CreateObject("MarkedControls").AddComponent<MarkedControls>(*references.Controls, *_selectors);
-    references.Input = &_headless.Hud().GetHudObject().AddComponent<DesktopInputHandler>();
+    _hud = &scene.CreateObject("GameplayHud").AddComponent<GameplayHud>(*_texts, _headless.Hud());
+    references.Hud = _hud;
+    references.Input = &_hud->GetHudObject().AddComponent<DesktopInputHandler>();
+    scene.CreateObject("BattlefieldInspectorFeed").AddComponent<BattlefieldInspectorFeed>(*references.Camera);
 }
 
 } // namespace gridhold::frontend

@@ -4,26 +4,37 @@
 #include "game/ui/IGameplayPresentation.h"
 
 namespace gridhold {
+class GameplayHud;
 class SelectorManager;
+}
+
+namespace gridhold::engine {
+class Localization;
 }
 
 namespace gridhold::frontend {
 
-// What shows a level in the window until its interface exists: the headless pieces keep the HUD
-// and the menus (a bot presses them as it does headless), the battlefield shows the markers of
+// What shows a level in the window: the drawn HUD (its ability and booster buttons are the
+// headless HUD's for now, which a bot presses as it does headless), the headless menus, the
+// markers of
 // the open cloud and of the marked target, and the battlefield takes the desktop's input (the
 // mouse as a finger, keys and the wheel).
 class WindowPresentation final : public IGameplayPresentation {
 public:
+    // The texts the HUD shows; set before the first build.
+    void SetTexts(const engine::Localization& texts) { _texts = &texts; }
     void Build(engine::Scene& scene, GameplayReferences& references) override;
 
     HeadlessPresentation& Headless() { return _headless; }
     // The last built scene's markers.
     SelectorManager& Selectors() const { return *_selectors; }
+    GameplayHud& Hud() const { return *_hud; }
 
 private:
     HeadlessPresentation _headless;
+    const engine::Localization* _texts = nullptr;
     SelectorManager* _selectors = nullptr;
+    GameplayHud* _hud = nullptr;
 };
 
 } // namespace gridhold::frontend

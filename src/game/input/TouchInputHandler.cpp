@@ -40,6 +40,10 @@ void TouchInputHandler::OnUpdate()
     }
     const engine::Input& input = GetEngine().GetInput();
     const int touchCount = input.GetTouchCount();
+    // A touch that began on the interface stays the interface's until every finger is up.
+    if (touchCount > 0 && IsAnyPointerOnInterface()) {
+        _isMenuPressed = true;
+    }
     if (touchCount == 0) {
         EndTouch();
     } else if (!_isMenuPressed) {
