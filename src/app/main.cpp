@@ -5,10 +5,13 @@
 #include "game/sim/BalanceCommand.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationCommand.h"
+#include "game/sim/SimulationOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -22,8 +25,14 @@ int main(int argc, char** argv)
 
     // The window: `gridhold --level ID` plays a level; `watch` shows a bot playing it; `shot`
     // plays it without a screen and writes a picture.
+    // Numbers are taken as text and read by the commands, which refuse what is out of range.
+    const gridhold::SimulationOptions runDefaults;
+    const struct {
+        std::string Seed;
+        std::string MaxSeconds;
+    } defaults {std::to_string(runDefaults.Seed), fmt::format("{}", runDefaults.MaxSeconds)};
     gridhold::frontend::WindowArguments window;
-    auto addLevelOptions = [&window](CLI::App& command, bool levelRequired) {
+    auto addLevelOptions = [&window, &defaults](CLI::App& command, bool levelRequired) {
         CLI::Option* level = command.add_option("--level", window.Level, "Level id, for example Level_01_Alliance");
         if (levelRequired) {
             level->required();
@@ -31,7 +40,7 @@ int main(int argc, char** argv)
         command.add_option("--mode", window.Mode, "Level mode: Normal, Heroic or Iron")->capture_default_str();
         command.add_option("--difficulty", window.Difficulty, "Easy, Normal, Hard or Hardcore")->capture_default_str();
         command.add_option("--size", window.Size, "Window size in pixels, WIDTHxHEIGHT")->capture_default_str();
-        command.add_option("--seed", window.Seed, "Seed of the run's randomness")->capture_default_str();
+        command.add_option("--seed", window.Seed, "Seed of the run's randomness")->type_name("N")->default_str(defaults.Seed);
         command.add_option("--content", window.ContentDir, "The game's data folder")->capture_default_str();
         command.add_option("--data-dir", window.DataDir, "Folder of the progress and preferences");
         command.add_option("--font", window.Font, "A TrueType font for the game's texts");
@@ -46,9 +55,10 @@ int main(int argc, char** argv)
     CLI::App* shot = app.add_subcommand("shot", "Play a level without a screen and write its picture as a PNG");
     addLevelOptions(*shot, true);
     shot->add_option("--bot", window.Bot, "Who plays: " + gridhold::Simulation::KnownBots() + " (nobody when absent)");
-    shot->add_option("--seconds", window.Seconds, "Game seconds to play before the picture")->required();
+    shot->add_option("--seconds", window.Seconds, "Game seconds to play before the picture")->type_name("SECONDS")->required();
     shot->add_option("--out", window.Out, "The PNG file to write")->required();
-    shot->add_option("--min-colours", window.MinColours, "Fail when the picture has fewer colours (a blank picture)");
+    shot->add_option("--min-colours", window.MinColours, "Fail when the picture has fewer colours (a blank picture)")
+        ->type_name("N");
 
     gridhold::SimulationArguments simulation;
     CLI::App* sim = app.add_subcommand("sim", "Play a level headless as fast as possible and print its result as JSON");
@@ -57,18 +67,19 @@ int main(int argc, char** argv)
     sim->add_option("--difficulty", simulation.Difficulty, "Easy, Normal, Hard or Hardcore")->capture_default_str();
     sim->add_option("--campaign-mode", simulation.CampaignMode, "Normal or Hardcore")->capture_default_str();
     sim->add_option("--bot", simulation.Bot, "Who plays: none")->capture_default_str();
-    sim->add_option("--seed", simulation.Seed, "Seed of the run's randomness")->capture_default_str();
+    sim->add_option("--seed", simulation.Seed, "Seed of the run's randomness")->type_name("N")->default_str(defaults.Seed);
     sim->add_option("--data-dir", simulation.DataDir, "Folder of the progress (default: a fresh temporary folder)");
     sim->add_option("--content", simulation.ContentDir, "The game's data folder")->capture_default_str();
     sim->add_option("--max-seconds", simulation.MaxSeconds, "Game seconds before the run ends in a time-out")
-        ->capture_default_str();
+        ->type_name("SECONDS")
+        ->default_str(defaults.MaxSeconds);
     sim->add_flag("--events", simulation.Events, "Also print one JSON line per game event");
 
     gridhold::BalanceArguments balancing;
-    balancing.Jobs = gridhold::BalanceCommand::DefaultJobs();
     CLI::App* balance = app.add_subcommand(
         "balance", "Play every campaign level, mode and difficulty with each bot, on several threads, and print a table");
-    balance->add_option("--jobs", balancing.Jobs, "Runs played at once (default: one per processor core)");
+    balance->add_option("--jobs", balancing.Jobs, "Runs played at once (default: one per processor core)")
+        ->type_name("N");
     balance->add_option("--csv", balancing.CsvFile, "Write the rows as CSV to this file instead of the table");
     balance->add_option("--content", balancing.ContentDir, "The game's data folder")->capture_default_str();
     balance->add_option("--level", balancing.Levels, "Only this level (repeatable)")->allow_extra_args(false);

@@ -80,6 +80,7 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
 
     stage->_app = std::make_unique<AppServices>(content, choice.DataFolder);
     stage->_app->Progress();
+    stage->_presentation.SetTexts(stage->_app->Texts());
     auto context = std::make_shared<CampaignGameContext>(campaign);
     context->SetLevel(level);
     context->SetLevelMode(choice.Mode);

@@ -25,10 +25,10 @@ MarkedControls::MarkedControls(IGameplayControls& inner, SelectorManager& select
     _forwarded += _inner->OnSellTower.Subscribe([this](TowerBaseController& tower, TileController& tile) { OnSellTower.Raise(tower, tile); });
 }
 
-void MarkedControls::Init(const std::vector<const Unit*>& defenseUnits, ILevelMoney& money, InputRouter& inputRouter,
+void MarkedControls::Init(const std::vector<const Unit*>& defenseUnits, ILevelStatus& level, InputRouter& inputRouter,
                           CampaignGameContext& context)
 {
-    _inner->Init(defenseUnits, money, inputRouter, context);
+    _inner->Init(defenseUnits, level, inputRouter, context);
 }
 
 bool MarkedControls::ShowPlaceTowerCloud(TileController& tile)

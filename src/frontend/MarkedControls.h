@@ -17,7 +17,7 @@ class MarkedControls final : public engine::Component, public IGameplayControls 
 public:
     MarkedControls(IGameplayControls& inner, SelectorManager& selectors);
 
-    void Init(const std::vector<const Unit*>& defenseUnits, ILevelMoney& money, InputRouter& inputRouter,
+    void Init(const std::vector<const Unit*>& defenseUnits, ILevelStatus& level, InputRouter& inputRouter,
               CampaignGameContext& context) override;
     bool ShowPlaceTowerCloud(TileController& tile) override;
     bool ShowTowerDetailsMenu(TileController& tile, TowerBaseController& tower) override;

@@ -797,6 +797,30 @@ void UpgradeArrow(Canvas& c)
     c.FillPolygon(arrow, Rgb(0x4cd964));
 }
 
+// The HUD's button icons, white on the button's colour.
+void PauseIcon(Canvas& c)
+{
+    c.FillRect({-0.3f, -0.35f}, {-0.08f, 0.35f}, Rgb(0xffffff));
+    c.FillRect({0.08f, -0.35f}, {0.3f, 0.35f}, Rgb(0xffffff));
+}
+
+void SpeedIcon(Canvas& c)
+{
+    for (const float left : {-0.4f, 0.0f}) {
+        const std::array<engine::Vector2, 3> arrow {{{left, -0.32f}, {left, 0.32f}, {left + 0.38f, 0.0f}}};
+        c.FillPolygon(arrow, Rgb(0xffffff));
+    }
+}
+
+void SettingsIcon(Canvas& c)
+{
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        c.FillTurnedRect({0.0f, 0.0f}, {0.84f, 0.16f}, 22.5f * static_cast<float>(tooth), Rgb(0xffffff));
+    }
+    c.FillCircle({0.0f, 0.0f}, 0.3f, Rgb(0xffffff));
+    c.FillCircle({0.0f, 0.0f}, 0.13f, Rgb(0x1f2838));
+}
+
 const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
 {
     static const std::map<std::string, SpriteDrawing, std::less<>> drawings {
@@ -884,6 +908,9 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         {"particle_spark", Drawing({0.2f, 1.0f}, Spark)},
         {"ui_upgrade", Drawing({1.0f, 1.0f}, UpgradeArrow)},
         {"ui_sell", Drawing({0.7f, 0.7f}, Coin)},
+        {"ui_pause", Drawing({1.0f, 1.0f}, PauseIcon)},
+        {"ui_speed", Drawing({1.0f, 1.0f}, SpeedIcon)},
+        {"ui_settings", Drawing({1.0f, 1.0f}, SettingsIcon)},
     };
     return drawings;
 }

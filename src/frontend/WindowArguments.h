@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 namespace gridhold::frontend {
@@ -16,7 +15,8 @@ struct WindowArguments {
     std::string Speed = "1";
     std::string Size = "1280x720";
     bool Fullscreen = false;
-    std::uint64_t Seed = 1;
+    // Numbers are kept as typed and read by the command; empty for the default (seed 1).
+    std::string Seed;
     std::string ContentDir = "data";
     // Where progress and preferences live; the platform's folder when empty (a fresh temporary
     // folder when a bot plays, so it never touches the player's save).
@@ -26,10 +26,11 @@ struct WindowArguments {
     // Where the interface inspector writes what is on screen (nothing when empty).
     std::string UiTree;
     // Screenshots: the game seconds to play and the PNG to write.
-    double Seconds = 5.0;
+    std::string Seconds;
     std::string Out;
-    // A picture with fewer different colours than this counts as blank and fails the command.
-    int MinColours = 0;
+    // A picture with fewer different colours than this counts as blank and fails the command
+    // (none when empty).
+    std::string MinColours;
 };
 
 } // namespace gridhold::frontend

@@ -10,12 +10,17 @@
 #include "frontend/WindowSession.h"
 #include "game/app/AppServices.h"
 #include "game/progress/ProgressManager.h"
+#include "game/sim/OptionNumber.h"
 #include "game/sim/Simulation.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
+#include <limits>
 #include <ostream>
+#include <string_view>
+#include <system_error>
 
 namespace gridhold::frontend {
 namespace {
@@ -35,13 +40,27 @@ struct Setup {
     std::unique_ptr<UiTreeWriter> UiTree;
 };
 
-bool ParseSize(const std::string& text, int& width, int& height)
+// Wide enough for any display, small enough that a typo cannot ask for gigabytes.
+constexpr int SmallestSide = 64;
+constexpr int WidestWindow = 7680;
+constexpr int TallestWindow = 4320;
+// A day of game time: far beyond any level, and few enough frames to count.
+constexpr double LongestShotSeconds = 24.0 * 3600.0;
+// Every colour an RGB picture can hold.
+constexpr int MostColours = 1 << 24;
+
+bool ParseSide(std::string_view text, int largest, int& side)
 {
-    char separator = 0;
-    char rest = 0;
-    // Wide enough for any display, small enough that a typo cannot ask for gigabytes.
-    return std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) == 3 && (separator == 'x' || separator == 'X')
-        && width >= 64 && height >= 64 && width <= 7680 && height <= 4320;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, side);
+    return error == std::errc {} && stop == end && side >= SmallestSide && side <= largest;
+}
+
+bool ParseSize(std::string_view text, int& width, int& height)
+{
+    const std::size_t separator = text.find_first_of("xX");
+    return separator != std::string_view::npos && ParseSide(text.substr(0, separator), WidestWindow, width)
+        && ParseSide(text.substr(separator + 1), TallestWindow, height);
 }
 
 // False, with the reason on `err`, for arguments the commands cannot use.
@@ -62,8 +81,17 @@ bool Parse(const WindowArguments& arguments, Setup& setup, std::ostream& err)
         return false;
     }
     if (!ParseSize(arguments.Size, setup.Session.Window.Width, setup.Session.Window.Height)) {
-        err << "Bad window size " << arguments.Size << ": use WIDTHxHEIGHT, for example 1280x720.\n";
+        err << "Bad window size " << arguments.Size << ": use WIDTHxHEIGHT from " << SmallestSide << 'x' << SmallestSide
+            << " to " << WidestWindow << 'x' << TallestWindow << ", for example 1280x720.\n";
         return false;
+    }
+    if (!arguments.Seed.empty()) {
+        if (const std::string refused = OptionNumber::Read("--seed", arguments.Seed, 0,
+                                                           std::numeric_limits<std::uint64_t>::max(), setup.Session.Seed);
+            !refused.empty()) {
+            err << refused << '\n';
+            return false;
+        }
     }
     if (arguments.Speed == "2") {
         setup.Pace = Speed::Double;
@@ -87,7 +115,6 @@ bool Parse(const WindowArguments& arguments, Setup& setup, std::ostream& err)
     setup.Session.Window.FontFile = arguments.Font;
     setup.Session.Window.Title = "Gridhold: " + arguments.Level;
     setup.Session.AudioFolder = std::filesystem::path(arguments.ContentDir) / "audio";
-    setup.Session.Seed = arguments.Seed;
     if (!arguments.DataDir.empty()) {
         setup.Session.DataFolder = arguments.DataDir;
     }
@@ -152,10 +179,12 @@ int Open(const WindowArguments& arguments, Setup& setup, std::ostream& err, std:
         return WindowCommand::BadArguments;
     }
     std::string error;
-    session = WindowSession::Open(setup.Session, error);
+    WindowSession::Failure failure {};
+    session = WindowSession::Open(setup.Session, error, failure);
     if (!session) {
         err << error << "\n";
-        return WindowCommand::NoDisplay;
+        return failure == WindowSession::Failure::UnusableDataFolder ? WindowCommand::UnusableDataFolder
+                                                                     : WindowCommand::NoDisplay;
     }
     setup.Choice.DataFolder = session->GetDataFolder();
     stage = LevelStage::Build(session->GetEngine(), setup.Choice, session->GetWindow().GetInput(), error);
@@ -195,8 +224,14 @@ int WindowCommand::Watch(const WindowArguments& arguments, std::ostream& err)
 
 int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    if (!(arguments.Seconds >= 0.0) || arguments.Seconds > 24.0 * 3600.0) {
-        err << "Bad number of seconds " << arguments.Seconds << ": use 0 or more.\n";
+    double seconds = 0.0;
+    int minColours = 0;
+    std::string refused = OptionNumber::Read("--seconds", arguments.Seconds, 0.0, LongestShotSeconds, seconds);
+    if (refused.empty() && !arguments.MinColours.empty()) {
+        refused = OptionNumber::Read("--min-colours", arguments.MinColours, 0, MostColours, minColours);
+    }
+    if (!refused.empty()) {
+        err << refused << '\n';
         return BadArguments;
     }
     Setup setup;
@@ -212,7 +247,7 @@ int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std
     }
     engine::Engine& engine = session->GetEngine();
     GameWindow& window = session->GetWindow();
-    const auto frames = static_cast<long long>(std::ceil(arguments.Seconds / ShotFrameSeconds - 1e-9));
+    const auto frames = static_cast<long long>(std::ceil(seconds / ShotFrameSeconds - 1e-9));
     // Frames are played, not drawn: only the last one is, with the particles of the ones before.
     for (long long frame = 0; frame < frames; ++frame) {
         stage->BeforeFrame();
@@ -232,8 +267,8 @@ int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std
         return WriteFailed;
     }
     out << arguments.Out << "\n";
-    if (const int colours = image.CountColours(arguments.MinColours); colours < arguments.MinColours) {
-        err << "The picture is blank: it has " << colours << " colours, fewer than " << arguments.MinColours << ".\n";
+    if (const int colours = image.CountColours(minColours); colours < minColours) {
+        err << "The picture is blank: it has " << colours << " colours, fewer than " << minColours << ".\n";
         return BlankPicture;
     }
     return 0;

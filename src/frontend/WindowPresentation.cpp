@@ -5,7 +5,9 @@
 #include "frontend/DesktopInputHandler.h"
 #include "frontend/MarkedControls.h"
 #include "game/input/SelectorsBuilder.h"
+#include "game/input/BattlefieldInspectorFeed.h"
 #include "game/ui/CloudControls.h"
+#include "game/ui/GameplayHud.h"
 #include "game/ui/GameplayReferences.h"
 #include "game/ui/HeadlessControls.h"
 #include "game/ui/HeadlessHud.h"
@@ -18,7 +20,10 @@ void WindowPresentation::Build(engine::Scene& scene, GameplayReferences& referen
     _selectors = &SelectorsBuilder::Build(scene.CreateObject("Selectors"));
     _clouds = &scene.CreateObject("Clouds").AddComponent<CloudControls>(_headless.Controls(), _selectors);
     references.Controls = &scene.CreateObject("MarkedControls").AddComponent<MarkedControls>(*_clouds, *_selectors);
-    references.Input = &_headless.Hud().GetHudObject().AddComponent<DesktopInputHandler>();
+    _hud = &scene.CreateObject("GameplayHud").AddComponent<GameplayHud>(*_texts, _headless.Hud());
+    references.Hud = _hud;
+    references.Input = &_hud->GetHudObject().AddComponent<DesktopInputHandler>();
+    scene.CreateObject("BattlefieldInspectorFeed").AddComponent<BattlefieldInspectorFeed>(*references.Camera);
 }
 
 } // namespace gridhold::frontend

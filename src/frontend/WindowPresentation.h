@@ -5,28 +5,38 @@
 
 namespace gridhold {
 class CloudControls;
+class GameplayHud;
 class SelectorManager;
+}
+
+namespace gridhold::engine {
+class Localization;
 }
 
 namespace gridhold::frontend {
 
-// What shows a level in the window: the tower clouds are drawn and tapped (they keep the
-// headless controls' rules and choices, so a bot may still press those), the other headless
-// pieces keep the HUD and the menus, the battlefield shows the markers of the open cloud and of
-// the marked target, and the battlefield takes the desktop's input (the mouse as a finger, keys
-// and the wheel).
+// What shows a level in the window: the drawn HUD (its ability and booster buttons are the
+// headless HUD's for now, which a bot presses as it does headless), the drawn tower clouds (they
+// keep the headless controls' rules and choices, so a bot may still press those), the headless
+// menus, the markers of the open cloud and of the marked target, and the battlefield takes the
+// desktop's input (the mouse as a finger, keys and the wheel).
 class WindowPresentation final : public IGameplayPresentation {
 public:
+    // The texts the HUD shows; set before the first build.
+    void SetTexts(const engine::Localization& texts) { _texts = &texts; }
     void Build(engine::Scene& scene, GameplayReferences& references) override;
 
     HeadlessPresentation& Headless() { return _headless; }
-    // The last built scene's markers and clouds.
+    // The last built scene's markers, HUD and clouds.
     SelectorManager& Selectors() const { return *_selectors; }
+    GameplayHud& Hud() const { return *_hud; }
     CloudControls& Clouds() const { return *_clouds; }
 
 private:
     HeadlessPresentation _headless;
+    const engine::Localization* _texts = nullptr;
     SelectorManager* _selectors = nullptr;
+    GameplayHud* _hud = nullptr;
     CloudControls* _clouds = nullptr;
 };
 

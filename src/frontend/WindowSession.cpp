@@ -27,9 +27,14 @@ std::filesystem::path MakeTemporaryFolder()
 
 } // namespace
 
-std::unique_ptr<WindowSession> WindowSession::Open(const Settings& settings, std::string& error)
+std::unique_ptr<WindowSession> WindowSession::Open(const Settings& settings, std::string& error, Failure& failure)
 {
     std::unique_ptr<WindowSession> session(new WindowSession());
+    if (!session->UseDataFolder(settings, error)) {
+        failure = Failure::UnusableDataFolder;
+        return nullptr;
+    }
+    failure = Failure::NoDisplay;
     session->_sdl = SdlSystem::Start(settings.Display, error);
     if (!session->_sdl) {
         return nullptr;
@@ -44,9 +49,6 @@ std::unique_ptr<WindowSession> WindowSession::Open(const Settings& settings, std
         if (!session->_audio) {
             engine::Log::Warning("No audio device ({0}): the game plays silently.", audioError);
         }
-    }
-    if (!session->UseDataFolder(settings, error)) {
-        return nullptr;
     }
     session->_engine = std::make_unique<engine::Engine>(settings.Seed);
     session->_engine->SetPreferences(
@@ -63,6 +65,7 @@ bool WindowSession::UseDataFolder(const Settings& settings, std::string& error)
         folder = *settings.DataFolder;
     } else if (settings.UsePlayerFolder) {
         std::filesystem::path platformFolder;
+        // Needs no SDL_Init: it only reads the environment and makes the folder.
         if (char* path = SDL_GetPrefPath("gridhold", "gridhold")) {
             platformFolder = path;
             SDL_free(path);
@@ -72,10 +75,11 @@ bool WindowSession::UseDataFolder(const Settings& settings, std::string& error)
         _temporaryFolder = MakeTemporaryFolder();
         folder = _temporaryFolder;
     }
-    _dataFolder = engine::PersistentFolder::Prepare(folder);
+    std::string reason;
+    _dataFolder = engine::PersistentFolder::Prepare(folder, &reason);
     if (_dataFolder.empty()) {
         error = folder.empty() ? "No folder for the progress could be found or made."
-                               : "The data folder " + folder.string() + " cannot be used.";
+                               : "The data folder " + folder.string() + " cannot be used: " + reason + ".";
         return false;
     }
     return true;

@@ -30,8 +30,13 @@ public:
         std::uint64_t Seed = 1;
     };
 
-    // nullptr, with the reason in `error`, when no window can be made.
-    static std::unique_ptr<WindowSession> Open(const Settings& settings, std::string& error);
+    // Why a session could not be opened.
+    enum class Failure { NoDisplay, UnusableDataFolder };
+
+    // nullptr, with the reason in `error` and its kind in `failure`, when no session can be made.
+    // The data folder is checked first, so a folder that cannot be used is reported with or
+    // without a display.
+    static std::unique_ptr<WindowSession> Open(const Settings& settings, std::string& error, Failure& failure);
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -43,7 +48,8 @@ public:
 
 private:
     WindowSession() = default;
-    // False, with the reason in `error`, when the folder cannot be used.
+    // False, with the reason in `error`, when the folder cannot be used; never falls back to
+    // another folder.
     bool UseDataFolder(const Settings& settings, std::string& error);
 
     std::unique_ptr<SdlSystem> _sdl;

@@ -2,11 +2,14 @@
 #include "game/sim/SimulationCommand.h"
 #include "game/sim/SimulationOptions.h"
 
+#include "engine/storage/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -97,6 +100,13 @@ TEST(SimulationScenarioTest, TheTimeLimitEndsAnUnfinishedLevel)
     const SimulationResult result = Play(options);
     EXPECT_EQ(result.Result, "Timeout");
     EXPECT_EQ(result.SimSeconds, 10.0);
+
+    // A run that ends before its first step still reports what was asked.
+    options.MaxSeconds = 0.001;
+    options.Difficulty = DifficultyLevel::Hard;
+    const SimulationResult unstarted = Play(options);
+    EXPECT_EQ(unstarted.Steps, 0);
+    EXPECT_EQ(unstarted.Difficulty, "Hard");
 }
 
 TEST(SimulationScenarioTest, EventLinesComeBeforeTheResultAndAccountForIt)
@@ -130,35 +140,83 @@ TEST(SimulationScenarioTest, EventLinesComeBeforeTheResultAndAccountForIt)
 TEST(SimulationScenarioTest, BadArgumentsAndUnknownLevelsAreRefusedWithAReason)
 {
     struct Case {
-        SimulationArguments Arguments;
+        std::function<void(SimulationArguments&)> Spoil;
         int ExitCode;
         std::string Reason;
     };
-    SimulationArguments base;
-    base.Level = "Level_01_Alliance";
-    base.ContentDir = GRIDHOLD_DATA_SOURCE_DIR;
-    SimulationArguments badMode = base;
-    badMode.Mode = "Heroik";
-    SimulationArguments badBot = base;
-    badBot.Bot = "genius";
-    SimulationArguments badTime = base;
-    badTime.MaxSeconds = 0.0;
-    SimulationArguments unknownLevel = base;
-    unknownLevel.Level = "Level_99_Alliance";
-    SimulationArguments noContent = base;
-    noContent.ContentDir = "/nonexistent/gridhold-data";
-
-    for (const Case& refused : {Case {badMode, SimulationCommand::BadArguments, "--mode must be one of Normal, Heroic, Iron"},
-                                Case {badBot, SimulationCommand::BadArguments, "--bot must be one of none"},
-                                Case {badTime, SimulationCommand::BadArguments, "--max-seconds"},
-                                Case {unknownLevel, SimulationCommand::BrokenContent, "Level_99_Alliance"},
-                                Case {noContent, SimulationCommand::BrokenContent, "problem"}}) {
+    using Arguments = SimulationArguments;
+    const int bad = SimulationCommand::BadArguments;
+    const Case cases[] {
+        {[](Arguments& a) { a.Mode = "Heroik"; }, bad, "--mode must be one of Normal, Heroic, Iron"},
+        {[](Arguments& a) { a.Bot = "genius"; }, bad, "--bot must be one of none"},
+        {[](Arguments& a) { a.Seed = "-1"; }, bad, "--seed must be a whole number from 0 to 18446744073709551615, not '-1'."},
+        {[](Arguments& a) { a.Seed = "99999999999999999999"; }, bad, "not '99999999999999999999'"},
+        {[](Arguments& a) { a.Seed = "0x10"; }, bad, "not '0x10'"},
+        {[](Arguments& a) { a.Seed = "1.5"; }, bad, "not '1.5'"},
+        {[](Arguments& a) { a.MaxSeconds = "0"; }, bad, "--max-seconds must be a number from 0.02 to 1000000, not '0'."},
+        {[](Arguments& a) { a.MaxSeconds = "-5"; }, bad, "not '-5'"},
+        {[](Arguments& a) { a.MaxSeconds = "1e300"; }, bad, "not '1e300'"},
+        {[](Arguments& a) { a.MaxSeconds = "inf"; }, bad, "not 'inf'"},
+        {[](Arguments& a) { a.MaxSeconds = "nan"; }, bad, "not 'nan'"},
+        {[](Arguments& a) { a.MaxSeconds = "10s"; }, bad, "not '10s'"},
+        {[](Arguments& a) { a.Level = "Level_99_Alliance"; }, SimulationCommand::BrokenContent, "Level_99_Alliance"},
+        {[](Arguments& a) { a.ContentDir = "/nonexistent/gridhold-data"; }, SimulationCommand::BrokenContent, "problem"},
+    };
+    for (const Case& refused : cases) {
+        SimulationArguments arguments;
+        arguments.Level = "Level_01_Alliance";
+        arguments.ContentDir = GRIDHOLD_DATA_SOURCE_DIR;
+        refused.Spoil(arguments);
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(SimulationCommand::Run(refused.Arguments, out, err), refused.ExitCode);
+        EXPECT_EQ(SimulationCommand::Run(arguments, out, err), refused.ExitCode) << refused.Reason;
         EXPECT_NE(err.str().find(refused.Reason), std::string::npos) << err.str();
         EXPECT_TRUE(out.str().empty());
     }
+}
+
+// A data folder that cannot be used stops the run with the reason, and nothing lands in the
+// working folder instead.
+TEST(SimulationScenarioTest, AnUnusableDataFolderIsAnErrorNeverTheWorkingFolder)
+{
+    const engine::testing::ScratchFolder working;
+    engine::testing::ScratchFolder::WriteText(working / "afile", "not a folder");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(working.Path());
+    for (const std::string& folder : {(working / "afile").string(), (working / "afile" / "below").string(),
+                                     std::string("/proc/gridhold"), std::string("/dev/null"), std::string("/proc")}) {
+        SimulationArguments arguments;
+        arguments.Level = "Level_01_Alliance";
+        arguments.ContentDir = GRIDHOLD_DATA_SOURCE_DIR;
+        arguments.DataDir = folder;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(SimulationCommand::Run(arguments, out, err), SimulationCommand::BrokenContent) << folder;
+        EXPECT_NE(err.str().find("sim: the data folder " + folder + " cannot be used: "), std::string::npos) << err.str();
+        EXPECT_TRUE(out.str().empty());
+    }
+    std::filesystem::current_path(previous);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(working.Path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string> {"afile"});
+}
+
+TEST(SimulationScenarioTest, NumbersAtTheEndsOfTheirRangesAreTaken)
+{
+    SimulationArguments arguments;
+    arguments.Level = "Level_01_Alliance";
+    arguments.ContentDir = GRIDHOLD_DATA_SOURCE_DIR;
+    arguments.Difficulty = "Hard";
+    arguments.Seed = "18446744073709551615";
+    arguments.MaxSeconds = "0.02";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(SimulationCommand::Run(arguments, out, err), 0) << err.str();
+    const json result = json::parse(out.str());
+    EXPECT_EQ(result["steps"], 1);
+    EXPECT_EQ(result["difficulty"], "Hard");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace gridhold::engine {
 
@@ -14,9 +15,9 @@ public:
     // platform's per-application folder when the caller has one, $XDG_DATA_HOME/gridhold,
     // ~/.local/share/gridhold. Empty (with the error logged) when none is set.
     static std::filesystem::path Locate(const std::filesystem::path& platformDefault = {});
-    // The folder, created when missing, or an empty path (with the error logged) when it cannot be
-    // created or is not a folder.
-    static std::filesystem::path Prepare(const std::filesystem::path& folder);
+    // The folder, created when missing, or an empty path (with the error logged, and given in
+    // `reason` when asked) when it cannot be created, is not a folder or takes no new file.
+    static std::filesystem::path Prepare(const std::filesystem::path& folder, std::string* reason = nullptr);
 };
 
 } // namespace gridhold::engine

@@ -82,6 +82,14 @@ void BoostersManager::HideBoosterPanel()
     }
 }
 
+void BoostersManager::Reset()
+{
+    DropSelection();
+    if (_boostersPanel != nullptr) {
+        _boostersPanel->Hide();
+    }
+}
+
 void BoostersManager::DropSelection()
 {
     if (_selectedBooster == nullptr) {

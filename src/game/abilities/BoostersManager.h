@@ -35,6 +35,7 @@ public:
               IUnitsRegistry& unitsManager, IAbilitiesManager& abilitiesManager, IAbilitiesHud& hud) override;
     bool ProcessClick(engine::Vector2 position) override;
     void HideBoosterPanel() override;
+    void Reset() override;
 
     // The lives and money boosters pay through these.
     void AddLifes(int value) { LifesBoosterApplied.Raise(value); }

@@ -28,6 +28,8 @@ public:
     virtual bool ProcessClick(engine::Vector2 position) = 0;
     // Closes the booster panel, dropping any selection.
     virtual void HideBoosterPanel() = 0;
+    // Puts the boosters back at rest: no selection, the panel closed.
+    virtual void Reset() = 0;
 
 protected:
     ~IBoostersManager() = default;

@@ -17,7 +17,9 @@ AppServices::AppServices(const ContentDatabase& content, std::filesystem::path d
 ProgressManager& AppServices::Progress()
 {
     if (_progress == nullptr) {
-        _progress = std::make_unique<ProgressManager>(_content->GetLevelSettings(), _dataFolder / PlayerProgress::FileName);
+        // Without a data folder the progress lives in memory only, never in the working folder.
+        const std::filesystem::path saveFile = _dataFolder.empty() ? std::filesystem::path {} : _dataFolder / PlayerProgress::FileName;
+        _progress = std::make_unique<ProgressManager>(_content->GetLevelSettings(), saveFile);
     }
     return *_progress;
 }

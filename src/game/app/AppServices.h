@@ -20,8 +20,9 @@ class ContentDatabase;
 // simulations on several threads each have their own.
 class AppServices {
 public:
-    // The save file lives in `dataFolder`, which the caller has checked exists. The content's
-    // string tables are loaded into the texts at once.
+    // The save file lives in `dataFolder`, which the caller has checked exists; with an empty one
+    // the progress lives in memory only (and says so in the log). The content's string tables are
+    // loaded into the texts at once.
     AppServices(const ContentDatabase& content, std::filesystem::path dataFolder);
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/input/PointerPressNotifier.h"
 
 #include <array>
@@ -23,7 +25,26 @@ constexpr std::array<KeyPan, 4> KeyPans {{
     {engine::Key::S, {0.0f, -1.0f}},
 }};
 
+// Looked up rather than made: a level without canvases has no event system, and making one
+// would add an object to every headless run.
+engine::UiEventSystem* FindEventSystem(engine::Engine& engine)
+{
+    return engine.GetScenes().GetPersistentScene().FindComponent<engine::UiEventSystem>(true);
+}
+
 } // namespace
+
+bool InputHandler::IsPointerOnInterface(int pointerId) const
+{
+    engine::UiEventSystem* events = FindEventSystem(GetEngine());
+    return events != nullptr && events->IsPointerConsumed(pointerId);
+}
+
+bool InputHandler::IsAnyPointerOnInterface() const
+{
+    engine::UiEventSystem* events = FindEventSystem(GetEngine());
+    return events != nullptr && events->IsAnyPointerConsumed();
+}
 
 void InputHandler::OnCreate()
 {

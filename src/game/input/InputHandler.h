@@ -57,6 +57,10 @@ protected:
     void ProcessClick(engine::Vector2 point);
     void ProcessDrag(engine::Vector2 delta);
     void ProcessZoom(float value);
+    // A pointer of this frame went down on the interface (a button, a panel): it is never the
+    // battlefield's. Headless runs without any interface have none.
+    bool IsPointerOnInterface(int pointerId) const;
+    bool IsAnyPointerOnInterface() const;
     // The desktop's camera keys: W, A, S and D pan, E zooms in and Q out, while held.
     void ProcessCameraKeys(const engine::Input& input);
 

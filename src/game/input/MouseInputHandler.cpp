@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace gridhold {
 
@@ -16,7 +17,9 @@ void MouseInputHandler::OnUpdate()
     const engine::Input& input = GetEngine().GetInput();
     ProcessCameraKeys(input);
     if (input.GetMouseButtonUp(engine::MouseButton::Left)) {
-        if (!_isMenuPressed) {
+        if (IsPointerOnInterface(engine::UiEventSystem::MousePointerId)) {
+            _isMenuPressed = false;
+        } else if (!_isMenuPressed) {
             if (_targetCamera != nullptr) {
                 engine::Log::Info("Process mouse click");
                 ProcessClick(_targetCamera->ScreenToWorldPoint(input.GetMousePosition()));

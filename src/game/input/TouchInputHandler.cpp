@@ -40,6 +40,10 @@ void TouchInputHandler::OnUpdate()
     }
     const engine::Input& input = GetEngine().GetInput();
     const int touchCount = input.GetTouchCount();
+    // A touch that began on the interface stays the interface's until every finger is up.
+    if (touchCount > 0 && IsAnyPointerOnInterface()) {
+        _isMenuPressed = true;
+    }
     if (touchCount == 0) {
         EndTouch();
     } else if (!_isMenuPressed) {
@@ -64,12 +68,15 @@ void TouchInputHandler::EndTouch()
             engine::Log::Info("Process input touch");
             ProcessClick(_targetCamera->ScreenToWorldPoint(_touchPosition));
         }
-        _isTouched = false;
         _isDragging = false;
         _isZooming = false;
-        // Whatever the touch became, it used up the lock.
+    }
+    if (_isTouched || _isMenuPressed) {
+        // Whatever the touch became, it used up the lock: the touch that closed a cloud is often
+        // the interface's own, and the tap after it is the player's.
         _locked = false;
     }
+    _isTouched = false;
     _isMenuPressed = false;
 }
 

@@ -15,8 +15,8 @@
 #include "game/level/TowerBuilding.h"
 #include "game/shell/IInterstitialListener.h"
 #include "game/ui/GameplayReferences.h"
+#include "game/ui/ILevelStatus.h"
 #include "game/world/GameState.h"
-#include "game/world/ILevelMoney.h"
 
 #include <memory>
 #include <optional>
@@ -43,7 +43,7 @@ class TowerBaseController;
 // (TargetMarking), building, upgrading and selling (TowerBuilding), the scenario's interruptions
 // (LevelInterruptions), victory, defeat and a failed mission (LevelEnding), and leaving the
 // level past an optional interstitial advert (ExitGate).
-class Gameplay final : public BaseBehaviour, public IInterstitialListener, public ILevelMoney {
+class Gameplay final : public BaseBehaviour, public IInterstitialListener, public ILevelStatus {
 public:
     // Radius around a tap on the road within which an enemy is picked as the towers' target.
     static constexpr float EnemySelectionRadius = 1.0f;
@@ -53,17 +53,20 @@ public:
     explicit Gameplay(GameplayReferences references);
 
     engine::Event<int> OnLifesChanged;
+    engine::Event<int> OnMoneyChanged;
     // A tower was built, upgraded or sold, and paid for: the tower at its new level and its cell.
     engine::Event<const TowerBaseController&, const TileController&> OnTowerBuilt;
     engine::Event<const TowerBaseController&, const TileController&> OnTowerUpgraded;
     engine::Event<const TowerBaseController&, const TileController&> OnTowerSold;
 
-    int Lifes() const { return _account.Lifes(); }
+    int Lifes() const override { return _account.Lifes(); }
     // Negative values count as 0.
     void SetLifes(int value) { _account.SetLifes(value); }
     int Money() const override { return _account.Money(); }
     // Money is a plain count: never clamped.
     void SetMoney(int value) { _account.SetMoney(value); }
+    engine::Event<int>& LifesChanged() override { return OnLifesChanged; }
+    engine::Event<int>& MoneyChanged() override { return OnMoneyChanged; }
     // Set by the level's configuration (a wave's start events, for example).
     void SetCompleteWithDelay(bool value) { _ending->SetCompleteWithDelay(value); }
 

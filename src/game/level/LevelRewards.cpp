@@ -3,6 +3,7 @@
 #include "game/level/IVictoryMenus.h"
 #include "game/progress/CampaignProgress.h"
 
+#include "content/Enums.h"
 #include "content/levels/CampaignLevel.h"
 
 #include "engine/core/Log.h"
@@ -50,7 +51,7 @@ void LevelRewards::CompleteNormalMode(const WonLevel& won)
     figures.TotalResearchPoints = level.GetResearchPointReward(LevelMode::Normal);
     figures.IsHardcore = won.IsHardcore;
 
-    Book(level, LevelMode::Normal, figures.Stars, figures.TotalReward);
+    figures.ProgressSaved = Book(level, LevelMode::Normal, figures.Stars, figures.TotalReward);
     _menus.ShowNormalVictory(figures);
 }
 
@@ -78,7 +79,7 @@ ModeVictoryFigures LevelRewards::CompleteChallengeMode(const WonLevel& won, Leve
     figures.TotalResearchPoints = level.GetResearchPointReward(mode);
     figures.IsHardcore = won.IsHardcore;
 
-    Book(level, mode, ChallengeStars, figures.TotalReward);
+    figures.ProgressSaved = Book(level, mode, ChallengeStars, figures.TotalReward);
     return figures;
 }
 
@@ -88,13 +89,17 @@ int LevelRewards::BestScore(const CampaignLevel& level, LevelMode mode)
     return record != nullptr ? record->GetBestLevelScore(mode) : 0;
 }
 
-void LevelRewards::Book(const CampaignLevel& level, LevelMode mode, int score, int coins)
+bool LevelRewards::Book(const CampaignLevel& level, LevelMode mode, int score, int coins)
 {
     _progress.CompleteLevel(level);
     _progress.UpdateLevelScore(level, mode, score, false);
     // The content loader refuses a level without a reward currency.
     _progress.GiveCurrency(*level.RewardCurrency(), coins, false);
-    _progress.Sync();
+    if (!_progress.Sync()) {
+        engine::Log::Error("The win of {} in {} mode could not be saved.", level.Id(), EnumName(mode));
+        return false;
+    }
+    return true;
 }
 
 } // namespace gridhold

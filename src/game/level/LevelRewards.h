@@ -28,8 +28,8 @@ public:
 
 private:
     int BestScore(const CampaignLevel& level, LevelMode mode);
-    // The three progress calls, then the one save that covers them.
-    void Book(const CampaignLevel& level, LevelMode mode, int score, int coins);
+    // The three progress calls, then the one save that covers them; false when the save failed.
+    bool Book(const CampaignLevel& level, LevelMode mode, int score, int coins);
     // Heroic and Iron wins score alike; only their menus differ.
     ModeVictoryFigures CompleteChallengeMode(const WonLevel& won, LevelMode mode);
 

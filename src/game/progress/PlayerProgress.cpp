@@ -1,6 +1,7 @@
 #include "game/progress/PlayerProgress.h"
 
 #include "game/progress/ProgressSerializer.h"
+#include "game/progress/SaturatingMath.h"
 
 #include "content/abilities/Booster.h"
 #include "content/levels/CampaignInfo.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace gridhold {
 
@@ -56,25 +58,39 @@ std::error_code ReplaceKeepingBackup(SaveFileSystem& files, const std::filesyste
     return {};
 }
 
-bool HoldsValidProgress(SaveFileSystem& files, const std::filesystem::path& path, std::string_view tag)
+// The save count of the file when it holds a valid progress.
+std::optional<int> ValidSaveCount(SaveFileSystem& files, const std::filesystem::path& path, std::string_view tag)
 {
-    std::unique_ptr<PlayerProgress> unused;
-    return files.Exists(path) && PlayerProgress::TryReadAndValidate(path, unused, tag, files);
+    std::unique_ptr<PlayerProgress> progress;
+    if (!files.Exists(path) || !PlayerProgress::TryReadAndValidate(path, progress, tag, files)) {
+        return std::nullopt;
+    }
+    return progress->SaveCount();
 }
 
-// A crash between writing the temporary file and publishing it can leave that file as the only
-// valid copy of the progress. Writing the next temporary file would destroy it, so it becomes the
-// main file first.
+// A crash or a failed publish can leave the temporary file as the newest valid copy of the
+// progress: the only one, or one the main file and the backup are older than. Writing the next
+// temporary file would destroy it, so it becomes the main file first.
 std::error_code RescueLeftoverTemporary(SaveFileSystem& files, const std::filesystem::path& temporary,
                                         const std::filesystem::path& main, const std::filesystem::path& backup)
 {
     constexpr std::string_view tag = "Checking leftover temp progress before saving.";
-    if (!files.Exists(temporary) || HoldsValidProgress(files, main, tag) || HoldsValidProgress(files, backup, tag) ||
-        !HoldsValidProgress(files, temporary, tag)) {
+    if (!files.Exists(temporary)) {
         return {};
     }
-    Log::Warning("Only the temp progress is valid. Moving it to the main file before saving.");
-    return files.RenameDurably(temporary, main);
+    const std::optional<int> leftover = ValidSaveCount(files, temporary, tag);
+    const std::optional<int> mainCount = ValidSaveCount(files, main, tag);
+    const std::optional<int> backupCount = ValidSaveCount(files, backup, tag);
+    // An absent count compares below every count.
+    if (!leftover || mainCount >= leftover || backupCount >= leftover) {
+        return {};
+    }
+    if (!mainCount && !backupCount) {
+        Log::Warning("Only the temp progress is valid. Moving it to the main file before saving.");
+        return files.RenameDurably(temporary, main);
+    }
+    Log::Warning("The temp progress is newer than the main and backup progress. Moving it to the main file before saving.");
+    return mainCount ? ReplaceKeepingBackup(files, temporary, main, backup) : files.RenameDurably(temporary, main);
 }
 
 // A copy that cannot be loaded may still hold the player's progress (written by a newer game,
@@ -111,14 +127,43 @@ const std::vector<const CampaignInfo*>& PlayerProgress::ConfiguredCampaigns() co
 std::unique_ptr<PlayerProgress> PlayerProgress::Load(const LevelSettings& settings, const std::filesystem::path& file,
                                                      SaveFileSystem& files)
 {
-    const std::filesystem::path& main = file;
     std::unique_ptr<PlayerProgress> progress;
-    if (TryReadAndValidate(main, progress, "Loading main progress at start", files)) {
-        Log::Info("Main save loaded.");
-    } else if (TryReadAndValidate(Sibling(main, ".bak"), progress, "Loading backup progress at start", files)) {
-        Log::Warning("Backup save loaded.");
-    } else if (TryReadAndValidate(Sibling(main, ".tmp"), progress, "Loading temp progress at start", files)) {
-        Log::Warning("Temporary save loaded.");
+    if (file.empty()) {
+        // Never a file of the working folder: nothing would tell the player where it went.
+        Log::Error("No save file: the progress lives in memory only and is not saved.");
+        progress = std::make_unique<PlayerProgress>(NewSlotId, settings);
+        progress->Init();
+        return progress;
+    }
+    const std::filesystem::path& main = file;
+    struct Copy {
+        std::filesystem::path Path;
+        std::string_view Tag;
+        std::string_view Loaded;
+    };
+    // In the order that settles a tie of save counts.
+    const Copy copies[] {
+        {main, "Loading main progress at start", "Main save loaded."},
+        {Sibling(main, ".bak"), "Loading backup progress at start", "Backup save loaded."},
+        {Sibling(main, ".tmp"), "Loading temp progress at start", "Temporary save loaded."},
+    };
+    const Copy* loaded = nullptr;
+    for (const Copy& copy : copies) {
+        // Once a copy is valid, the others are looked at only to find a newer one.
+        if (loaded != nullptr && !files.Exists(copy.Path)) {
+            continue;
+        }
+        std::unique_ptr<PlayerProgress> candidate;
+        if (TryReadAndValidate(copy.Path, candidate, copy.Tag, files)
+            && (progress == nullptr || candidate->SaveCount() > progress->SaveCount())) {
+            progress = std::move(candidate);
+            loaded = &copy;
+        }
+    }
+    if (loaded == &copies[0]) {
+        Log::Info("{}", loaded->Loaded);
+    } else if (loaded != nullptr) {
+        Log::Warning("{}", loaded->Loaded);
     } else {
         Log::Warning("No valid save found. Create new progress!");
         KeepAside(files, main);
@@ -171,8 +216,7 @@ bool PlayerProgress::TryReadAndValidate(const std::filesystem::path& path, std::
     return true;
 }
 
-bool PlayerProgress::SaveAtomic(const PlayerProgress* progress, const std::filesystem::path& path,
-                                SaveFileSystem& files)
+bool PlayerProgress::SaveAtomic(PlayerProgress* progress, const std::filesystem::path& path, SaveFileSystem& files)
 {
     if (progress == nullptr) {
         Log::Error("Save skipped: PlayerProgress is null.");
@@ -182,6 +226,8 @@ bool PlayerProgress::SaveAtomic(const PlayerProgress* progress, const std::files
         Log::Error("Save skipped: the progress has no save file.");
         return false;
     }
+    // Counted even when the save fails, so the next one is newer than any copy this one left.
+    progress->SetInt(SaveCounterKey, SaturatingAdd(progress->SaveCount(), 1));
     const std::filesystem::path& main = path;
     const std::filesystem::path temporary = Sibling(main, ".tmp");
     const std::filesystem::path backup = Sibling(main, ".bak");
@@ -217,7 +263,7 @@ bool PlayerProgress::SaveAtomic(const PlayerProgress* progress, const std::files
     return error ? fail(error.message()) : true;
 }
 
-bool PlayerProgress::Sync() const
+bool PlayerProgress::Sync()
 {
     return SaveAtomic(this, _file);
 }
@@ -274,7 +320,13 @@ void PlayerProgress::ValidateCampaign(CampaignProgress& campaignProgress)
 {
     const CampaignInfo* campaign = campaignProgress.GetCampaign();
     if (campaign == nullptr) {
-        // A campaign dropped from the configuration keeps its record untouched.
+        // A campaign dropped from the configuration keeps its record untouched, and the other
+        // records are still validated. Missing settings were already logged by the lookup.
+        const PlayerProgress* owner = campaignProgress.GetPlayerProgress();
+        if (owner != nullptr && owner->Settings() != nullptr) {
+            Log::Error("Progress validation failed: unknown campaign {}. Its record is kept as saved.",
+                       campaignProgress.CampaignId);
+        }
         return;
     }
     for (const CampaignLevel* level : campaign->Levels()) {

@@ -11,13 +11,13 @@ void ProgressBase::DeleteKey(std::string_view key)
     Erase(key, false);
 }
 
-void ProgressBase::Sync()
+bool ProgressBase::Sync()
 {
     if (_playerProgress == nullptr) {
         engine::Log::Error("Progress {} belongs to no save; nothing saved.", Id);
-        return;
+        return false;
     }
-    _playerProgress->Sync();
+    return _playerProgress->Sync();
 }
 
 } // namespace gridhold

@@ -23,8 +23,9 @@ public:
     // Removes the key from the integers and strings; flags are kept.
     void DeleteKey(std::string_view key);
 
-    // Saves the whole save record this progress belongs to.
-    void Sync();
+    // Saves the whole save record this progress belongs to; false, logged, when it did not
+    // reach the save file.
+    bool Sync();
     void SetPlayerProgress(PlayerProgress* playerProgress) { _playerProgress = playerProgress; }
     PlayerProgress* GetPlayerProgress() const { return _playerProgress; }
 

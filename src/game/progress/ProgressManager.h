@@ -42,7 +42,8 @@ public:
     void SetString(std::string_view key, std::string_view value) { _progress->SetString(key, value); }
     void DeleteKey(std::string_view key) { _progress->DeleteKey(key); }
 
-    void Sync() { _progress->Sync(); }
+    // False, logged, when the progress did not reach the save file.
+    bool Sync() { return _progress->Sync(); }
     // Fresh records for every campaign and the survival mode; global values stay. Not saved.
     void ResetProgress();
     // Replaces the record of the campaign in that mode with a fresh, validated one. Not saved.

@@ -7,19 +7,21 @@
 #include "game/sim/BalancePlan.h"
 #include "game/sim/BalancePool.h"
 #include "game/sim/BalanceTable.h"
+#include "game/sim/OptionNumber.h"
 #include "game/sim/SimulationOptions.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <ostream>
 #include <thread>
 
 namespace gridhold {
 namespace {
 
-int PlayAndReport(const BalanceArguments& arguments, std::ostream& out, std::ostream& err)
+int PlayAndReport(const BalanceArguments& arguments, int jobs, std::ostream& out, std::ostream& err)
 {
     const ContentLoadResult content = ContentLoader::Load(arguments.ContentDir);
     if (content.Content == nullptr) {
@@ -39,7 +41,7 @@ int PlayAndReport(const BalanceArguments& arguments, std::ostream& out, std::ost
     const std::vector<SimulationOptions> runs = BalancePlan::Runs(*content.Content, arguments.ContentDir, arguments.Levels);
 
     const auto started = std::chrono::steady_clock::now();
-    const std::vector<SimulationOutcome> outcomes = BalancePool::Play(runs, arguments.Jobs);
+    const std::vector<SimulationOutcome> outcomes = BalancePool::Play(runs, jobs);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     const BalanceTable table(runs, outcomes);
@@ -52,7 +54,7 @@ int PlayAndReport(const BalanceArguments& arguments, std::ostream& out, std::ost
         table.WriteAligned(out);
         status = BalanceCommand::RunsFailed;
     }
-    out << fmt::format("{} runs in {:.2f} s with {} job(s)", runs.size(), seconds, arguments.Jobs);
+    out << fmt::format("{} runs in {:.2f} s with {} job(s)", runs.size(), seconds, jobs);
     if (table.Failures() > 0) {
         out << fmt::format("; {} could not start", table.Failures());
     }
@@ -62,20 +64,19 @@ int PlayAndReport(const BalanceArguments& arguments, std::ostream& out, std::ost
 
 } // namespace
 
-int BalanceCommand::DefaultJobs()
-{
-    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
-
 int BalanceCommand::Run(const BalanceArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    if (arguments.Jobs < 1) {
-        err << "balance: --jobs must be at least 1, not " << arguments.Jobs << ".\n";
-        return BadArguments;
+    int jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    if (!arguments.Jobs.empty()) {
+        if (const std::string refused = OptionNumber::Read("--jobs", arguments.Jobs, 1, std::numeric_limits<int>::max(), jobs);
+            !refused.empty()) {
+            err << "balance: " << refused << '\n';
+            return BadArguments;
+        }
     }
     // The table goes to stdout; the game's own log, from every thread, would only drown it.
     engine::Log::SetConsoleEnabled(false);
-    const int status = PlayAndReport(arguments, out, err);
+    const int status = PlayAndReport(arguments, jobs, out, err);
     engine::Log::SetConsoleEnabled(true);
     return status;
 }

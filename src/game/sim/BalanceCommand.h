@@ -8,7 +8,8 @@ namespace gridhold {
 
 // The "balance" subcommand's arguments as the command line gives them.
 struct BalanceArguments {
-    int Jobs = 1;
+    // Runs played at once, as typed; one per processor core when empty.
+    std::string Jobs;
     std::string ContentDir = "data";
     // Where the rows go as CSV; the aligned table on stdout when empty.
     std::string CsvFile;
@@ -25,9 +26,6 @@ class BalanceCommand {
 public:
     static constexpr int BadArguments = 2;
     static constexpr int RunsFailed = 1;
-
-    // One job per processor core.
-    static int DefaultJobs();
 
     static int Run(const BalanceArguments& arguments, std::ostream& out, std::ostream& err);
 };

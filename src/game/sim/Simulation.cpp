@@ -211,8 +211,7 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
 
     const SimulationDataFolder dataFolder(options.DataFolder);
     if (dataFolder.Path().empty()) {
-        return {std::nullopt, options.DataFolder ? "the data folder " + options.DataFolder->string() + " cannot be used"
-                                                 : "no temporary folder for the run's progress could be made"};
+        return {std::nullopt, dataFolder.Problem()};
     }
     AppServices app(*loaded->Content, dataFolder.Path());
     app.Progress();
@@ -267,7 +266,9 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     SimulationResult result;
     result.Level = loaded->Level->Id();
     result.Mode = EnumName(options.Mode);
-    result.Difficulty = EnumName(gameplay->GetDifficultyLevel());
+    // The context holds what is played from the first step on (a tutorial may override it), and
+    // what was asked before it.
+    result.Difficulty = EnumName(world.Context().GetDifficultyLevel());
     result.Result = Ending(presentation).value_or("Timeout");
     result.Lives = gameplay->Lifes();
     result.Money = gameplay->Money();

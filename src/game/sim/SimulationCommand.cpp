@@ -1,9 +1,12 @@
 #include "game/sim/SimulationCommand.h"
 
 #include "engine/core/Log.h"
+#include "game/sim/OptionNumber.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationOptions.h"
 
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string_view>
 
@@ -40,20 +43,26 @@ int SimulationCommand::Run(const SimulationArguments& arguments, std::ostream& o
     SimulationOptions options;
     options.LevelId = arguments.Level;
     options.Bot = arguments.Bot;
-    options.Seed = arguments.Seed;
     options.ContentFolder = arguments.ContentDir;
     if (!arguments.DataDir.empty()) {
         options.DataFolder = arguments.DataDir;
     }
-    options.MaxSeconds = arguments.MaxSeconds;
     options.Events = arguments.Events;
     if (!ParseChoice("--mode", arguments.Mode, options.Mode, err)
         || !ParseChoice("--difficulty", arguments.Difficulty, options.Difficulty, err)
         || !ParseChoice("--campaign-mode", arguments.CampaignMode, options.Campaign, err)) {
         return BadArguments;
     }
-    if (!(options.MaxSeconds > 0.0)) {
-        err << "sim: --max-seconds must be a positive number of seconds.\n";
+    std::string refused;
+    if (!arguments.Seed.empty()) {
+        refused = OptionNumber::Read("--seed", arguments.Seed, 0, std::numeric_limits<std::uint64_t>::max(), options.Seed);
+    }
+    if (refused.empty() && !arguments.MaxSeconds.empty()) {
+        refused = OptionNumber::Read("--max-seconds", arguments.MaxSeconds, ShortestRunSeconds, LongestRunSeconds,
+                                     options.MaxSeconds);
+    }
+    if (!refused.empty()) {
+        err << "sim: " << refused << '\n';
         return BadArguments;
     }
     if (!Simulation::IsKnownBot(options.Bot)) {

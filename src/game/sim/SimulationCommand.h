@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -13,21 +12,25 @@ struct SimulationArguments {
     std::string Difficulty = "Normal";
     std::string CampaignMode = "Normal";
     std::string Bot = "none";
-    std::uint64_t Seed = 1;
+    // Numbers as typed, read by the command; empty for the simulation's defaults.
+    std::string Seed;
+    std::string MaxSeconds;
     std::string DataDir;
     std::string ContentDir = "data";
-    double MaxSeconds = 3600.0;
     bool Events = false;
 };
 
 // The "sim" subcommand: plays a level headless and prints its result as the last line of `out`
 // (event lines before it with Events). Returns the exit status: 0 whenever the run completed,
-// whatever its result; 2 for bad arguments; 1 for an unknown level or broken content, with the
-// reason on `err`.
+// whatever its result; 2 for bad arguments; 1 for an unknown level, broken content or an unusable
+// data folder, with the reason on `err`.
 class SimulationCommand {
 public:
     static constexpr int BadArguments = 2;
     static constexpr int BrokenContent = 1;
+    // One fixed step at least, and few enough steps that the count cannot overflow.
+    static constexpr double ShortestRunSeconds = 0.02;
+    static constexpr double LongestRunSeconds = 1e6;
 
     static int Run(const SimulationArguments& arguments, std::ostream& out, std::ostream& err);
 };

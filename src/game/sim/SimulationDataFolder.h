@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace gridhold {
 
@@ -16,9 +17,12 @@ public:
 
     // Empty when the folder asked for cannot be used or no temporary folder could be made.
     const std::filesystem::path& Path() const { return _path; }
+    // Why the path is empty.
+    const std::string& Problem() const { return _problem; }
 
 private:
     std::filesystem::path _path;
+    std::string _problem;
     bool _temporary = false;
 };
 

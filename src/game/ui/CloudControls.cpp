@@ -22,7 +22,7 @@
 #include "game/ui/CloudMenu.h"
 #include "game/ui/HeadlessControls.h"
 #include "game/units/UnitSpecsCatalog.h"
-#include "game/world/ILevelMoney.h"
+#include "game/ui/ILevelStatus.h"
 #include "game/world/IUnitsPool.h"
 #include "game/world/LevelWorld.h"
 
@@ -115,13 +115,13 @@ void CloudControls::OnCreate()
     _subscriptions += _sellButton->Button().Clicked.Subscribe([this] { Press(*_sellButton, &HeadlessControls::ChooseSell); });
 }
 
-void CloudControls::Init(const std::vector<const Unit*>& defenseUnits, ILevelMoney& money, InputRouter& inputRouter,
+void CloudControls::Init(const std::vector<const Unit*>& defenseUnits, ILevelStatus& level, InputRouter& inputRouter,
                          CampaignGameContext& context)
 {
-    _choices->Init(defenseUnits, money, inputRouter, context);
-    _money = &money;
+    _choices->Init(defenseUnits, level, inputRouter, context);
+    _level = &level;
     // Buttons follow the money only while a cloud shows them; they are refreshed when one opens.
-    _subscriptions += money.OnMoneyChanged.Subscribe([this](int) {
+    _subscriptions += level.MoneyChanged().Subscribe([this](int) {
         if (_choices->OpenCloud() != HeadlessControls::Cloud::None) {
             RefreshButtons();
         }
@@ -178,7 +178,7 @@ bool CloudControls::ShowTowerDetailsMenu(TileController& tile, TowerBaseControll
 
 void CloudControls::RefreshButtons()
 {
-    const int money = _money != nullptr ? _money->Money() : 0;
+    const int money = _level != nullptr ? _level->Money() : 0;
     const UnitSpecsCatalog* specs = SpecsOf(*this);
     const std::vector<const Unit*>& units = _choices->DefenseUnits();
     for (std::size_t index = 0; index < _towerButtons.size() && index < units.size(); ++index) {

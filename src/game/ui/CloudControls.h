@@ -17,7 +17,7 @@ namespace gridhold {
 class CloudButton;
 class CloudMenu;
 class HeadlessControls;
-class ILevelMoney;
+class ILevelStatus;
 class SelectorManager;
 
 // The battlefield's tower menus drawn with the interface toolkit and tapped by the player: the
@@ -36,7 +36,7 @@ public:
 
     CloudControls(HeadlessControls& choices, SelectorManager* rangePreview);
 
-    void Init(const std::vector<const Unit*>& defenseUnits, ILevelMoney& money, InputRouter& inputRouter,
+    void Init(const std::vector<const Unit*>& defenseUnits, ILevelStatus& level, InputRouter& inputRouter,
               CampaignGameContext& context) override;
     bool ShowPlaceTowerCloud(TileController& tile) override;
     bool ShowTowerDetailsMenu(TileController& tile, TowerBaseController& tower) override;
@@ -79,7 +79,7 @@ private:
 
     HeadlessControls* _choices;
     SelectorManager* _rangePreview;
-    ILevelMoney* _money = nullptr;
+    ILevelStatus* _level = nullptr;
     const engine::AudioClip* _refusedSound = nullptr;
     engine::UiCanvas* _canvas = nullptr;
     engine::RectTransform* _closeArea = nullptr;

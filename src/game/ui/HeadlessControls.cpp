@@ -11,7 +11,7 @@
 
 namespace gridhold {
 
-void HeadlessControls::Init(const std::vector<const Unit*>& defenseUnits, ILevelMoney&, InputRouter& inputRouter,
+void HeadlessControls::Init(const std::vector<const Unit*>& defenseUnits, ILevelStatus&, InputRouter& inputRouter,
                             CampaignGameContext& context)
 {
     _defenseUnits = defenseUnits;

@@ -25,7 +25,7 @@ public:
     };
 
     engine::SceneObject& GetHudObject() override { return GetSceneObject(); }
-    void Init(Gameplay&, Scenario*) override {}
+    void Init(ILevelStatus&, Scenario*) override {}
     void SetGamePlaySpeed(float gameSpeed) override { _gameSpeed = gameSpeed; }
     void SetGameState(GameState gameState) override { _gameState = gameState; }
     void ShowBriefing(const std::string& text, bool) override { _briefings.push_back(text); }

@@ -9,7 +9,7 @@ namespace gridhold {
 
 class CampaignGameContext;
 class EnemyBaseController;
-class ILevelMoney;
+class ILevelStatus;
 class InputRouter;
 class MapObject;
 class TileController;
@@ -31,7 +31,7 @@ public:
     engine::Event<TowerBaseController&, TileController&> OnSellTower;
 
     // Once, when the level starts, with the towers the player's side can build.
-    virtual void Init(const std::vector<const Unit*>& defenseUnits, ILevelMoney& money, InputRouter& inputRouter,
+    virtual void Init(const std::vector<const Unit*>& defenseUnits, ILevelStatus& level, InputRouter& inputRouter,
                       CampaignGameContext& context) = 0;
 
     // Each opens its cloud next to the cell; false when a cloud is already open.

@@ -12,7 +12,7 @@ class SceneObject;
 
 namespace gridhold {
 
-class Gameplay;
+class ILevelStatus;
 class Scenario;
 
 // The level's heads-up display as the level controller uses it: the pause, speed and settings
@@ -28,8 +28,9 @@ public:
     // that a press on a button never becomes a tap on the map.
     virtual engine::SceneObject& GetHudObject() = 0;
 
-    // Once, when the level starts; the scenario is null on a level without one.
-    virtual void Init(Gameplay& gameplay, Scenario* scenario) = 0;
+    // Once, when the level starts, with the level's controller; the scenario is null on a level
+    // without one.
+    virtual void Init(ILevelStatus& level, Scenario* scenario) = 0;
     virtual void SetGamePlaySpeed(float gameSpeed) = 0;
     virtual void SetGameState(GameState gameState) = 0;
     // With autoHide the briefing goes away on its own after a few seconds of real time.

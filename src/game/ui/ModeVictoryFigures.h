@@ -12,6 +12,8 @@ struct ModeVictoryFigures {
     int ModeBonus = 0;
     int TotalReward = 0;
     bool IsHardcore = false;
+    // False when the win could not be written to the save file (the menu tells the player).
+    bool ProgressSaved = true;
 
     bool operator==(const ModeVictoryFigures&) const = default;
 };

@@ -17,6 +17,9 @@ struct NormalVictoryFigures {
     int TotalReward = 0;
     // The Hardcore campaign mode hides the coin lines (the coins are paid all the same).
     bool IsHardcore = false;
+    // False when the win could not be written to the save file: the menu tells the player, who
+    // would otherwise find it gone at the next start.
+    bool ProgressSaved = true;
 
     bool operator==(const NormalVictoryFigures&) const = default;
 };

@@ -72,6 +72,18 @@ TEST(PersistentFolderTest, AFolderThatCannotBeCreatedIsLoggedAndGivesAnEmptyPath
         EXPECT_NE(log.Entries()[0].Message.find("Could not create the data folder " + folder.string()), std::string::npos);
     }
 
+    // Folders that exist but take no file, and names the system keeps for itself.
+    for (const char* folder : {"/proc", "/proc/gridhold", "/dev/null"}) {
+        log.Clear();
+        std::string reason;
+        EXPECT_TRUE(PersistentFolder::Prepare(folder, &reason).empty()) << folder;
+        EXPECT_FALSE(reason.empty()) << folder;
+        EXPECT_EQ(log.Entries().size(), 1u) << folder;
+    }
+    std::string reason;
+    EXPECT_TRUE(PersistentFolder::Prepare("/proc", &reason).empty());
+    EXPECT_NE(reason.find("it takes no new file"), std::string::npos) << reason;
+
     log.Clear();
     EXPECT_TRUE(PersistentFolder::Prepare({}).empty());
     EXPECT_TRUE(log.Entries().empty()) << "no folder asked for is no failure to report";

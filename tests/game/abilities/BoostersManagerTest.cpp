@@ -80,6 +80,20 @@ TEST_F(BoostersManagerTest, BoosterAndAbilitySelectionsExcludeEachOther)
     EXPECT_FALSE(controller->GetSceneObject().IsActiveSelf());
 }
 
+TEST_F(BoostersManagerTest, ResetDropsTheSelectionAndClosesThePanel)
+{
+    Select("booster_bomb");
+    BoosterBaseController* controller = level.boosters->SelectedBoosterController();
+    level.boosters->Reset();
+    EXPECT_EQ(level.boosters->SelectedBooster(), nullptr);
+    EXPECT_FALSE(level.BoosterButton("booster_bomb").IsSelected());
+    EXPECT_FALSE(controller->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(level.hud->GetBoostersPanel().IsActive());
+    // Nothing was spent, and the next tap is the map's again.
+    EXPECT_EQ(level.Progress().GetBoosterCount(level.GetBooster("booster_bomb")), 2);
+    EXPECT_FALSE(level.Tap(SpecialUnitsLevel::RoadTile));
+}
+
 TEST_F(BoostersManagerTest, ARefusedTapSpendsNothing)
 {
     Select("booster_bomb");

@@ -116,6 +116,20 @@ TEST_F(LevelRewardsTest, AWinBooksTheLevelAndSavesOnce)
     EXPECT_EQ(savedRecord.GetLevelState(level), LevelState::Completed);
 }
 
+TEST_F(LevelRewardsTest, AWinThatCannotBeSavedIsLoggedAndToldToTheMenu)
+{
+    EXPECT_TRUE(Win(LevelMode::Normal, 12).Normal->ProgressSaved);
+    // A folder standing where the save file should be refuses every save.
+    std::filesystem::remove(folder.Main());
+    std::filesystem::create_directories(folder.Main() / "inside");
+    LogCapture log;
+
+    EXPECT_FALSE(Win(LevelMode::Normal, 12).Normal->ProgressSaved);
+    EXPECT_FALSE(Win(LevelMode::Heroic, 12).Heroic->ProgressSaved);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The win of Level_01_Alliance in Normal mode could not be saved."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The win of Level_01_Alliance in Heroic mode could not be saved."));
+}
+
 TEST_F(LevelRewardsTest, AReplayThatDoesNotBeatTheBestPaysCoinsButNoResearch)
 {
     Win(LevelMode::Normal, 10);

@@ -426,6 +426,7 @@ TEST_F(CampaignProgressTest, AStoredProgressGainsWhatTheConfigurationAddedAndKee
     ASSERT_TRUE(progress.CampaignProgresses.contains("Retired"));
     EXPECT_EQ(progress.CampaignProgresses.at("Retired").normalCampaignModeProgress->ResearchPoints, 7);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Main save loaded."));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Progress validation failed: unknown campaign Retired. Its record is kept as saved."), 2);
 }
 
 TEST_F(CampaignProgressTest, StartingANewCampaignReplacesOnlyThatRecord)
@@ -460,4 +461,21 @@ TEST_F(CampaignProgressTest, TheCurrentRecordFollowsTheGameContext)
     LogCapture log;
     EXPECT_EQ(app.GetCampaignProgress(*context), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No campaign is selected!"));
+}
+
+TEST_F(CampaignProgressTest, WithoutADataFolderTheProgressLivesInMemoryAndTheWorkingFolderStaysUntouched)
+{
+    const test::TemporaryDataFolder working;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(working.Path());
+    LogCapture log;
+    {
+        AppServices app(content.Content(), {});
+        app.Progress().SetInt("Number", 1);
+        EXPECT_FALSE(app.Progress().Sync());
+        EXPECT_EQ(app.Progress().GetInt("Number", 0), 1);
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(std::filesystem::is_empty(working.Path()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "No save file: the progress lives in memory only and is not saved."));
 }

@@ -167,7 +167,9 @@ TEST_F(SaveFaults, AFullDiskKeepsTheMainFile)
     EXPECT_EQ(LoadedNumber(folder.Main()), 1);
 }
 
-TEST_F(SaveFaults, AMainFileThatIsAFolderLeavesTheBackupAndTheGameRunning)
+// A win saved while a folder stands where the main file should be reaches only the temporary
+// file: the save says it failed, and the next start loads that newer state, not the backup.
+TEST_F(SaveFaults, AMainFileThatIsAFolderLeavesTheGameRunningAndTheNewestStateLoading)
 {
     ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(1).get(), folder.Main()));
     ASSERT_TRUE(PlayerProgress::SaveAtomic(ProgressNumbered(2).get(), folder.Main()));
@@ -185,5 +187,36 @@ TEST_F(SaveFaults, AMainFileThatIsAFolderLeavesTheBackupAndTheGameRunning)
     EXPECT_TRUE(LoggedSaveError(log));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Main()));
     EXPECT_EQ(progress->GetInt("Number", -1), 3);
-    EXPECT_EQ(LoadedNumber(folder.Main()), 1);
+    log.Clear();
+    EXPECT_EQ(LoadedNumber(folder.Main()), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Temporary save loaded."));
+}
+
+// Either rename of a save's publish failing leaves its state in the temporary file only; that
+// state, newer than the main file and the backup, is the one the next start loads, and the next
+// save publishes it.
+TEST_F(SaveFaults, ASaveThatOnlyReachedTheTemporaryFileWinsOverOlderCopies)
+{
+    for (const int failingRename : {1, 2}) {
+        SCOPED_TRACE(failingRename);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directories(folder.Path());
+        const auto progress = PlayerProgress::Load(NoCampaigns, folder.Main());
+        for (const int number : {1, 2}) {
+            progress->SetInt("Number", number);
+            ASSERT_TRUE(progress->Sync());
+        }
+        progress->SetInt("Number", 3);
+        FailingFileSystem files(Step::Rename, failingRename, std::errc::io_error);
+        EXPECT_FALSE(PlayerProgress::SaveAtomic(progress.get(), folder.Main(), files));
+
+        LogCapture log;
+        EXPECT_EQ(LoadedNumber(folder.Main()), 3);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Temporary save loaded."));
+        progress->SetInt("Number", 4);
+        ASSERT_TRUE(progress->Sync());
+        EXPECT_EQ(LoadedNumber(folder.Main()), 4);
+        EXPECT_TRUE(log.Contains(LogLevel::Info, "Main save loaded."));
+        EXPECT_FALSE(std::filesystem::exists(folder.Temporary()));
+    }
 }

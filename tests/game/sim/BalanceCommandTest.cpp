@@ -28,7 +28,7 @@ Printed Balance(BalanceArguments arguments)
 BalanceArguments FirstLevel()
 {
     BalanceArguments arguments;
-    arguments.Jobs = 2;
+    arguments.Jobs = "2";
     arguments.ContentDir = GRIDHOLD_DATA_SOURCE_DIR;
     arguments.Levels = {"Level_01_Alliance"};
     return arguments;
@@ -46,7 +46,9 @@ std::vector<std::string> LinesOf(const std::string& text)
 
 TEST(BalanceCommandTest, BadArgumentsAreRefusedBeforeAnythingIsPlayed)
 {
-    for (const auto& [jobs, level] : {std::pair {0, "Level_01_Alliance"}, {-3, "Level_01_Alliance"}, {2, "Level_99"}}) {
+    for (const auto& [jobs, level] : {std::pair {"0", "Level_01_Alliance"}, {"-3", "Level_01_Alliance"},
+                                      {"99999999999", "Level_01_Alliance"}, {"1.5", "Level_01_Alliance"},
+                                      {"2", "Level_99"}}) {
         BalanceArguments arguments = FirstLevel();
         arguments.Jobs = jobs;
         arguments.Levels = {level};

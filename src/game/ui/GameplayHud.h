@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "game/ui/IGameplayHud.h"
+
+#include <optional>
+#include <string>
+
+namespace gridhold::engine {
+class Localization;
+class RectTransform;
+class UiButton;
+class UiImage;
+class UiText;
+}
+
+namespace gridhold {
+
+// The level's heads-up display drawn with the interface toolkit: lives and money with their
+// icons and the wave counter at the upper left, the pause, speed and settings buttons at the
+// upper right, all inside the safe area; briefings and the air and shield wave warnings as
+// labels below the top bar. The ability and booster buttons are kept by another HUD it is given.
+// Headless it builds the same tree and draws nothing.
+class GameplayHud final : public engine::Component, public IGameplayHud {
+public:
+    // Seconds of real time an automatic briefing stays up.
+    static constexpr double BriefingAutoHideSeconds = 5.0;
+    // Reference units (1920 x 1080) of a top-bar button: 80 px at 1280 x 720.
+    static constexpr float ButtonSize = 120.0f;
+
+    GameplayHud(const engine::Localization& texts, IAbilitiesHud& abilities);
+
+    engine::SceneObject& GetHudObject() override { return GetSceneObject(); }
+    void Init(ILevelStatus& level, Scenario* scenario) override;
+    void SetGamePlaySpeed(float gameSpeed) override;
+    void SetGameState(GameState gameState) override;
+    void ShowBriefing(const std::string& text, bool autoHide) override;
+    void HideBriefing();
+    void ShowPlaneIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout) override;
+    void ShowEnergyIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout) override;
+
+    IAbilityButton& AddAbility(const Ability& ability, AbilityTimer& abilityTimer) override;
+    IBoosterButton& AddBooster(const Booster& booster, int count) override;
+    IBoostersPanel& GetBoostersPanel() override;
+
+    // Tutorial steps switch the three buttons off while they show.
+    void EnableInput() { _isEnabled = true; }
+    void DisableInput() { _isEnabled = false; }
+
+    engine::UiButton& PauseButton() const { return *_pauseButton; }
+    engine::UiButton& SpeedButton() const { return *_speedButton; }
+    engine::UiButton& SettingsButton() const { return *_settingsButton; }
+    const engine::UiText& LifeLabel() const { return *_lifeLabel; }
+    const engine::UiText& MoneyLabel() const { return *_moneyLabel; }
+    const engine::UiText& WaveLabel() const { return *_waveLabel; }
+    const engine::UiText& BriefingLabel() const { return *_briefingLabel; }
+    bool IsBriefingShown() const;
+    // Whether a warning of the first air (shielded) wave is up.
+    bool IsPlaneWarningShown() const;
+    bool IsEnergyWarningShown() const;
+    bool IsSelected(const engine::UiButton& button) const;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    // A wave warning: up from its show until its time runs out (real time) or its wave arrives.
+    struct WaveWarning {
+        engine::RectTransform* Panel = nullptr;
+        int WaveIndex = -1;
+        std::optional<double> HideAt;
+    };
+
+    engine::UiButton& AddButton(engine::RectTransform& parent, const char* name, const char* icon, int slot);
+    engine::UiText& AddStat(engine::RectTransform& parent, const char* name, const char* icon, float left, float width);
+    engine::RectTransform& AddMessagePanel(engine::RectTransform& parent, const char* name, float top, float height);
+    void SetSelected(engine::UiButton& button, bool selected);
+    void ShowSpeedAndState();
+    void UpdateWaveLabel(int waveIndex);
+    void ShowWarning(WaveWarning& warning, int waveIndex, float messageDuration);
+    void Refresh(WaveWarning& warning, int waveIndex);
+    // The three buttons raise their events only while input is on.
+    void Press(engine::Event<>& event);
+
+    const engine::Localization& _texts;
+    IAbilitiesHud& _abilities;
+    engine::UiButton* _pauseButton = nullptr;
+    engine::UiButton* _speedButton = nullptr;
+    engine::UiButton* _settingsButton = nullptr;
+    engine::UiText* _lifeLabel = nullptr;
+    engine::UiText* _moneyLabel = nullptr;
+    engine::UiText* _waveLabel = nullptr;
+    engine::RectTransform* _briefingPanel = nullptr;
+    engine::UiText* _briefingLabel = nullptr;
+    std::optional<double> _briefingHideAt;
+    WaveWarning _planeWarning;
+    WaveWarning _energyWarning;
+    float _gameSpeed = 1.0f;
+    GameState _gameState = GameState::Play;
+    bool _isEnabled = true;
+    int _totalWaves = 0;
+    std::string _wavePrefix;
+    engine::SubscriptionSet _subscriptions;
+};
+
+} // namespace gridhold
