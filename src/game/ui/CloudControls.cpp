@@ -27,7 +27,6 @@
 #include "game/world/LevelWorld.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace gridhold {

@@ -132,6 +132,24 @@ TEST_F(TouchInputHandlerTest, ALockSwallowsExactlyTheNextTap)
     EXPECT_EQ(clicks.size(), 1u);
 }
 
+// The touch that closed a cloud is often the interface's own: it uses up the lock, and the tap
+// after it is the player's.
+TEST_F(TouchInputHandlerTest, ATouchTheInterfaceTookUsesUpTheLock)
+{
+    button->OnPressStart.Raise({0, {50, 50}});
+    source.TouchDown(0, {50, 50});
+    Frame();
+    handler->LockTemporary();
+    button->OnPressFinished.Raise({0, {50, 50}});
+    source.TouchUp(0);
+    Frame();
+    Frame();
+    EXPECT_TRUE(clicks.empty());
+
+    Tap({300, 300});
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
 TEST_F(TouchInputHandlerTest, DisablingDropsTheTouchInProgress)
 {
     source.TouchDown(0, {300, 300});

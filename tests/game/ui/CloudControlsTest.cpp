@@ -51,7 +51,7 @@ GameplayTestLevel::Options Clouds(std::vector<TestContent::Edit> edits = {})
     return options;
 }
 
-TestContent::Edit InHeroic(std::function<void(json&)> change)
+TestContent::Edit EditLevel(std::function<void(json&)> change)
 {
     return {"levels/Level_01_Alliance.json", std::move(change)};
 }
@@ -118,7 +118,7 @@ struct EventLog {
 
 TEST(CloudControlsTest, PlacementButtonsShowWhetherTheTowerCanBeBoughtNow)
 {
-    const TestContent::Edit gunRestricted = InHeroic([](json& level) {
+    const TestContent::Edit gunRestricted = EditLevel([](json& level) {
         level["HeroicTowersRestriction"] = true;
         level["HeroicTowerRestrictions"] = json::array({"gun"});
     });
@@ -182,7 +182,7 @@ TEST(CloudControlsTest, PlacementButtonsFollowTheMoneyWhileTheCloudIsOpen)
 
 TEST(CloudControlsTest, TheUpgradeButtonShowsWhatTheNextLevelNeeds)
 {
-    const TestContent::Edit cappedAtOne = InHeroic([](json& level) {
+    const TestContent::Edit cappedAtOne = EditLevel([](json& level) {
         level["HeroicTowerLevelRestriction"] = true;
         level["HeroicMaxTowerLevel"] = 1;
     });
