@@ -812,6 +812,22 @@ void SpeedIcon(Canvas& c)
     }
 }
 
+// A plus in a ring: more help on hand.
+void BoostersIcon(Canvas& c)
+{
+    c.FillCircle({0.0f, 0.0f}, 0.45f, Rgb(0xffffff));
+    c.FillCircle({0.0f, 0.0f}, 0.36f, Rgb(0x1f2838));
+    c.FillRect({-0.22f, -0.06f}, {0.22f, 0.06f}, Rgb(0xffffff));
+    c.FillRect({-0.06f, -0.22f}, {0.06f, 0.22f}, Rgb(0xffffff));
+}
+
+void CloseIcon(Canvas& c)
+{
+    for (const float angle : {45.0f, -45.0f}) {
+        c.FillTurnedRect({0.0f, 0.0f}, {0.8f, 0.14f}, angle, Rgb(0xffffff));
+    }
+}
+
 void SettingsIcon(Canvas& c)
 {
     for (int tooth = 0; tooth < 8; ++tooth) {
@@ -863,6 +879,14 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         // Plain white, for tinted shapes and fades.
         {"square", Drawing({1.0f, 1.0f}, [](Canvas& c) { c.FillRect({-0.5f, -0.5f}, {0.5f, 0.5f}, Rgb(0xffffff)); })},
         {"tile_selector", Drawing({1.0f, 1.0f}, TileFrame)},
+        {"ability_airstrike_front", Drawing({1.0f, 1.0f}, [](Canvas& c) { Aircraft(c, true, Rgb(0x5f7fa6), PlayerBlue); })},
+        {"ability_airstrike_back", Drawing({1.0f, 1.0f}, [](Canvas& c) { Aircraft(c, true, Rgb(0x5f7fa6), PlayerBlue); })},
+        {"ability_bomb_front", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x2b2b2b)); })},
+        {"ability_bomb_back", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x2b2b2b)); })},
+        {"ability_emp_front", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x2c4a7a)); })},
+        {"ability_emp_back", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x2c4a7a)); })},
+        {"ability_teleport_front", Drawing({1.0f, 1.0f}, TeleportGlow)},
+        {"ability_teleport_back", Drawing({1.0f, 1.0f}, TeleportGlow)},
         {"ability_airplane", Drawing({1.4f, 1.4f}, [](Canvas& c) { Aircraft(c, true, Rgb(0x5f7fa6), PlayerBlue); })},
         {"ability_target", Drawing({1.0f, 1.0f}, [](Canvas& c) { Crosshair(c, Rgb(0xff3b30)); })},
         {"ability_teleport_field", Drawing({1.0f, 1.0f}, TeleportGlow)},
@@ -879,6 +903,10 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         {"booster_emp_bang", Drawing({2.0f, 2.0f}, [](Canvas& c) { Bang(c, Rgb(0x9fd8ff), Rgb(0x3a78d8, 0.8f)); })},
         {"booster_emp_flash", Drawing({2.0f, 2.0f}, Flash)},
         {"booster_lifes", Drawing({0.7f, 0.7f}, Heart)},
+        {"ingame_booster_bomb", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x3a3a3a)); })},
+        {"ingame_booster_emp", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x2c4a7a)); })},
+        {"ingame_booster_lifes", Drawing({1.0f, 1.0f}, Heart)},
+        {"ingame_booster_money", Drawing({1.0f, 1.0f}, Coin)},
         {"booster_lifes_tip", Drawing({0.4f, 0.4f}, Tip)},
         {"booster_money", Drawing({0.7f, 0.7f}, Coin)},
         {"booster_money_tip", Drawing({0.4f, 0.4f}, Tip)},
@@ -911,6 +939,8 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         {"ui_pause", Drawing({1.0f, 1.0f}, PauseIcon)},
         {"ui_speed", Drawing({1.0f, 1.0f}, SpeedIcon)},
         {"ui_settings", Drawing({1.0f, 1.0f}, SettingsIcon)},
+        {"ui_boosters", Drawing({1.0f, 1.0f}, BoostersIcon)},
+        {"ui_close", Drawing({1.0f, 1.0f}, CloseIcon)},
     };
     return drawings;
 }

@@ -6,6 +6,7 @@
 #include "frontend/MarkedControls.h"
 #include "game/input/SelectorsBuilder.h"
 #include "game/input/BattlefieldInspectorFeed.h"
+#include "game/ui/AbilityPanels.h"
 #include "game/ui/CloudControls.h"
 #include "game/ui/GameplayHud.h"
 #include "game/ui/GameplayReferences.h"
@@ -20,7 +21,8 @@ void WindowPresentation::Build(engine::Scene& scene, GameplayReferences& referen
     _selectors = &SelectorsBuilder::Build(scene.CreateObject("Selectors"));
     _clouds = &scene.CreateObject("Clouds").AddComponent<CloudControls>(_headless.Controls(), _selectors);
     references.Controls = &scene.CreateObject("MarkedControls").AddComponent<MarkedControls>(*_clouds, *_selectors);
-    _hud = &scene.CreateObject("GameplayHud").AddComponent<GameplayHud>(*_texts, _headless.Hud());
+    _abilities = &scene.CreateObject("AbilityPanels").AddComponent<AbilityPanels>(*_texts, _headless.Hud());
+    _hud = &scene.CreateObject("GameplayHud").AddComponent<GameplayHud>(*_texts, *_abilities);
     references.Hud = _hud;
     references.Input = &_hud->GetHudObject().AddComponent<DesktopInputHandler>();
     scene.CreateObject("BattlefieldInspectorFeed").AddComponent<BattlefieldInspectorFeed>(*references.Camera);

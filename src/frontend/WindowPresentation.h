@@ -4,6 +4,7 @@
 #include "game/ui/IGameplayPresentation.h"
 
 namespace gridhold {
+class AbilityPanels;
 class CloudControls;
 class GameplayHud;
 class SelectorManager;
@@ -15,8 +16,8 @@ class Localization;
 
 namespace gridhold::frontend {
 
-// What shows a level in the window: the drawn HUD (its ability and booster buttons are the
-// headless HUD's for now, which a bot presses as it does headless), the drawn tower clouds (they
+// What shows a level in the window: the drawn HUD with its drawn ability and booster panels (they
+// keep the headless HUD's buttons, which a bot presses as it does headless), the drawn tower clouds (they
 // keep the headless controls' rules and choices, so a bot may still press those), the headless
 // menus, the markers of the open cloud and of the marked target, and the battlefield takes the
 // desktop's input (the mouse as a finger, keys and the wheel).
@@ -27,9 +28,10 @@ public:
     void Build(engine::Scene& scene, GameplayReferences& references) override;
 
     HeadlessPresentation& Headless() { return _headless; }
-    // The last built scene's markers, HUD and clouds.
+    // The last built scene's markers, HUD, ability panels and clouds.
     SelectorManager& Selectors() const { return *_selectors; }
     GameplayHud& Hud() const { return *_hud; }
+    AbilityPanels& Abilities() const { return *_abilities; }
     CloudControls& Clouds() const { return *_clouds; }
 
 private:
@@ -37,6 +39,7 @@ private:
     const engine::Localization* _texts = nullptr;
     SelectorManager* _selectors = nullptr;
     GameplayHud* _hud = nullptr;
+    AbilityPanels* _abilities = nullptr;
     CloudControls* _clouds = nullptr;
 };
 
