@@ -12,6 +12,7 @@
 #include "game/ui/DrawnBoosterButton.h"
 #include "game/ui/HeadlessHud.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace gridhold {
@@ -26,6 +27,8 @@ constexpr float Margin = 24.0f;
 constexpr float Gap = 16.0f;
 constexpr float PanelPadding = 12.0f;
 constexpr float CaptionHeight = 44.0f;
+// Wide enough for the caption in every language, even over a single booster.
+constexpr float MinPanelWidth = 300.0f;
 
 engine::UiImage& AddIcon(engine::RectTransform& parent, const char* name, const char* sprite, float inset)
 {
@@ -102,8 +105,8 @@ IBoosterButton& AbilityPanels::AddBooster(const Booster& booster, int count)
     HeadlessBoosterButton& choice = *_choices.BoosterButtons().back();
     _boosterButtons.push_back(
         &DrawnBoosterButton::Create(*_boosterPanel, {PanelPadding + RowOffset(_boosterButtons.size(), DrawnBoosterButton::Size), PanelPadding}, choice));
-    _boosterPanel->SetSizeDelta({2.0f * PanelPadding + RowOffset(_boosterButtons.size(), DrawnBoosterButton::Size) - Gap,
-                                 _boosterPanel->GetSizeDelta().y});
+    const float width = 2.0f * PanelPadding + RowOffset(_boosterButtons.size(), DrawnBoosterButton::Size) - Gap;
+    _boosterPanel->SetSizeDelta({std::max(width, MinPanelWidth), _boosterPanel->GetSizeDelta().y});
     return button;
 }
 

@@ -17,7 +17,7 @@ constexpr engine::Color ReadyFrame {0.20f, 0.55f, 0.30f, 0.95f};
 constexpr engine::Color SelectedFrame {0.95f, 0.66f, 0.16f, 0.95f};
 constexpr engine::Color DisabledFrame {0.25f, 0.25f, 0.27f, 0.7f};
 // The empty part of a recharging icon is a dark shadow of it.
-constexpr engine::Color BackTint {0.25f, 0.25f, 0.3f, 0.9f};
+constexpr engine::Color BackTint {0.3f, 0.3f, 0.35f, 0.45f};
 constexpr engine::Color IconTint {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float IconInset = 18.0f;
 
