@@ -1,8 +1,11 @@
 #include "engine/ui/UiTestStage.h"
+#include "game/progress/TestContent.h"
 
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "content/ContentDatabase.h"
+#include "game/ui/DefeatTip.h"
 #include "game/ui/HeadlessCompleteMenu.h"
 #include "game/ui/HeadlessDefeatMenu.h"
 #include "game/ui/HeadlessPauseMenu.h"
@@ -127,6 +130,22 @@ TEST(LevelMenus, DefeatShowsTheChosenTipAndRestarts)
     EXPECT_EQ(menu.Tip().GetText(), "Build more towers");
     menus.Press(menu.Panel(), 0);
     EXPECT_EQ(restarts, 1);
+}
+
+TEST(LevelMenus, TheDefeatTipIsTheFirstAboutTheLostLevel)
+{
+    // A later tip about the same level weighs the same and loses to the first.
+    const TestContent data({{"tips/LevelTipsSettings.json", [](nlohmann::json& tips) {
+                                 tips["SpecialTips"].push_back({{"Kind", "LevelTip"},
+                                                                {"Id", "tip_level_02_later"},
+                                                                {"TargetLevel", "Level_02_Alliance"},
+                                                                {"TextLocalizationKeys", {"TIP_SPECIAL_LEVEL_04_ALLIANCE_2"}}});
+                             }}});
+    const LevelTipsSettings& tips = data.Content().GetLevelTipsSettings();
+    EXPECT_EQ(DefeatTipKey(tips, &data.Level("Level_02_Alliance")), "TIP_SPECIAL_LEVEL_02_ALLIANCE_1");
+    EXPECT_EQ(DefeatTipKey(tips, &data.Level("Level_04_Alliance")), "TIP_SPECIAL_LEVEL_04_ALLIANCE_1");
+    EXPECT_EQ(DefeatTipKey(tips, &data.Level("Level_01_Alliance")), "");
+    EXPECT_EQ(DefeatTipKey(tips, nullptr), "");
 }
 
 } // namespace
