@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 export SDL_AUDIODRIVER ?= dummy
 
-.PHONY: run test test-sanitize test-clang bench tidy build build-sanitize bootstrap clean
+.PHONY: run watch test test-sanitize test-clang bench tidy build build-sanitize bootstrap clean
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -17,6 +17,9 @@ build-sanitize: bootstrap
 	@cmake --build --preset asan -j $(JOBS)
 
 run: build
+	@./build/release/src/app/gridhold --level Level_01_Alliance
+
+watch: build
 	@./build/release/src/app/gridhold watch --level Level_01_Alliance --bot greedy
 
 test: build

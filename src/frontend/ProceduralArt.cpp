@@ -804,6 +804,19 @@ void PauseIcon(Canvas& c)
     c.FillRect({0.08f, -0.35f}, {0.3f, 0.35f}, Rgb(0xffffff));
 }
 
+// A five-pointed star of the result menus, white so the menu tints it gained or missed.
+void StarIcon(Canvas& c)
+{
+    constexpr int Points = 5;
+    std::array<Vector2, Points * 2> star {};
+    for (int i = 0; i < Points * 2; ++i) {
+        const float angle = 3.14159265f / 2.0f + static_cast<float>(i) * 3.14159265f / static_cast<float>(Points);
+        const float radius = i % 2 == 0 ? 0.48f : 0.2f;
+        star[static_cast<std::size_t>(i)] = {std::cos(angle) * radius, std::sin(angle) * radius};
+    }
+    c.FillPolygon(star, Rgb(0xffffff));
+}
+
 void SpeedIcon(Canvas& c)
 {
     for (const float left : {-0.4f, 0.0f}) {
@@ -937,6 +950,7 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         {"ui_upgrade", Drawing({1.0f, 1.0f}, UpgradeArrow)},
         {"ui_sell", Drawing({0.7f, 0.7f}, Coin)},
         {"ui_pause", Drawing({1.0f, 1.0f}, PauseIcon)},
+        {"ui_star", Drawing({1.0f, 1.0f}, StarIcon)},
         {"ui_speed", Drawing({1.0f, 1.0f}, SpeedIcon)},
         {"ui_settings", Drawing({1.0f, 1.0f}, SettingsIcon)},
         {"ui_boosters", Drawing({1.0f, 1.0f}, BoostersIcon)},

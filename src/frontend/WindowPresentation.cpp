@@ -1,17 +1,24 @@
 #include "frontend/WindowPresentation.h"
 
+#include "content/ContentDatabase.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "frontend/DesktopInputHandler.h"
 #include "frontend/MarkedControls.h"
 #include "game/input/SelectorsBuilder.h"
 #include "game/input/BattlefieldInspectorFeed.h"
+#include "game/app/AppServices.h"
 #include "game/ui/AbilityPanels.h"
 #include "game/ui/CloudControls.h"
+#include "game/ui/DefeatTip.h"
 #include "game/ui/GameplayHud.h"
 #include "game/ui/GameplayReferences.h"
 #include "game/ui/HeadlessControls.h"
 #include "game/ui/HeadlessHud.h"
+#include "game/ui/LevelMenus.h"
+#include "game/world/CampaignGameContext.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold::frontend {
 
@@ -25,7 +32,37 @@ void WindowPresentation::Build(engine::Scene& scene, GameplayReferences& referen
     _hud = &scene.CreateObject("GameplayHud").AddComponent<GameplayHud>(*_texts, *_abilities);
     references.Hud = _hud;
     references.Input = &_hud->GetHudObject().AddComponent<DesktopInputHandler>();
+    BuildMenus(scene, references);
     scene.CreateObject("BattlefieldInspectorFeed").AddComponent<BattlefieldInspectorFeed>(*references.Camera);
+}
+
+} // namespace gridhold::frontend
+
+namespace gridhold::frontend {
+
+void WindowPresentation::BuildMenus(engine::Scene& scene, GameplayReferences& references)
+{
+    const engine::Localization& texts = *_texts;
+    references.PauseMenu = &scene.CreateObject("PauseMenuScreen").AddComponent<PauseMenuScreen>(texts, _headless.PauseMenu());
+    references.LevelCompleteMenu
+        = &scene.CreateObject("LevelCompleteScreen").AddComponent<VictoryMenuScreen>(texts, _headless.LevelCompleteMenu());
+    references.HeroicLevelCompleteMenu = &scene.CreateObject("HeroicLevelCompleteScreen")
+                                              .AddComponent<ModeVictoryMenuScreen>(texts, _headless.HeroicLevelCompleteMenu(),
+                                                                                   "GAMEPLAY_HEROIC_VICTORY_TITLE");
+    references.IronLevelCompleteMenu = &scene.CreateObject("IronLevelCompleteScreen")
+                                            .AddComponent<ModeVictoryMenuScreen>(texts, _headless.IronLevelCompleteMenu(),
+                                                                                 "GAMEPLAY_IRON_VICTORY_TITLE");
+    engine::Engine& engine = scene.GetEngine();
+    auto tip = [&engine] {
+        const LevelWorld* world = LevelWorld::Of(engine);
+        return world != nullptr ? DefeatTipKey(world->App().Content().GetLevelTipsSettings(), world->Context().GetLevel())
+                                : std::string {};
+    };
+    references.LevelDefeatMenu = &scene.CreateObject("LevelDefeatScreen")
+                                      .AddComponent<DefeatMenuScreen>(texts, _headless.LevelDefeatMenu(), "GAMEPLAY_DEFEAT_TITLE", tip);
+    references.MissionFailedMenu = &scene.CreateObject("MissionFailedScreen")
+                                        .AddComponent<DefeatMenuScreen>(texts, _headless.MissionFailedMenu(),
+                                                                        "GAMEPLAY_MISSION_FAILED_TITLE", tip);
 }
 
 } // namespace gridhold::frontend
