@@ -825,6 +825,21 @@ void SpeedIcon(Canvas& c)
     }
 }
 
+void AirstrikeIcon(Canvas& c)
+{
+    Aircraft(c, true, Rgb(0x5f7fa6), PlayerBlue);
+}
+
+void BombIcon(Canvas& c)
+{
+    BombBody(c, Rgb(0x2b2b2b));
+}
+
+void EmpIcon(Canvas& c)
+{
+    BombBody(c, Rgb(0x2c4a7a));
+}
+
 // A plus in a ring: more help on hand.
 void BoostersIcon(Canvas& c)
 {
@@ -892,32 +907,33 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         // Plain white, for tinted shapes and fades.
         {"square", Drawing({1.0f, 1.0f}, [](Canvas& c) { c.FillRect({-0.5f, -0.5f}, {0.5f, 0.5f}, Rgb(0xffffff)); })},
         {"tile_selector", Drawing({1.0f, 1.0f}, TileFrame)},
-        {"ability_airstrike_front", Drawing({1.0f, 1.0f}, [](Canvas& c) { Aircraft(c, true, Rgb(0x5f7fa6), PlayerBlue); })},
-        {"ability_airstrike_back", Drawing({1.0f, 1.0f}, [](Canvas& c) { Aircraft(c, true, Rgb(0x5f7fa6), PlayerBlue); })},
-        {"ability_bomb_front", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x2b2b2b)); })},
-        {"ability_bomb_back", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x2b2b2b)); })},
-        {"ability_emp_front", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x2c4a7a)); })},
-        {"ability_emp_back", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x2c4a7a)); })},
+        // An ability button's two icons are one drawing: the button tints the empty one dark.
+        {"ability_airstrike_front", Drawing({1.0f, 1.0f}, AirstrikeIcon)},
+        {"ability_airstrike_back", Drawing({1.0f, 1.0f}, AirstrikeIcon)},
+        {"ability_bomb_front", Drawing({1.0f, 1.0f}, BombIcon)},
+        {"ability_bomb_back", Drawing({1.0f, 1.0f}, BombIcon)},
+        {"ability_emp_front", Drawing({1.0f, 1.0f}, EmpIcon)},
+        {"ability_emp_back", Drawing({1.0f, 1.0f}, EmpIcon)},
         {"ability_teleport_front", Drawing({1.0f, 1.0f}, TeleportGlow)},
         {"ability_teleport_back", Drawing({1.0f, 1.0f}, TeleportGlow)},
-        {"ability_airplane", Drawing({1.4f, 1.4f}, [](Canvas& c) { Aircraft(c, true, Rgb(0x5f7fa6), PlayerBlue); })},
+        {"ability_airplane", Drawing({1.4f, 1.4f}, AirstrikeIcon)},
         {"ability_target", Drawing({1.0f, 1.0f}, [](Canvas& c) { Crosshair(c, Rgb(0xff3b30)); })},
         {"ability_teleport_field", Drawing({1.0f, 1.0f}, TeleportGlow)},
-        {"ability_bomb", Drawing({0.7f, 0.7f}, [](Canvas& c) { BombBody(c, Rgb(0x2b2b2b)); })},
+        {"ability_bomb", Drawing({0.7f, 0.7f}, BombIcon)},
         {"ability_bomb_bulb", Drawing({0.3f, 0.3f}, [](Canvas& c) { Bulb(c, Rgb(0xff3b30)); })},
         {"ability_bomb_bang", Drawing({2.0f, 2.0f}, [](Canvas& c) { Bang(c, Rgb(0xffb020), Rgb(0xe0502a, 0.85f)); })},
-        {"ability_emp", Drawing({0.7f, 0.7f}, [](Canvas& c) { BombBody(c, Rgb(0x2c4a7a)); })},
+        {"ability_emp", Drawing({0.7f, 0.7f}, EmpIcon)},
         {"ability_emp_bulb", Drawing({0.3f, 0.3f}, [](Canvas& c) { Bulb(c, Rgb(0x7fd0ff)); })},
         {"ability_emp_bang", Drawing({2.0f, 2.0f}, [](Canvas& c) { Bang(c, Rgb(0x9fd8ff), Rgb(0x3a78d8, 0.8f)); })},
         {"booster_bomb", Drawing({0.8f, 0.8f}, [](Canvas& c) { BombBody(c, Rgb(0x3a3a3a)); })},
         {"booster_bomb_bang", Drawing({2.0f, 2.0f}, [](Canvas& c) { Bang(c, Rgb(0xffb020), Rgb(0xe0502a, 0.85f)); })},
         {"booster_bomb_flash", Drawing({2.0f, 2.0f}, Flash)},
-        {"booster_emp", Drawing({0.8f, 0.8f}, [](Canvas& c) { BombBody(c, Rgb(0x2c4a7a)); })},
+        {"booster_emp", Drawing({0.8f, 0.8f}, EmpIcon)},
         {"booster_emp_bang", Drawing({2.0f, 2.0f}, [](Canvas& c) { Bang(c, Rgb(0x9fd8ff), Rgb(0x3a78d8, 0.8f)); })},
         {"booster_emp_flash", Drawing({2.0f, 2.0f}, Flash)},
         {"booster_lifes", Drawing({0.7f, 0.7f}, Heart)},
         {"ingame_booster_bomb", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x3a3a3a)); })},
-        {"ingame_booster_emp", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x2c4a7a)); })},
+        {"ingame_booster_emp", Drawing({1.0f, 1.0f}, EmpIcon)},
         {"ingame_booster_lifes", Drawing({1.0f, 1.0f}, Heart)},
         {"ingame_booster_money", Drawing({1.0f, 1.0f}, Coin)},
         {"booster_lifes_tip", Drawing({0.4f, 0.4f}, Tip)},
