@@ -6,8 +6,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "frontend/GameWindow.h"
+#include "frontend/OffscreenWindowTest.h"
 #include "frontend/SceneDrawer.h"
-#include "frontend/SdlSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -21,34 +21,13 @@ constexpr Color Red {1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color Blue {0.0f, 0.0f, 1.0f, 1.0f};
 
 // Draws small scenes with the offscreen driver and the software renderer and reads the pixels.
-class SceneDrawerTest : public testing::Test {
+class SceneDrawerTest : public OffscreenWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        sdl = SdlSystem::Start(SdlSystem::Display::Offscreen, error);
-        ASSERT_NE(sdl, nullptr) << error;
-    }
-    static void TearDownTestSuite() { sdl.reset(); }
-
     void SetUp() override
     {
-        WindowSettings settings;
-        settings.Width = 320;
-        settings.Height = 180;
-        settings.Hidden = true;
-        settings.ArtFolder.clear();
-        std::string error;
-        window = GameWindow::Open(settings, error);
-        ASSERT_NE(window, nullptr) << error;
-        window->Attach(engine);
-        camera = &Root().CreateObject("Camera").AddComponent<engine::Camera>();
-        // 180 pixels for 4 units: 45 pixels per unit, the origin in the middle.
-        camera->SetOrthographicSize(2.0f);
+        OffscreenWindowTest::SetUp();
         engine.Tick(0.02);
     }
-
-    engine::Scene& Root() { return engine.GetScenes().GetPersistentScene(); }
 
     // A white unit square tinted `color`.
     engine::SpriteRenderer& AddSquare(Vector3 position, Color color, const char* layer, int order = 0)
@@ -69,13 +48,7 @@ protected:
         return frame.At(static_cast<int>(160.0f + x * 45.0f), static_cast<int>(90.0f - y * 45.0f));
     }
 
-    static std::unique_ptr<SdlSystem> sdl;
-    engine::Engine engine;
-    std::unique_ptr<GameWindow> window;
-    engine::Camera* camera = nullptr;
 };
-
-std::unique_ptr<SdlSystem> SceneDrawerTest::sdl;
 
 TEST_F(SceneDrawerTest, LaterSortingLayersAndHigherOrdersDrawOnTop)
 {

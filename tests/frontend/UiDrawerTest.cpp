@@ -7,7 +7,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "frontend/GameWindow.h"
-#include "frontend/SdlSystem.h"
+#include "frontend/OffscreenWindowTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,29 +22,12 @@ constexpr Color Blue {0.0f, 0.0f, 1.0f, 1.0f};
 
 // Draws interface trees over a red battlefield in a hidden 320 x 180 window: the canvas is the
 // 1920 x 1080 reference at a sixth, so six canvas units make a pixel.
-class UiDrawerTest : public testing::Test {
+class UiDrawerTest : public OffscreenWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        std::string error;
-        sdl = SdlSystem::Start(SdlSystem::Display::Offscreen, error);
-        ASSERT_NE(sdl, nullptr) << error;
-    }
-    static void TearDownTestSuite() { sdl.reset(); }
-
     void SetUp() override
     {
-        WindowSettings settings;
-        settings.Width = 320;
-        settings.Height = 180;
-        settings.Hidden = true;
-        settings.ArtFolder.clear();
-        std::string error;
-        window = GameWindow::Open(settings, error);
-        ASSERT_NE(window, nullptr) << error;
-        window->Attach(engine);
-        engine::Scene& root = engine.GetScenes().GetPersistentScene();
-        root.CreateObject("Camera").AddComponent<engine::Camera>().SetOrthographicSize(2.0f);
+        OffscreenWindowTest::SetUp();
+        engine::Scene& root = Root();
         engine::SceneObject& ground = root.CreateObject("Ground");
         ground.GetNode().SetLocalScale({20.0f, 20.0f, 1.0f});
         auto& sprite = ground.AddComponent<engine::SpriteRenderer>();
@@ -68,13 +51,8 @@ protected:
     // The pixel `x` right of and `y` above the picture's lower-left corner.
     FrameImage::Pixel At(const FrameImage& frame, int x, int y) const { return frame.At(x, 179 - y); }
 
-    static std::unique_ptr<SdlSystem> sdl;
-    engine::Engine engine;
-    std::unique_ptr<GameWindow> window;
     engine::UiCanvas* canvas = nullptr;
 };
-
-std::unique_ptr<SdlSystem> UiDrawerTest::sdl;
 
 TEST_F(UiDrawerTest, ImagesAreDrawnOverTheBattlefieldWhereTheLayoutPutsThem)
 {

@@ -11,6 +11,7 @@
 #include "game/ui/DrawnAbilityButton.h"
 #include "game/ui/DrawnBoosterButton.h"
 #include "game/ui/HeadlessHud.h"
+#include "game/ui/OutlinedText.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,7 +23,6 @@ namespace {
 constexpr engine::Color PanelColor {0.05f, 0.07f, 0.1f, 0.6f};
 constexpr engine::Color ToggleColor {0.12f, 0.16f, 0.22f, 0.85f};
 constexpr engine::Color ToggleOpenColor {0.95f, 0.66f, 0.16f, 0.95f};
-constexpr engine::Color OutlineColor {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float Margin = 24.0f;
 constexpr float Gap = 16.0f;
 constexpr float PanelPadding = 12.0f;
@@ -81,11 +81,7 @@ void AbilityPanels::OnCreate()
     caption.SetPivot({0.5f, 1.0f});
     caption.SetSizeDelta({0.0f, CaptionHeight});
     caption.SetAnchoredPosition({0.0f, -PanelPadding / 2.0f});
-    auto& captionText = caption.GetSceneObject().AddComponent<engine::UiText>();
-    captionText.SetFontSize(34.0f);
-    captionText.SetAlignment(engine::UiText::HorizontalAlignment::Center);
-    captionText.SetOutline(OutlineColor, 3.0f);
-    captionText.SetKey("HUD_BOOSTERS");
+    AddOutlinedText(caption, 34.0f).SetKey("HUD_BOOSTERS");
     ShowPanelState();
 }
 

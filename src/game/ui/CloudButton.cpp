@@ -1,4 +1,5 @@
 #include "game/ui/CloudButton.h"
+#include "game/ui/OutlinedText.h"
 
 #include "engine/core/Color.h"
 #include "engine/scene/SceneObject.h"
@@ -19,19 +20,9 @@ constexpr engine::Color AvailableTint {1.0f, 1.0f, 1.0f, 1.0f};
 // Unaffordable and locked buttons are greyed.
 constexpr engine::Color RefusedTint {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color PriceColor {1.0f, 0.86f, 0.35f, 1.0f};
-constexpr engine::Color Outline {0.0f, 0.0f, 0.0f, 0.85f};
 
 constexpr float StatusHeight = 40.0f;
 constexpr float CaptionHeight = 34.0f;
-
-engine::UiText& AddText(engine::RectTransform& rect, float fontSize)
-{
-    auto& text = rect.GetSceneObject().AddComponent<engine::UiText>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(engine::UiText::HorizontalAlignment::Center);
-    text.SetOutline(Outline, 3.0f);
-    return text;
-}
 
 } // namespace
 
@@ -52,7 +43,7 @@ CloudButton& CloudButton::Create(engine::RectTransform& parent, std::string name
     status.SetPivot({0.5f, 0.0f});
     status.SetSizeDelta({0.0f, StatusHeight});
     status.SetAnchoredPosition({0.0f, 6.0f});
-    self._status = &AddText(status, 32.0f);
+    self._status = &AddOutlinedText(status, 32.0f);
 
     const bool captioned = !captionKey.empty();
     engine::RectTransform& icon = rect.CreateChild("Icon");
@@ -65,7 +56,7 @@ CloudButton& CloudButton::Create(engine::RectTransform& parent, std::string name
         caption.SetPivot({0.5f, 1.0f});
         caption.SetSizeDelta({0.0f, CaptionHeight});
         caption.SetAnchoredPosition({0.0f, -4.0f});
-        AddText(caption, 28.0f).SetKey(std::move(captionKey));
+        AddOutlinedText(caption, 28.0f).SetKey(std::move(captionKey));
     }
     self.ShowState();
     return self;

@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/ui/HeadlessBoosterButton.h"
+#include "game/ui/OutlinedText.h"
 
 #include <string>
 
@@ -22,7 +23,6 @@ constexpr engine::Color NormalTint {1.0f, 1.0f, 1.0f, 1.0f};
 // None left: icon and count are greyed.
 constexpr engine::Color LockedTint {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color CountBackground {0.05f, 0.07f, 0.1f, 0.85f};
-constexpr engine::Color Outline {0.0f, 0.0f, 0.0f, 0.85f};
 constexpr float CountSize = 52.0f;
 
 } // namespace
@@ -53,10 +53,7 @@ DrawnBoosterButton& DrawnBoosterButton::Create(engine::RectTransform& parent, en
     self._countFrame->SetRaycastTarget(false);
     engine::RectTransform& label = countRect.CreateChild("Label");
     label.Stretch();
-    self._count = &label.GetSceneObject().AddComponent<engine::UiText>();
-    self._count->SetFontSize(36.0f);
-    self._count->SetAlignment(engine::UiText::HorizontalAlignment::Center);
-    self._count->SetOutline(Outline, 3.0f);
+    self._count = &AddOutlinedText(label, 36.0f);
 
     self._subscriptions += self._button->Clicked.Subscribe([&choice] { choice.Press(); });
     self.ShowState();

@@ -12,6 +12,7 @@
 
 #include <utility>
 #include "game/ui/ILevelStatus.h"
+#include "game/ui/OutlinedText.h"
 #include "game/waves/Scenario.h"
 
 namespace gridhold {
@@ -22,20 +23,16 @@ constexpr engine::Color SelectedColor {0.95f, 0.66f, 0.16f, 0.95f};
 constexpr engine::Color PanelColor {0.05f, 0.07f, 0.1f, 0.6f};
 constexpr engine::Color TextColor {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color WarningColor {1.0f, 0.82f, 0.3f, 1.0f};
-constexpr engine::Color OutlineColor {0.0f, 0.0f, 0.0f, 1.0f};
 constexpr float Margin = 24.0f;
 constexpr float ButtonGap = 20.0f;
 constexpr float BarHeight = 110.0f;
 constexpr float StatFontSize = 56.0f;
 constexpr float MessageFontSize = 44.0f;
-constexpr float OutlineWidth = 3.0f;
 
 engine::UiText& AddLabel(engine::RectTransform& rect, float fontSize, const engine::Color& color)
 {
-    auto& text = rect.GetSceneObject().AddComponent<engine::UiText>();
-    text.SetFontSize(fontSize);
+    engine::UiText& text = AddOutlinedText(rect, fontSize);
     text.SetColor(color);
-    text.SetOutline(OutlineColor, OutlineWidth);
     return text;
 }
 

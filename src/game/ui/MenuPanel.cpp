@@ -1,4 +1,5 @@
 #include "game/ui/MenuPanel.h"
+#include "game/ui/OutlinedText.h"
 
 #include "engine/core/Color.h"
 #include "engine/scene/SceneObject.h"
@@ -18,22 +19,12 @@ namespace {
 constexpr engine::Color Backdrop {0.0f, 0.0f, 0.0f, 0.75f};
 constexpr engine::Color PanelColor {0.13f, 0.18f, 0.25f, 0.97f};
 constexpr engine::Color ButtonColor {0.20f, 0.42f, 0.62f, 1.0f};
-constexpr engine::Color Outline {0.0f, 0.0f, 0.0f, 0.85f};
 
 constexpr float Padding = 40.0f;
 constexpr float TitleHeight = 90.0f;
 constexpr float ButtonHeight = 110.0f;
 constexpr float ButtonWidth = 300.0f;
 constexpr float ButtonSpacing = 30.0f;
-
-engine::UiText& AddText(engine::RectTransform& rect, float fontSize)
-{
-    auto& text = rect.GetSceneObject().AddComponent<engine::UiText>();
-    text.SetFontSize(fontSize);
-    text.SetAlignment(engine::UiText::HorizontalAlignment::Center);
-    text.SetOutline(Outline, 3.0f);
-    return text;
-}
 
 float PanelHeight(int lines)
 {
@@ -61,7 +52,7 @@ MenuPanel::MenuPanel(engine::SceneObject& object, const engine::Localization& te
     title.SetPivot({0.5f, 1.0f});
     title.SetSizeDelta({0.0f, TitleHeight});
     title.SetAnchoredPosition({0.0f, -Padding});
-    _title = &AddText(title, 64.0f);
+    _title = &AddOutlinedText(title, 64.0f);
     _title->SetKey(titleKey);
 
     _root->GetSceneObject().SetActive(false);
@@ -82,7 +73,7 @@ engine::UiText& MenuPanel::AddLine(int lines)
     line.SetPivot({0.5f, 1.0f});
     line.SetSizeDelta({-2.0f * Padding, static_cast<float>(lines) * LineHeight});
     line.SetAnchoredPosition({0.0f, top});
-    engine::UiText& text = AddText(line, 40.0f);
+    engine::UiText& text = AddOutlinedText(line, 40.0f);
     text.SetWrapping(true);
     return text;
 }
@@ -119,7 +110,7 @@ engine::UiButton& MenuPanel::AddButton(const std::string& name, const std::strin
     });
     engine::RectTransform& caption = rect.CreateChild("Caption");
     caption.Stretch();
-    AddText(caption, 44.0f).SetKey(captionKey);
+    AddOutlinedText(caption, 44.0f).SetKey(captionKey);
     _buttons.push_back(&button);
     LayOutButtons();
     return button;
