@@ -43,6 +43,7 @@ int main(int argc, char** argv)
         command.add_option("--seed", window.Seed, "Seed of the run's randomness")->type_name("N")->default_str(defaults.Seed);
         command.add_option("--content", window.ContentDir, "The game's data folder")->capture_default_str();
         command.add_option("--data-dir", window.DataDir, "Folder of the progress and preferences");
+        command.add_option("--language", window.Language, "Language of the texts, for example en or ru");
         command.add_option("--font", window.Font, "A TrueType font for the game's texts");
         command.add_option("--ui-tree", window.UiTree, "Write what the interface shows, as JSON, to this file whenever it changes");
     };

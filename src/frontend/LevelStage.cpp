@@ -18,6 +18,9 @@
 #include "game/world/CampaignGameContext.h"
 #include "game/world/LevelWorld.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 namespace gridhold::frontend {
 namespace {
 
@@ -79,6 +82,11 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
     }
 
     stage->_app = std::make_unique<AppServices>(content, choice.DataFolder);
+    if (!choice.Language.empty() && !stage->_app->Texts().SetCurrentLanguage(choice.Language)) {
+        error = fmt::format("No language {} in the content; it has {}.", choice.Language,
+                            fmt::join(stage->_app->Texts().Languages(), ", "));
+        return nullptr;
+    }
     stage->_app->Progress();
     stage->_presentation.SetTexts(stage->_app->Texts());
     auto context = std::make_shared<CampaignGameContext>(campaign);

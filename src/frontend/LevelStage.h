@@ -40,6 +40,8 @@ public:
         std::filesystem::path ContentFolder = "data";
         // A bot of the simulator that plays beside the person, or nobody when empty or "none".
         std::string Bot;
+        // The language of the texts; the content's first when empty.
+        std::string Language;
         // The folder of the player's progress, ready to use.
         std::filesystem::path DataFolder;
     };

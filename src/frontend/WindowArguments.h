@@ -21,6 +21,8 @@ struct WindowArguments {
     // Where progress and preferences live; the platform's folder when empty (a fresh temporary
     // folder when a bot plays, so it never touches the player's save).
     std::string DataDir;
+    // The language of the texts (a code of data/i18n/languages.json); the content's first when empty.
+    std::string Language;
     // A TrueType font instead of the system's DejaVu Sans.
     std::string Font;
     // Where the interface inspector writes what is on screen (nothing when empty).

@@ -110,6 +110,7 @@ bool Parse(const WindowArguments& arguments, Setup& setup, std::ostream& err)
         setup.UiTree = std::make_unique<UiTreeWriter>(arguments.UiTree);
     }
     setup.Choice = {arguments.Level, *mode, *difficulty, arguments.ContentDir, arguments.Bot};
+    setup.Choice.Language = arguments.Language;
     setup.Session.Window.Fullscreen = arguments.Fullscreen;
     setup.Session.Window.ArtFolder = std::filesystem::path(arguments.ContentDir) / "art";
     setup.Session.Window.FontFile = arguments.Font;

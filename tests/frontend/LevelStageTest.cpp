@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "frontend/LevelStage.h"
 #include "frontend/SdlInputSource.h"
+#include "game/app/AppServices.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/input/GameplayCamera.h"
 #include "game/input/SelectorManager.h"
@@ -123,6 +124,29 @@ TEST_F(LevelStageTest, SpaceAndFPauseAndSpeedUpThroughTheLevelController)
     EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 0.0f);
     stage->TogglePause();
     EXPECT_FLOAT_EQ(engine.GetTime().TimeScale(), 2.0f);
+}
+
+TEST(LevelStageLanguage, TheChosenLanguageTranslatesTheLevelAndAnUnknownOneIsRefused)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("gridhold-language-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const auto& [language, expected] : {std::pair {"ru", "ru"}, {"xx", ""}}) {
+        engine::Engine engine;
+        SdlInputSource person;
+        engine.GetInput().SetSource(&person);
+        std::string error;
+        LevelStage::Choice choice {.LevelId = "Level_01_Alliance", .ContentFolder = GRIDHOLD_DATA_SOURCE_DIR, .DataFolder = folder};
+        choice.Language = language;
+        auto stage = LevelStage::Build(engine, choice, person, error);
+        if (std::string(expected).empty()) {
+            EXPECT_EQ(stage, nullptr);
+            EXPECT_EQ(error, "No language xx in the content; it has en, ru.");
+        } else {
+            ASSERT_NE(stage, nullptr) << error;
+            EXPECT_EQ(stage->GetApp().Texts().CurrentLanguage(), expected);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(LevelStageBot, TheGreedyBotBuildsTowersWhileThePersonsClicksStillCount)
