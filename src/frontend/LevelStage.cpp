@@ -88,7 +88,6 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
         return nullptr;
     }
     stage->_app->Progress();
-    stage->_presentation.SetTexts(stage->_app->Texts());
     auto context = std::make_shared<CampaignGameContext>(campaign);
     context->SetLevel(level);
     context->SetLevelMode(choice.Mode);
@@ -109,7 +108,7 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
         return nullptr;
     }
     if (choice.Bot == GreedyBot::Name) {
-        stage->_bot = std::make_unique<GreedyBot>(engine, stage->_presentation.Headless());
+        stage->_bot = std::make_unique<GreedyBot>(engine, stage->_presentation.Level());
         // The bot feeds its taps to the engine's input; the person keeps theirs beside it.
         if (engine::InputSource* taps = engine.GetInput().GetSource(); taps != nullptr && taps != &personInput) {
             stage->_input = std::make_unique<MergedInputSource>(personInput, *taps);

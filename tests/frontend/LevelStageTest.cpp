@@ -91,7 +91,7 @@ TEST_F(LevelStageTest, ClickingAnEnemyMarksItAsEveryTowersTarget)
     stage->TogglePause();
     Frame();
     ClickAt(enemy.GetNode().GetPosition().XY());
-    const UnitSelector& arrow = *stage->GetPresentation().Selectors().GetSelectors().Unit;
+    const UnitSelector& arrow = *stage->GetPresentation().Level().Selectors().GetSelectors().Unit;
     EXPECT_TRUE(arrow.HasTarget());
     EXPECT_TRUE(arrow.CachedSceneObject().IsActiveSelf());
 }
@@ -111,7 +111,7 @@ TEST_F(LevelStageTest, ClickingAFreeCellFramesItForBuilding)
     }
     ASSERT_NE(free, nullptr);
     ClickAt(free->Position());
-    const SimpleSelector& frame = *stage->GetPresentation().Selectors().GetSelectors().Tile;
+    const SimpleSelector& frame = *stage->GetPresentation().Level().Selectors().GetSelectors().Tile;
     EXPECT_TRUE(frame.CachedSceneObject().IsActiveSelf());
     EXPECT_EQ(frame.CachedNode().GetPosition().XY(), free->Position());
 }

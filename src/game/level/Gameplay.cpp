@@ -90,9 +90,13 @@ void Gameplay::SubscribeToInterface()
     _subscriptions += _references.PauseMenu->OnContinue.Subscribe([this] { ContinueGameplay(); });
     _subscriptions += _references.PauseMenu->OnRestart.Subscribe([this] { RestartGameplayFromPause(); });
     _subscriptions += _references.PauseMenu->OnExit.Subscribe([this] { ExitGameplayFromPause(); });
+    // A won level may be played again at once, as a lost one may.
+    _subscriptions += _references.LevelCompleteMenu->OnRestart.Subscribe([this] { RestartGameplay(); });
     _subscriptions += _references.LevelCompleteMenu->OnExit.Subscribe([this] { ExitGameplayVictory(); });
-    _subscriptions += _references.HeroicLevelCompleteMenu->OnExit.Subscribe([this] { ExitGameplayVictory(); });
-    _subscriptions += _references.IronLevelCompleteMenu->OnExit.Subscribe([this] { ExitGameplayVictory(); });
+    for (IModeCompleteMenu* menu : {_references.HeroicLevelCompleteMenu, _references.IronLevelCompleteMenu}) {
+        _subscriptions += menu->OnRestart.Subscribe([this] { RestartGameplay(); });
+        _subscriptions += menu->OnExit.Subscribe([this] { ExitGameplayVictory(); });
+    }
     for (IDefeatMenu* menu : {_references.LevelDefeatMenu, _references.MissionFailedMenu}) {
         _subscriptions += menu->OnRestart.Subscribe([this] { RestartGameplay(); });
         _subscriptions += menu->OnExit.Subscribe([this] { ExitGameplay(); });

@@ -18,9 +18,16 @@
 #include "game/map/TileController.h"
 #include "game/towers/TowerBaseController.h"
 #include "game/towers/TowerRules.h"
-#include "game/ui/HeadlessControls.h"
-#include "game/ui/HeadlessHud.h"
-#include "game/ui/HeadlessPresentation.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGraphic.h"
+#include "game/ui/AbilityPanels.h"
+#include "game/ui/CloudButton.h"
+#include "game/ui/CloudControls.h"
+#include "game/ui/CloudMenu.h"
+#include "game/ui/GameplayHud.h"
+#include "game/ui/GameplayPresentation.h"
+#include "game/ui/TapElement.h"
 #include "game/world/GameState.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
@@ -88,7 +95,7 @@ bool IsFree(const TileController& cell)
 
 } // namespace
 
-GreedyBot::GreedyBot(engine::Engine& engine, HeadlessPresentation& presentation)
+GreedyBot::GreedyBot(engine::Engine& engine, GameplayPresentation& presentation)
     : _engine(engine), _presentation(presentation)
 {
     _engine.GetInput().SetSource(&_input);
@@ -115,7 +122,7 @@ bool GreedyBot::FindLevel()
         _gameplay = nullptr;
         return false;
     }
-    _specials.emplace(_presentation.Hud(), *_map, *_world);
+    _specials.emplace(_presentation.Abilities(), *_map, *_world, [this](engine::Vector2 point) { return IsInSight(point); });
     for (const TileController* cell : _map->GetAllTiles()) {
         if (cell->Type() == TileType::Road) {
             _laneCells.insert(CellOf(cell->Position()));
@@ -134,7 +141,7 @@ void GreedyBot::Act()
     case Step::Idle: {
         const long long now = _engine.GetTime().FixedStepCount();
         if (now < _nextThink || _gameplay->GetState() != GameState::Play
-            || _presentation.Controls().OpenCloud() != HeadlessControls::Cloud::None) {
+            || _presentation.Clouds().OpenCloud() != CloudControls::Cloud::None) {
             return;
         }
         _nextThink = now + ThinkEverySteps;
@@ -158,6 +165,7 @@ void GreedyBot::Act()
 
 void GreedyBot::Observe()
 {
+    _aircraftAnnounced = _aircraftAnnounced || _presentation.Hud().IsPlaneWarningShown();
     int troopers = 0;
     if (_firstSighting < 0 && (!_world->Units().GetActiveEnemies().empty() || !_world->Units().GetActiveAirEnemies().empty())) {
         _firstSighting = _engine.GetTime().FixedStepCount();
@@ -185,16 +193,10 @@ void GreedyBot::FollowUp()
         }
         return;
     }
-    HeadlessControls& controls = _presentation.Controls();
-    const bool ownCloud = controls.CloudTile() == _action.Cell;
-    if (_action.What == Intent::Build && controls.OpenCloud() == HeadlessControls::Cloud::PlaceTower && ownCloud) {
-        controls.ChooseTower(*_action.Tower);
-        _step = Step::Idle;
-        return;
-    }
-    if (_action.What == Intent::Upgrade && controls.OpenCloud() == HeadlessControls::Cloud::TowerDetails && ownCloud) {
-        controls.ChooseUpgrade();
-        _step = Step::Idle;
+    if (_action.What != Intent::Mark && IsOwnCloudOpen()) {
+        if (ChooseInCloud()) {
+            _step = Step::Idle;
+        }
         return;
     }
     if (++_waitedFrames < CloudPatience) {
@@ -207,6 +209,64 @@ void GreedyBot::FollowUp()
     _step = Step::Idle;
 }
 
+bool GreedyBot::IsOwnCloudOpen() const
+{
+    const CloudControls& clouds = _presentation.Clouds();
+    const CloudControls::Cloud wanted = _action.What == Intent::Build ? CloudControls::Cloud::PlaceTower : CloudControls::Cloud::TowerDetails;
+    return clouds.OpenCloud() == wanted && clouds.CloudTile() == _action.Cell;
+}
+
+bool GreedyBot::ChooseInCloud()
+{
+    CloudControls& clouds = _presentation.Clouds();
+    const CloudControls::Cloud wanted = clouds.OpenCloud();
+    engine::UiButton& pause = _presentation.Hud().PauseButton();
+    if (!_holdingBattle && _gameplay->GetState() == GameState::Play) {
+        _holdingBattle = TapElement(pause);
+    }
+    const CloudMenu& cloud = wanted == CloudControls::Cloud::PlaceTower ? clouds.PlacementCloud() : clouds.DetailsCloud();
+    if (cloud.GetPhase() != CloudMenu::Phase::Open) {
+        return false;
+    }
+    CloudButton* choice = wanted == CloudControls::Cloud::PlaceTower ? clouds.TowerButtonFor(*_action.Tower) : &clouds.UpgradeButton();
+    if (choice != nullptr) {
+        TapElement(choice->Button());
+    }
+    // A choice refused leaves the cloud open: a tap beside it closes it.
+    if (clouds.OpenCloud() != CloudControls::Cloud::None) {
+        TapElement(clouds.CloseButton());
+    }
+    if (_holdingBattle) {
+        TapElement(pause);
+        _holdingBattle = false;
+    }
+    return true;
+}
+
+bool GreedyBot::IsInSight(engine::Vector2 point)
+{
+    // What lies under the interface cannot be tapped. The interface is looked at once a think,
+    // and again when the booster panel has folded in or out since.
+    const bool panelOpen = _presentation.Abilities().IsActive();
+    if (_coveredThink != _nextThink || _coveredWithPanel != panelOpen) {
+        _coveredThink = _nextThink;
+        _coveredWithPanel = panelOpen;
+        _covered.clear();
+        std::vector<engine::UiCanvas*> canvases;
+        engine::UiCanvas::CollectCanvases(_engine, canvases);
+        for (engine::UiCanvas* canvas : canvases) {
+            canvas->RefreshLayout();
+            for (const engine::UiCanvas::Element& element : canvas->GetElements()) {
+                if (element.Graphic != nullptr && element.Graphic->IsRaycastTarget() && element.BlocksRaycasts) {
+                    _covered.push_back(element.Rect->GetScreenRect());
+                }
+            }
+        }
+    }
+    const engine::Vector2 screenPoint = _camera->WorldToScreenPoint(point);
+    return std::none_of(_covered.begin(), _covered.end(), [screenPoint](const engine::Rect& rect) { return rect.Contains(screenPoint); });
+}
+
 bool GreedyBot::Decide(Action& action)
 {
     return ChooseMark(action) || ChooseBuild(action) || ChooseUpgrade(action);
@@ -215,12 +275,11 @@ bool GreedyBot::Decide(Action& action)
 const Unit* GreedyBot::NextTower() const
 {
     // Only the towers the placement cloud offers.
-    const HeadlessControls& controls = _presentation.Controls();
+    const CloudControls& controls = _presentation.Clouds();
     std::vector<const Unit*> units;
     std::copy_if(controls.DefenseUnits().begin(), controls.DefenseUnits().end(), std::back_inserter(units),
                  [&controls](const Unit* unit) { return controls.IsTowerOffered(*unit); });
-    const HeadlessHud& hud = _presentation.Hud();
-    const bool aircraftExpected = !_flightCells.empty() || !hud.PlaneWarnings().empty();
+    const bool aircraftExpected = !_flightCells.empty() || _aircraftAnnounced;
     if (aircraftExpected) {
         const auto antiAir = std::find_if(units.begin(), units.end(), [](const Unit* unit) { return IsAntiAir(*unit); });
         const int wanted = std::min(MaxAntiAir, 1 + static_cast<int>(_flightCells.size()) / FlightCellsPerAntiAir);
@@ -283,7 +342,7 @@ bool GreedyBot::ChooseBuild(Action& action)
     TileController* best = nullptr;
     float bestCoverage = 0.0f;
     for (TileController* cell : _map->GetAllTiles()) {
-        if (!IsFree(*cell)) {
+        if (!IsFree(*cell) || !IsInSight(cell->Position())) {
             continue;
         }
         // Strictly better only: the first cell in the map's order wins a tie.
@@ -302,7 +361,7 @@ bool GreedyBot::ChooseBuild(Action& action)
 
 bool GreedyBot::ChooseUpgrade(Action& action)
 {
-    const HeadlessControls& controls = _presentation.Controls();
+    const CloudControls& controls = _presentation.Clouds();
     const std::vector<TowerBaseController*> towers = Towers();
     if (static_cast<int>(towers.size()) < TowersBeforeUpgrades) {
         return false;
@@ -312,7 +371,7 @@ bool GreedyBot::ChooseUpgrade(Action& action)
     for (TowerBaseController* tower : towers) {
         // What the details cloud showed for the tower.
         if (controls.UpgradeOfferFor(*tower) != TowerRules::UpgradeOffer::Available
-            || tower->CurrentUpgradePrice() > _gameplay->Money()) {
+            || tower->CurrentUpgradePrice() > _gameplay->Money() || !IsInSight(tower->CachedNode().GetPosition().XY())) {
             continue;
         }
         // Low levels first, the ones that reach the most lanes among them.
@@ -339,7 +398,7 @@ bool GreedyBot::ChooseMark(Action& action)
         if (mapObject->IsTargetAlive() && !_marked.contains(mapObject) && IsCoveredByTower(*mapObject)) {
             const auto cell = std::find_if(_map->GetAllTiles().begin(), _map->GetAllTiles().end(),
                                            [mapObject](const TileController* tile) { return tile->GetMapObject() == mapObject; });
-            if (cell != _map->GetAllTiles().end()) {
+            if (cell != _map->GetAllTiles().end() && IsInSight((*cell)->Position())) {
                 action = {Intent::Mark, *cell, nullptr};
                 return true;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
 #include "engine/input/HeadlessInputSource.h"
 #include "game/sim/GreedySpecialsPlayer.h"
@@ -18,7 +19,7 @@ namespace gridhold {
 
 class BaseFacility;
 class Gameplay;
-class HeadlessPresentation;
+class GameplayPresentation;
 class Map;
 class MapObject;
 class TileController;
@@ -28,9 +29,11 @@ class LevelWorld;
 class UnitsPool;
 
 // The reference player of the simulator. It plays only as a person would: it taps cells on the
-// screen, picks a tower in the placement cloud, upgrades in the details cloud and taps map
-// objects to mark them, and it reads only what the screen shows (money, the map and what stands
-// on it, the enemies in sight, the HUD's warnings, the menus' prices and ranges).
+// screen, taps a tower's button in the placement cloud or the upgrade button in the details
+// cloud, and taps map objects to mark them, and it reads only what the screen shows (money, the
+// map and what stands on it, the enemies in sight, the HUD's warnings, the menus' prices and
+// ranges). While its cloud scales in it holds the battle with the pause button, so choosing
+// costs it no time of the battle.
 //
 // Its plan is greedy and deterministic: each new tower goes on the free cell whose range covers
 // the most of the enemies' lanes (the road, and wherever enemies have been seen moving), in a
@@ -44,7 +47,7 @@ class GreedyBot {
 public:
     static constexpr const char* Name = "greedy";
 
-    GreedyBot(engine::Engine& engine, HeadlessPresentation& presentation);
+    GreedyBot(engine::Engine& engine, GameplayPresentation& presentation);
     ~GreedyBot();
     GreedyBot(const GreedyBot&) = delete;
     GreedyBot& operator=(const GreedyBot&) = delete;
@@ -72,6 +75,11 @@ private:
     bool ChooseUpgrade(Action& action);
     bool ChooseMark(Action& action);
     void FollowUp();
+    // The cloud the bot's action opened is open.
+    bool IsOwnCloudOpen() const;
+    // Taps the choice in the bot's open cloud once it has scaled in, holding the battle meanwhile;
+    // false while it is still scaling in.
+    bool ChooseInCloud();
 
     static bool IsKind(const Unit& unit, GroundKind kind);
     const Unit* NextTower() const;
@@ -84,12 +92,14 @@ private:
     float BoostCoverage(engine::Vector2 centre, float range) const;
     float CellsInRange(const std::set<Cell>& cells, engine::Vector2 centre, float range, bool air) const;
     engine::Vector2 BasePosition() const;
+    // The point of the map is on screen and not under the interface.
+    bool IsInSight(engine::Vector2 point);
     std::vector<TowerBaseController*> Towers() const;
     int CountTowers(const Unit& unit) const;
     bool IsCoveredByTower(const MapObject& mapObject) const;
 
     engine::Engine& _engine;
-    HeadlessPresentation& _presentation;
+    GameplayPresentation& _presentation;
     engine::HeadlessInputSource _input;
     Gameplay* _gameplay = nullptr;
     Map* _map = nullptr;
@@ -105,6 +115,7 @@ private:
     // The cells aircraft have been seen over.
     std::set<Cell> _flightCells;
     std::set<const MapObject*> _marked;
+    bool _aircraftAnnounced = false;
     bool _armourSeen = false;
     bool _shieldsSeen = false;
     bool _crowdsSeen = false;
@@ -114,6 +125,12 @@ private:
     Step _step = Step::Idle;
     Action _action;
     int _waitedFrames = 0;
+    // The screen rects of the interface that take taps, as seen at a think.
+    std::vector<engine::Rect> _covered;
+    long long _coveredThink = -1;
+    bool _coveredWithPanel = false;
+    // The bot paused the battle to choose in a cloud, and resumes it when done.
+    bool _holdingBattle = false;
 };
 
 } // namespace gridhold

@@ -21,12 +21,15 @@ namespace gridhold {
 // The level's heads-up display drawn with the interface toolkit: lives and money with their
 // icons and the wave counter at the upper left, the pause, speed and settings buttons at the
 // upper right, all inside the safe area; briefings and the air and shield wave warnings as
-// labels below the top bar. The ability and booster buttons are kept by another HUD it is given.
+// labels below the top bar. The ability and booster buttons are kept by the panels it is given.
 // Headless it builds the same tree and draws nothing.
 class GameplayHud final : public engine::Component, public IGameplayHud {
 public:
     // Seconds of real time an automatic briefing stays up.
     static constexpr double BriefingAutoHideSeconds = 5.0;
+    // Above the tower clouds' (10) and below the menus' (20): pause, speed and settings stay in
+    // reach while a cloud is open, so that a player may stop the battle to choose.
+    static constexpr int SortOrder = 15;
     // Reference units (1920 x 1080) of a top-bar button: 80 px at 1280 x 720.
     static constexpr float ButtonSize = 120.0f;
 

@@ -9,6 +9,7 @@ namespace gridhold {
 // the mode's bonus.
 class IModeCompleteMenu {
 public:
+    engine::Event<> OnRestart;
     engine::Event<> OnExit;
 
     virtual void Show(const ModeVictoryFigures& figures) = 0;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/ui/IGameplayPresentation.h"
+
+namespace gridhold {
+
+class AbilityPanels;
+class CloudControls;
+class DefeatMenuScreen;
+class GameplayHud;
+class HeadlessNewEnemyMenu;
+class ModeVictoryMenuScreen;
+class PauseMenuScreen;
+class SelectorManager;
+class VictoryMenuScreen;
+
+// The interface of a level, the same in a window and headless: the HUD with the ability and
+// booster panels, the tower clouds with the battlefield's markers, and the level's menus. Headless
+// nothing is drawn and layout runs only when a tap needs it; bots and tests tap the same buttons
+// a person taps. The pieces live as long as the scene they were built in; the accessors give the
+// last scene's.
+class GameplayPresentation final : public IGameplayPresentation {
+public:
+    void Build(engine::Scene& scene, GameplayReferences& references) override;
+
+    GameplayHud& Hud() const { return *_hud; }
+    AbilityPanels& Abilities() const { return *_abilities; }
+    CloudControls& Clouds() const { return *_clouds; }
+    SelectorManager& Selectors() const { return *_selectors; }
+    PauseMenuScreen& PauseMenu() const { return *_pauseMenu; }
+    HeadlessNewEnemyMenu& NewEnemyMenu() const { return *_newEnemyMenu; }
+    VictoryMenuScreen& LevelCompleteMenu() const { return *_levelCompleteMenu; }
+    ModeVictoryMenuScreen& HeroicLevelCompleteMenu() const { return *_heroicLevelCompleteMenu; }
+    ModeVictoryMenuScreen& IronLevelCompleteMenu() const { return *_ironLevelCompleteMenu; }
+    DefeatMenuScreen& LevelDefeatMenu() const { return *_levelDefeatMenu; }
+    DefeatMenuScreen& MissionFailedMenu() const { return *_missionFailedMenu; }
+
+private:
+    void BuildMenus(engine::Scene& scene, GameplayReferences& references);
+
+    GameplayHud* _hud = nullptr;
+    AbilityPanels* _abilities = nullptr;
+    CloudControls* _clouds = nullptr;
+    SelectorManager* _selectors = nullptr;
+    PauseMenuScreen* _pauseMenu = nullptr;
+    HeadlessNewEnemyMenu* _newEnemyMenu = nullptr;
+    VictoryMenuScreen* _levelCompleteMenu = nullptr;
+    ModeVictoryMenuScreen* _heroicLevelCompleteMenu = nullptr;
+    ModeVictoryMenuScreen* _ironLevelCompleteMenu = nullptr;
+    DefeatMenuScreen* _levelDefeatMenu = nullptr;
+    DefeatMenuScreen* _missionFailedMenu = nullptr;
+};
+
+} // namespace gridhold
