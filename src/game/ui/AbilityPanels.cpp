@@ -73,6 +73,9 @@ void AbilityPanels::OnCreate()
                          {-Margin - ToggleSize - Gap, Margin});
     auto& backdrop = _boosterPanel->GetSceneObject().AddComponent<engine::UiImage>();
     backdrop.SetColor(PanelColor);
+    // The panel shows; a tap on it beside its buttons still reaches the map beneath, as on the
+    // HUD's bar.
+    backdrop.SetRaycastTarget(false);
     engine::RectTransform& caption = _boosterPanel->CreateChild("Caption");
     caption.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     caption.SetPivot({0.5f, 1.0f});
