@@ -106,6 +106,34 @@ GreedyBot::~GreedyBot()
     _engine.GetInput().SetSource(nullptr);
 }
 
+void GreedyBot::SeenCells::Cover(const engine::Rect& area)
+{
+    _left = static_cast<int>(std::floor(area.XMin()));
+    _bottom = static_cast<int>(std::floor(area.YMin()));
+    _width = std::max(0, static_cast<int>(std::ceil(area.XMax())) - _left);
+    _height = std::max(0, static_cast<int>(std::ceil(area.YMax())) - _bottom);
+    _flags.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0);
+    for (const Cell& cell : _cells) {
+        Insert(cell);
+    }
+}
+
+void GreedyBot::SeenCells::Insert(Cell cell)
+{
+    const int column = cell.first - _left;
+    const int row = cell.second - _bottom;
+    if (column < 0 || row < 0 || column >= _width || row >= _height) {
+        // Aircraft fly in from beyond the map.
+        _cells.insert(cell);
+        return;
+    }
+    char& flag = _flags[static_cast<std::size_t>(row) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(column)];
+    if (flag == 0) {
+        flag = 1;
+        _cells.insert(cell);
+    }
+}
+
 bool GreedyBot::FindLevel()
 {
     if (_gameplay != nullptr) {
@@ -123,11 +151,24 @@ bool GreedyBot::FindLevel()
         return false;
     }
     _specials.emplace(_presentation.Abilities(), *_map, *_world, [this](engine::Vector2 point) { return IsInSight(point); });
+    const Rectangle borders = _map->Borders();
+    const engine::Rect area {borders.x, borders.y, borders.width, borders.height};
+    _laneCells.Cover(area);
+    _flightCells.Cover(area);
     for (const TileController* cell : _map->GetAllTiles()) {
         if (cell->Type() == TileType::Road) {
-            _laneCells.insert(CellOf(cell->Position()));
+            _laneCells.Insert(CellOf(cell->Position()));
+        }
+        _cellIndex.emplace(cell, _cellIndex.size());
+        if (const auto* tower = dynamic_cast<const TowerBaseController*>(cell->GetInnerObject())) {
+            TowerBuilt(*tower, *cell);
         }
     }
+    // The level's interface is made with it, once.
+    engine::UiCanvas::CollectCanvases(_engine, _canvases);
+    // Towers come and go only by building and selling: the bot follows them as they do.
+    _towerEvents += _gameplay->OnTowerBuilt.Subscribe([this](const TowerBaseController& tower, const TileController& cell) { TowerBuilt(tower, cell); });
+    _towerEvents += _gameplay->OnTowerSold.Subscribe([this](const TowerBaseController& tower, const TileController&) { TowerSold(tower); });
     return true;
 }
 
@@ -171,14 +212,14 @@ void GreedyBot::Observe()
         _firstSighting = _engine.GetTime().FixedStepCount();
     }
     for (const EnemyBaseController* enemy : _world->Units().GetActiveEnemies()) {
-        _laneCells.insert(CellOf(enemy->GetNode().GetPosition().XY()));
+        _laneCells.Insert(CellOf(enemy->GetNode().GetPosition().XY()));
         _armourSeen = _armourSeen || enemy->ArmorType() >= EnemyArmorType::MediumArmor;
         _shieldsSeen = _shieldsSeen || enemy->HasShield();
         troopers += enemy->Category() == EnemyCategory::Trooper ? 1 : 0;
     }
     _crowdsSeen = _crowdsSeen || troopers >= CrowdSize;
     for (const EnemyBaseController* plane : _world->Units().GetActiveAirEnemies()) {
-        _flightCells.insert(CellOf(plane->GetNode().GetPosition().XY()));
+        _flightCells.Insert(CellOf(plane->GetNode().GetPosition().XY()));
     }
 }
 
@@ -252,9 +293,7 @@ bool GreedyBot::IsInSight(engine::Vector2 point)
         _coveredThink = _nextThink;
         _coveredWithPanel = panelOpen;
         _covered.clear();
-        std::vector<engine::UiCanvas*> canvases;
-        engine::UiCanvas::CollectCanvases(_engine, canvases);
-        for (engine::UiCanvas* canvas : canvases) {
+        for (engine::UiCanvas* canvas : _canvases) {
             canvas->RefreshLayout();
             for (const engine::UiCanvas::Element& element : canvas->GetElements()) {
                 if (element.Graphic != nullptr && element.Graphic->IsRaycastTarget() && element.BlocksRaycasts) {
@@ -279,10 +318,10 @@ const Unit* GreedyBot::NextTower() const
     std::vector<const Unit*> units;
     std::copy_if(controls.DefenseUnits().begin(), controls.DefenseUnits().end(), std::back_inserter(units),
                  [&controls](const Unit* unit) { return controls.IsTowerOffered(*unit); });
-    const bool aircraftExpected = !_flightCells.empty() || _aircraftAnnounced;
+    const bool aircraftExpected = !_flightCells.Cells().empty() || _aircraftAnnounced;
     if (aircraftExpected) {
         const auto antiAir = std::find_if(units.begin(), units.end(), [](const Unit* unit) { return IsAntiAir(*unit); });
-        const int wanted = std::min(MaxAntiAir, 1 + static_cast<int>(_flightCells.size()) / FlightCellsPerAntiAir);
+        const int wanted = std::min(MaxAntiAir, 1 + static_cast<int>(_flightCells.Cells().size()) / FlightCellsPerAntiAir);
         if (antiAir != units.end() && CountTowers(**antiAir) < wanted) {
             return *antiAir;
         }
@@ -321,7 +360,7 @@ float GreedyBot::Share(GroundKind kind, int groundTowers) const
 
 int GreedyBot::GroundTowerCount() const
 {
-    const std::vector<TowerBaseController*> towers = Towers();
+    const std::vector<const TowerBaseController*>& towers = Towers();
     return static_cast<int>(std::count_if(towers.begin(), towers.end(), [](const TowerBaseController* tower) {
         return tower->TargetEnemyType() != EnemyType::Air;
     }));
@@ -362,13 +401,13 @@ bool GreedyBot::ChooseBuild(Action& action)
 bool GreedyBot::ChooseUpgrade(Action& action)
 {
     const CloudControls& controls = _presentation.Clouds();
-    const std::vector<TowerBaseController*> towers = Towers();
+    const std::vector<const TowerBaseController*>& towers = Towers();
     if (static_cast<int>(towers.size()) < TowersBeforeUpgrades) {
         return false;
     }
-    TowerBaseController* best = nullptr;
+    const TowerBaseController* best = nullptr;
     float bestValue = 0.0f;
-    for (TowerBaseController* tower : towers) {
+    for (const TowerBaseController* tower : towers) {
         // What the details cloud showed for the tower.
         if (controls.UpgradeOfferFor(*tower) != TowerRules::UpgradeOffer::Available
             || tower->CurrentUpgradePrice() > _gameplay->Money() || !IsInSight(tower->CachedNode().GetPosition().XY())) {
@@ -412,7 +451,7 @@ float GreedyBot::Coverage(const Unit& unit, const TileController& cell) const
     const float range = _pool->GetUnitSpecs().LevelRange(unit, 0);
     const engine::Vector2 centre = cell.Position();
     if (IsAntiAir(unit)) {
-        if (!_flightCells.empty()) {
+        if (!_flightCells.Cells().empty()) {
             return FlightCoverage(centre, range);
         }
         // Before any aircraft shows, the last stretch of every flight: next to the base.
@@ -428,7 +467,7 @@ float GreedyBot::Coverage(const Unit& unit, const TileController& cell) const
             const engine::Vector2 position = mapObject->GetNode().GetPosition().XY();
             if (mapObject->IsTargetAlive() && engine::Vector2::Distance(centre, position) - mapObject->GetColliderRaduis() <= range
                 && !IsCoveredByTower(*mapObject)) {
-                coverage += static_cast<float>(_laneCells.size());
+                coverage += static_cast<float>(_laneCells.Cells().size());
             }
         }
     }
@@ -437,12 +476,12 @@ float GreedyBot::Coverage(const Unit& unit, const TileController& cell) const
 
 float GreedyBot::LaneCoverage(engine::Vector2 centre, float range) const
 {
-    return CellsInRange(_laneCells, centre, range, false);
+    return CellsInRange(_laneCells.Cells(), centre, range, false);
 }
 
 float GreedyBot::FlightCoverage(engine::Vector2 centre, float range) const
 {
-    return CellsInRange(_flightCells, centre, range, true);
+    return CellsInRange(_flightCells.Cells(), centre, range, true);
 }
 
 float GreedyBot::CellsInRange(const std::set<Cell>& cells, engine::Vector2 centre, float range, bool air) const
@@ -491,20 +530,28 @@ engine::Vector2 GreedyBot::BasePosition() const
     return _base != nullptr ? _base->GetNode().GetPosition().XY() : engine::Vector2 {};
 }
 
-std::vector<TowerBaseController*> GreedyBot::Towers() const
+void GreedyBot::TowerBuilt(const TowerBaseController& tower, const TileController& cell)
 {
-    std::vector<TowerBaseController*> towers;
-    for (const TileController* cell : _map->GetAllTiles()) {
-        if (auto* tower = dynamic_cast<TowerBaseController*>(cell->GetInnerObject())) {
-            towers.push_back(tower);
-        }
+    // Kept in the map's order of cells, as a look over the map would list them.
+    const std::size_t index = _cellIndex.at(&cell);
+    const auto place = std::lower_bound(_towers.begin(), _towers.end(), index,
+                                        [](const PlacedTower& placed, std::size_t cellIndex) { return placed.CellIndex < cellIndex; });
+    _towers.insert(place, {index, &tower});
+    _towerList.clear();
+    for (const PlacedTower& placed : _towers) {
+        _towerList.push_back(placed.Tower);
     }
-    return towers;
+}
+
+void GreedyBot::TowerSold(const TowerBaseController& tower)
+{
+    std::erase_if(_towers, [&tower](const PlacedTower& placed) { return placed.Tower == &tower; });
+    std::erase(_towerList, &tower);
 }
 
 int GreedyBot::CountTowers(const Unit& unit) const
 {
-    const std::vector<TowerBaseController*> towers = Towers();
+    const std::vector<const TowerBaseController*>& towers = Towers();
     return static_cast<int>(std::count_if(towers.begin(), towers.end(), [&unit](const TowerBaseController* tower) {
         return tower->GetUnit() == &unit;
     }));

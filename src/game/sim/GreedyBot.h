@@ -1,17 +1,21 @@
 #pragma once
 
 #include "engine/core/Rect.h"
+#include "engine/core/Event.h"
 #include "engine/core/Vector.h"
 #include "engine/input/HeadlessInputSource.h"
 #include "game/sim/GreedySpecialsPlayer.h"
 
 #include <optional>
+#include <cstddef>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace gridhold::engine {
 class Camera;
+class UiCanvas;
 class Engine;
 } // namespace gridhold::engine
 
@@ -62,6 +66,24 @@ private:
     // The ground kinds, in the order that wins a tie.
     enum class GroundKind { Gun, Laser, Tesla, Freeze, Radar };
 
+    // Cells seen so far, in order (the coverage sums run over them in that order), with a flag per
+    // cell of the map's area, so that an enemy seen again on a known cell, as every enemy is
+    // nearly every frame, costs no search.
+    class SeenCells {
+    public:
+        void Cover(const engine::Rect& area);
+        void Insert(Cell cell);
+        const std::set<Cell>& Cells() const { return _cells; }
+
+    private:
+        std::set<Cell> _cells;
+        std::vector<char> _flags;
+        int _left = 0;
+        int _bottom = 0;
+        int _width = 0;
+        int _height = 0;
+    };
+
     struct Action {
         Intent What = Intent::Build;
         TileController* Cell = nullptr;
@@ -94,7 +116,10 @@ private:
     engine::Vector2 BasePosition() const;
     // The point of the map is on screen and not under the interface.
     bool IsInSight(engine::Vector2 point);
-    std::vector<TowerBaseController*> Towers() const;
+    // The towers standing, in the map's order of their cells.
+    const std::vector<const TowerBaseController*>& Towers() const { return _towerList; }
+    void TowerBuilt(const TowerBaseController& tower, const TileController& cell);
+    void TowerSold(const TowerBaseController& tower);
     int CountTowers(const Unit& unit) const;
     bool IsCoveredByTower(const MapObject& mapObject) const;
 
@@ -109,11 +134,21 @@ private:
     BaseFacility* _base = nullptr;
     std::optional<GreedySpecialsPlayer> _specials;
 
+    struct PlacedTower {
+        std::size_t CellIndex = 0;
+        const TowerBaseController* Tower = nullptr;
+    };
+    // Each cell's place in the map's order.
+    std::unordered_map<const TileController*, std::size_t> _cellIndex;
+    std::vector<PlacedTower> _towers;
+    std::vector<const TowerBaseController*> _towerList;
+    engine::SubscriptionSet _towerEvents;
+
     // The cells of the surface lanes: the road from the start, then every cell an enemy has been
     // seen on (rivers have no road).
-    std::set<Cell> _laneCells;
+    SeenCells _laneCells;
     // The cells aircraft have been seen over.
-    std::set<Cell> _flightCells;
+    SeenCells _flightCells;
     std::set<const MapObject*> _marked;
     bool _aircraftAnnounced = false;
     bool _armourSeen = false;
@@ -125,7 +160,8 @@ private:
     Step _step = Step::Idle;
     Action _action;
     int _waitedFrames = 0;
-    // The screen rects of the interface that take taps, as seen at a think.
+    // The level's interface, and the screen rects of it that take taps, as seen at a think.
+    std::vector<engine::UiCanvas*> _canvases;
     std::vector<engine::Rect> _covered;
     long long _coveredThink = -1;
     bool _coveredWithPanel = false;

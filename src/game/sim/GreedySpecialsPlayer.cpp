@@ -73,7 +73,9 @@ void GreedySpecialsPlayer::Watch(double gameTime)
 {
     const auto elapsed = static_cast<float>(gameTime - _lastLook);
     _lastLook = gameTime;
-    std::unordered_map<const EnemyBaseController*, Sighting> seen;
+    // The last look's table is refilled in place: its buckets stay, nothing is allocated anew.
+    std::unordered_map<const EnemyBaseController*, Sighting>& seen = _previousSeen;
+    seen.clear();
     const auto look = [&](const IUnitsRegistry::Enemies& enemies) {
         for (const EnemyBaseController* enemy : enemies) {
             const Vector2 position = enemy->GetNode().GetPosition().XY();
@@ -89,7 +91,7 @@ void GreedySpecialsPlayer::Watch(double gameTime)
     };
     look(_world.Units().GetActiveEnemies());
     look(_world.Units().GetActiveAirEnemies());
-    _seen = std::move(seen);
+    std::swap(_seen, _previousSeen);
 }
 
 template <typename TAbility>

@@ -103,6 +103,8 @@ private:
     double _bombsBusyUntil = 0.0;
     // Where each enemy was at the last look and how fast it went since.
     std::unordered_map<const EnemyBaseController*, Sighting> _seen;
+    // The look before, whose storage the next look reuses.
+    std::unordered_map<const EnemyBaseController*, Sighting> _previousSeen;
 };
 
 } // namespace gridhold
