@@ -135,13 +135,6 @@ std::optional<std::string> Ending(const GameplayPresentation& presentation)
     return std::nullopt;
 }
 
-// The wave being played or last played, from 1.
-int WaveNumber(const Scenario& scenario)
-{
-    const bool started = scenario.CurrentWave() != nullptr && scenario.CurrentWave()->IsStarted();
-    return scenario.CurrentWaveIndex() + (started ? 1 : 0);
-}
-
 void HashEnemies(StateHash& hash, const IUnitsRegistry::Enemies& enemies)
 {
     hash.Add(static_cast<int>(enemies.size()));
@@ -191,6 +184,12 @@ bool Simulation::IsKnownBot(std::string_view bot)
 std::string Simulation::KnownBots()
 {
     return std::string(NoBot) + ", " + GreedyBot::Name;
+}
+
+int Simulation::WaveNumber(const Scenario& scenario)
+{
+    const bool started = scenario.CurrentWave() != nullptr && scenario.CurrentWave()->IsStarted();
+    return scenario.CurrentWaveIndex() + (started ? 1 : 0);
 }
 
 double Simulation::StepsToSeconds(long long steps)
