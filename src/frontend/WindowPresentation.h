@@ -25,6 +25,9 @@ class WindowPresentation final : public IGameplayPresentation {
 public:
     // The texts the HUD shows; set before the first build.
     void SetTexts(const engine::Localization& texts) { _texts = &texts; }
+    // With a bot at the controls nobody reads the new-enemy cards: they close themselves as
+    // they do headless. Set before the first build.
+    void SetBotPlays(bool botPlays) { _botPlays = botPlays; }
     void Build(engine::Scene& scene, GameplayReferences& references) override;
 
     HeadlessPresentation& Headless() { return _headless; }
@@ -40,6 +43,7 @@ private:
 
     HeadlessPresentation _headless;
     const engine::Localization* _texts = nullptr;
+    bool _botPlays = false;
     SelectorManager* _selectors = nullptr;
     GameplayHud* _hud = nullptr;
     AbilityPanels* _abilities = nullptr;

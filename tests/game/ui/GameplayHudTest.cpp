@@ -33,7 +33,7 @@ public:
 struct HudStage {
     explicit HudStage(engine::ScreenMetrics screen = engine::ScreenMetrics::FullScreen(1280, 720)) : stage(screen)
     {
-        texts.AddLanguage("en", {{"GAMEPLAY_WAVE_INFO", "Wave"}});
+        texts.AddLanguage("en", {{"GAMEPLAY_WAVE_INFO", "Wave"}, {"GAMEPLAY_NEW_WAVE", "Wave"}});
         hud = &stage.scene->CreateObject("GameplayHud").AddComponent<GameplayHud>(texts, stand_in);
         hud->Init(level, nullptr);
         stage.engine.Tick(0.02);
