@@ -670,10 +670,12 @@ std::optional<SpriteDrawing> EnemyDrawing(std::string_view rest)
             return Drawing({1.0f, 1.0f}, Footprint);
         }
         // The kind's portrait for cards and lists: the enemy on a dark badge with a hostile rim.
+        // A trooper is small on the battlefield: its portrait frames it closer.
         if (part == "icon" || part == "toggle") {
-            return Drawing({1.0f, 1.0f}, [alive = drawing.Alive](Canvas& c) {
-                c.FillCircle({}, 0.49f, EnemyDark);
-                c.FillCircle({}, 0.44f, Rgb(0x2a3440));
+            const float frame = name == "trooper" ? 0.55f : 1.0f;
+            return Drawing({frame, frame}, [alive = drawing.Alive, frame](Canvas& c) {
+                c.FillCircle({}, 0.49f * frame, EnemyDark);
+                c.FillCircle({}, 0.44f * frame, Rgb(0x2a3440));
                 alive(c);
             });
         }
