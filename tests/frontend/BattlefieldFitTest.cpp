@@ -2,14 +2,12 @@
 #include "frontend/WindowCommand.h"
 
 #include <SDL2/SDL_image.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace gridhold::frontend {
 namespace {

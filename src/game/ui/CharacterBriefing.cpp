@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/OutlinedText.h"
+#include "game/ui/SlideTween.h"
 #include "game/ui/Utf8Letters.h"
 
 namespace gridhold {
@@ -80,18 +81,13 @@ void CharacterBriefing::CompleteInstantly()
 
 void CharacterBriefing::SlideTo(float y, float duration)
 {
-    const float x = _rect->GetAnchoredPosition().x;
-    GetEngine()
-        .GetTweens()
-        .To(this, _rect->GetAnchoredPosition().y, y, duration, [this, x](float value) { _rect->SetAnchoredPosition({x, value}); })
-        .SetIgnoreTimeScale()
-        .OnComplete([this] {
-            if (_isActive) {
-                StartTyping();
-            } else {
-                GetSceneObject().SetActive(false);
-            }
-        });
+    SlideAnchoredY(GetEngine().GetTweens(), this, *_rect, y, duration).OnComplete([this] {
+        if (_isActive) {
+            StartTyping();
+        } else {
+            GetSceneObject().SetActive(false);
+        }
+    });
 }
 
 void CharacterBriefing::StartTyping()

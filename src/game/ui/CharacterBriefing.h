@@ -25,9 +25,9 @@ public:
     static constexpr float TextShowTimeOut = 0.1f;
     static constexpr float TextAnimationTime = 0.1f;
 
-    CharacterBriefing(float hiddenYPosition, float activeYPosition) : _hiddenYPosition(hiddenYPosition), _activeYPosition(activeYPosition)
-    {
-    }
+    CharacterBriefing(float hiddenYPosition, float activeYPosition)
+        : _hiddenYPosition(hiddenYPosition), _activeYPosition(activeYPosition)
+    {}
 
     void ShowBriefing(const std::string& text);
     void HideBriefing();

@@ -11,10 +11,12 @@
 namespace gridhold {
 
 FlashingGraphic::FlashingGraphic(engine::Color startColor, engine::Color endColor, float fadeTime, float showDelay)
-    : _startColor(startColor), _endColor(endColor), _fadeTime(std::max(fadeTime, 0.01f)), _showDelay(showDelay),
+    : _startColor(startColor),
+      _endColor(endColor),
+      _fadeTime(std::max(fadeTime, 0.01f)),
+      _showDelay(showDelay),
       _currentColor(startColor)
-{
-}
+{}
 
 void FlashingGraphic::OnCreate()
 {
@@ -44,8 +46,8 @@ void FlashingGraphic::OnUpdate()
         return;
     }
     _t = std::min(_t + seconds / _fadeTime, 1.0f);
-    Apply({std::lerp(_fromColor.r, _toColor.r, _t), std::lerp(_fromColor.g, _toColor.g, _t), std::lerp(_fromColor.b, _toColor.b, _t),
-           std::lerp(_fromColor.a, _toColor.a, _t)});
+    Apply({std::lerp(_fromColor.r, _toColor.r, _t), std::lerp(_fromColor.g, _toColor.g, _t),
+           std::lerp(_fromColor.b, _toColor.b, _t), std::lerp(_fromColor.a, _toColor.a, _t)});
     if (_t >= 1.0f) {
         _t = 0.0f;
         std::swap(_fromColor, _toColor);

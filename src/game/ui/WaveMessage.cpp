@@ -11,6 +11,7 @@
 #include "engine/ui/UiText.h"
 #include "game/ui/FlashingGraphic.h"
 #include "game/ui/OutlinedText.h"
+#include "game/ui/SlideTween.h"
 
 #include <utility>
 
@@ -28,10 +29,12 @@ constexpr float FontSize = 44.0f;
 
 WaveMessage::WaveMessage(const engine::Localization& texts, std::string translationTerm, std::string icon, float hiddenYPosition,
                          float activeYPosition)
-    : _texts(texts), _translationTerm(std::move(translationTerm)), _icon(std::move(icon)), _hiddenYPosition(hiddenYPosition),
+    : _texts(texts),
+      _translationTerm(std::move(translationTerm)),
+      _icon(std::move(icon)),
+      _hiddenYPosition(hiddenYPosition),
       _activeYPosition(activeYPosition)
-{
-}
+{}
 
 void WaveMessage::OnCreate()
 {
@@ -109,12 +112,8 @@ void WaveMessage::Show(int waveIndex, float startPosX, float messageDuration, fl
 
 void WaveMessage::SlideIn(float startDelay)
 {
-    const float x = _rect->GetAnchoredPosition().x;
-    GetEngine()
-        .GetTweens()
-        .To(this, _hiddenYPosition, _activeYPosition, AnimationTime, [this, x](float y) { _rect->SetAnchoredPosition({x, y}); })
+    SlideAnchoredY(GetEngine().GetTweens(), this, *_rect, _activeYPosition, AnimationTime)
         .SetDelay(startDelay)
-        .SetIgnoreTimeScale()
         .OnComplete([this] {
             _isPanelShowed = true;
             GetEngine().GetTweens().DelayedCall(this, _messageDuration, [this] { Shrink(); }).SetIgnoreTimeScale();
@@ -130,13 +129,15 @@ void WaveMessage::Shrink()
     }
     _isSmall = true;
     engine::TweenManager& tweens = GetEngine().GetTweens();
-    tweens.To(this, 0.0f, 1.0f, ShrinkTime, [this](float t) { PlaceBetween(t); })
-        .SetIgnoreTimeScale()
-        .OnComplete([this] { _large->GetSceneObject().SetActive(false); });
-    tweens.To(this, 0.0f, 1.0f, CrossFadeTime, [this](float t) {
-              _largeAlphaGroup->SetAlpha(1.0f - t);
-              _indicatorAlphaGroup->SetAlpha(t);
-          })
+    tweens.To(this, 0.0f, 1.0f, ShrinkTime, [this](float t) { PlaceBetween(t); }).SetIgnoreTimeScale().OnComplete([this] {
+        _large->GetSceneObject().SetActive(false);
+    });
+    tweens
+        .To(this, 0.0f, 1.0f, CrossFadeTime,
+            [this](float t) {
+                _largeAlphaGroup->SetAlpha(1.0f - t);
+                _indicatorAlphaGroup->SetAlpha(t);
+            })
         .SetIgnoreTimeScale();
 }
 
@@ -161,18 +162,12 @@ void WaveMessage::Refresh(int currentWaveIndex)
 void WaveMessage::SlideOut()
 {
     GetEngine().GetTweens().Cancel(this);
-    const float x = _rect->GetAnchoredPosition().x;
-    GetEngine()
-        .GetTweens()
-        .To(this, _rect->GetAnchoredPosition().y, _hiddenYPosition, AnimationTime,
-            [this, x](float y) { _rect->SetAnchoredPosition({x, y}); })
-        .SetIgnoreTimeScale()
-        .OnComplete([this] {
-            _isActive = false;
-            _isPanelShowed = false;
-            _isSmall = false;
-            GetSceneObject().SetActive(false);
-        });
+    SlideAnchoredY(GetEngine().GetTweens(), this, *_rect, _hiddenYPosition, AnimationTime).OnComplete([this] {
+        _isActive = false;
+        _isPanelShowed = false;
+        _isSmall = false;
+        GetSceneObject().SetActive(false);
+    });
 }
 
 } // namespace gridhold

@@ -11,7 +11,7 @@ class Localization;
 class RectTransform;
 class UiImage;
 class UiText;
-}
+} // namespace gridhold::engine
 
 namespace gridhold {
 

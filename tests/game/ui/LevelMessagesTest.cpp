@@ -1,6 +1,5 @@
-#include "engine/ui/UiTestStage.h"
-
 #include "engine/i18n/Localization.h"
+#include "engine/ui/UiTestStage.h"
 #include "engine/ui/UiText.h"
 #include "game/ui/CharacterBriefing.h"
 #include "game/ui/FlashingGraphic.h"
