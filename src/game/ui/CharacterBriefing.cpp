@@ -68,6 +68,8 @@ void CharacterBriefing::HideBriefing()
     }
     _isActive = false;
     _isPanelShowed = false;
+    // A briefing shown again during the slide-out must not get the old typing's letters.
+    StopRoutine(_typing);
     GetEngine().GetTweens().Cancel(this);
     SlideTo(_hiddenYPosition, AnimationTime);
 }
