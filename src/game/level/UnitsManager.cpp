@@ -236,9 +236,11 @@ void UnitsManager::Process()
     for (std::size_t i = 0; i < _boosters.size(); ++i) {
         _boosters[i]->UpdateBooster();
     }
-    _reachPasses->RangePass(ReachPasses::Layer::Surface, _towers, _enemies);
-    _reachPasses->RangePass(ReachPasses::Layer::Air, _airTowers, _airEnemies);
-    _reachPasses->CollisionPass(_penetrativeBullets, _enemies);
+    _reachPasses->Run({.SurfaceTowers = _towers,
+                       .SurfaceEnemies = _enemies,
+                       .AirTowers = _airTowers,
+                       .AirEnemies = _airEnemies,
+                       .PiercingBullets = _penetrativeBullets});
 }
 
 } // namespace gridhold

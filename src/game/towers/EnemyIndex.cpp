@@ -12,6 +12,8 @@ namespace {
 constexpr double CellsPerEnemy = 4.0;
 constexpr double SpareCells = 64.0;
 constexpr float NarrowestCell = 0.01f;
+// A search reads whole rows of cells, so narrow cells cost little and fit the circle better.
+constexpr float CellsPerReach = 4.0f;
 
 } // namespace
 
@@ -25,7 +27,8 @@ void EnemyIndex::Joined(EnemyBaseController& enemy)
         slot = _freeSlots.back();
         _freeSlots.pop_back();
     }
-    _slots[slot] = {&enemy, _nextJoinOrder};
+    _slots[slot].Enemy = &enemy;
+    _slots[slot].JoinOrder = _nextJoinOrder;
     _members.push_back({_nextJoinOrder, slot});
     ++_nextJoinOrder;
 }
@@ -36,8 +39,10 @@ void EnemyIndex::Left(std::size_t position)
         return;
     }
     const std::uint32_t slot = _members[position].Slot;
-    _slots[slot] = {};
+    _slots[slot].Enemy = nullptr;
+    _slots[slot].JoinOrder = 0;
     _freeSlots.push_back(slot);
+    _leftSincePacking = true;
     _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
@@ -89,6 +94,7 @@ int EnemyIndex::RowOf(float y) const
 void EnemyIndex::Build(float reach)
 {
     _packedThrough = LastJoinOrder();
+    _leftSincePacking = false;
     _unsorted.clear();
     float minX = 0.0f;
     float maxX = 0.0f;
@@ -118,7 +124,7 @@ void EnemyIndex::Build(float reach)
     }
     _originX = minX;
     _originY = minY;
-    _cellSize = std::max(reach + _widestRadius, NarrowestCell);
+    _cellSize = std::max((reach + _widestRadius) / CellsPerReach, NarrowestCell);
     if (!std::isfinite(_cellSize)) {
         _cellSize = std::max(maxX - minX, maxY - minY) + 1.0f;
     }
@@ -138,7 +144,9 @@ void EnemyIndex::Build(float reach)
 
     // A counting sort by cell.
     const std::size_t cells = static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
-    _cellStarts.assign(cells + 1, 0);
+    // Grown by resizing, which keeps room to spare, as the field's extent changes.
+    _cellStarts.resize(std::max(_cellStarts.size(), cells + 1));
+    std::fill(_cellStarts.begin(), _cellStarts.begin() + static_cast<std::ptrdiff_t>(cells + 1), 0u);
     _cellOfCandidate.resize(_unsorted.size());
     for (std::size_t i = 0; i < _unsorted.size(); ++i) {
         const engine::Vector3& p = _unsorted[i].Position;

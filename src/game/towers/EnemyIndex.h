@@ -38,14 +38,16 @@ public:
     const Member& MemberAt(std::size_t position) const { return _members[position]; }
     EnemyBaseController& EnemyIn(std::uint32_t slot) const { return *_slots[slot].Enemy; }
     bool IsPresent(const ReachSet::Entry& entry) const { return _slots[entry.Slot].JoinOrder == entry.JoinOrder; }
+    // A number per slot that the passes use to compare sets without sorting them.
+    std::uint64_t& MarkOf(std::uint32_t slot) { return _slots[slot].Mark; }
     std::uint64_t LastJoinOrder() const { return _nextJoinOrder - 1; }
     // Place in the list of the enemy with this join number; Absent once it has left.
     std::size_t PositionOf(std::uint64_t joinOrder) const;
     // Place in the list of the first enemy that joined after this join number.
     std::size_t FirstJoinedAfter(std::uint64_t joinOrder) const;
 
-    // Packs the present enemies into cells about `reach` wide plus the widest enemy radius, for
-    // searches of about that reach.
+    // Packs the present enemies into cells a fraction of `reach` plus the widest enemy radius
+    // wide, for searches of about that reach.
     void Build(float reach);
 
     // Every present enemy whose centre may be within `reach` plus its own radius of `point` in
@@ -65,7 +67,7 @@ public:
                 const std::uint32_t end = _cellStarts[rowStart + static_cast<std::size_t>(right) + 1];
                 for (std::uint32_t i = begin; i < end; ++i) {
                     const Candidate& candidate = _packed[i];
-                    if (_slots[candidate.Slot].JoinOrder == candidate.JoinOrder) {
+                    if (!_leftSincePacking || _slots[candidate.Slot].JoinOrder == candidate.JoinOrder) {
                         visit(candidate);
                     }
                 }
@@ -81,6 +83,7 @@ private:
         EnemyBaseController* Enemy = nullptr;
         // 0 while the slot is free.
         std::uint64_t JoinOrder = 0;
+        std::uint64_t Mark = 0;
     };
 
     Candidate Describe(const Member& member) const;
@@ -101,6 +104,7 @@ private:
     std::vector<std::uint32_t> _cellStarts;
     std::vector<std::uint32_t> _cellOfCandidate;
     std::uint64_t _packedThrough = 0;
+    bool _leftSincePacking = false;
     float _originX = 0.0f;
     float _originY = 0.0f;
     float _cellSize = 1.0f;

@@ -9,15 +9,19 @@
 namespace gridhold {
 namespace {
 
-bool EarlierJoin(const ReachSet::Entry& a, const ReachSet::Entry& b)
-{
-    return a.JoinOrder < b.JoinOrder;
-}
-
 // How far past its radius an enemy is: the same arithmetic as a walk over every pair.
 float Reach(const engine::Vector3& from, const engine::Vector3& position, float radius)
 {
     return engine::Vector3::Distance(from, position) - radius;
+}
+
+float WidestRange(const ReachPasses::Towers& towers)
+{
+    float widest = 0.0f;
+    for (const TowerBaseController* tower : towers) {
+        widest = std::max(widest, tower->Range());
+    }
+    return widest;
 }
 
 } // namespace
@@ -42,28 +46,28 @@ void IndexedReachPasses::BulletReset(PenetrativeBulletController& bullet)
     bullet.InReach().Clear();
 }
 
-void IndexedReachPasses::RangePass(Layer layer, const Towers& towers, const Enemies&)
+void IndexedReachPasses::Run(const Battle& battle)
 {
-    EnemyIndex& index = IndexOf(layer);
-    float widest = 0.0f;
-    for (const TowerBaseController* tower : towers) {
-        widest = std::max(widest, tower->Range());
-    }
-    index.Build(widest);
+    // Nothing moves during the passes, so one packing of each layer serves all of them.
+    EnemyIndex& surface = IndexOf(Layer::Surface);
+    EnemyIndex& air = IndexOf(Layer::Air);
+    surface.Build(WidestRange(battle.SurfaceTowers));
+    air.Build(WidestRange(battle.AirTowers));
+    RangePass(surface, battle.SurfaceTowers);
+    RangePass(air, battle.AirTowers);
+    CollisionPass(surface, battle.PiercingBullets);
+}
+
+void IndexedReachPasses::RangePass(EnemyIndex& index, const Towers& towers)
+{
     // The count is read again each time: a call may remove a tower.
     for (std::size_t t = 0; t < towers.size(); ++t) {
         MeetTower(*towers[t], index);
     }
 }
 
-void IndexedReachPasses::CollisionPass(const Bullets& bullets, const Enemies&)
+void IndexedReachPasses::CollisionPass(EnemyIndex& index, const Bullets& bullets)
 {
-    EnemyIndex& index = IndexOf(Layer::Surface);
-    float widest = 0.0f;
-    for (const PenetrativeBulletController* bullet : bullets) {
-        widest = std::max(widest, bullet->BulletRadius());
-    }
-    index.Build(widest);
     for (std::size_t b = bullets.size(); b-- > 0;) {
         if (b < bullets.size()) {
             MeetBullet(*bullets[b], index);
@@ -79,46 +83,45 @@ void IndexedReachPasses::FindInside(const EnemyIndex& index, engine::Vector3 fro
             _inside.push_back({candidate.JoinOrder, candidate.Slot});
         }
     });
-    std::sort(_inside.begin(), _inside.end(), EarlierJoin);
 }
 
-void IndexedReachPasses::FindChanges(const EnemyIndex& index, const ReachSet& kept)
+void IndexedReachPasses::FindChanges(EnemyIndex& index, const ReachSet& kept)
 {
     _changes.clear();
-    const std::vector<ReachSet::Entry>& before = kept.Entries();
-    auto was = before.begin();
-    auto now = _inside.begin();
-    while (was != before.end() || now != _inside.end()) {
-        if (now == _inside.end() || (was != before.end() && was->JoinOrder < now->JoinOrder)) {
-            // An enemy that has left the registry leaves no call behind.
-            if (index.IsPresent(*was)) {
-                _changes.push_back({*was, false});
-            }
-            ++was;
-        } else if (was == before.end() || now->JoinOrder < was->JoinOrder) {
-            _changes.push_back({*now, true});
-            ++now;
-        } else {
-            ++was;
-            ++now;
+    _marks = {_marks.Dropped + 1, _marks.Dropped + 2, _marks.Dropped + 3};
+    for (const ReachSet::Entry& enemy : kept.Entries()) {
+        // An enemy that has left the registry leaves no call behind.
+        if (index.IsPresent(enemy)) {
+            index.MarkOf(enemy.Slot) = _marks.Kept;
         }
     }
+    for (const ReachSet::Entry& enemy : _inside) {
+        std::uint64_t& mark = index.MarkOf(enemy.Slot);
+        if (mark == _marks.Kept) {
+            mark = _marks.Stayed;
+        } else {
+            _changes.push_back({enemy, true});
+        }
+    }
+    for (const ReachSet::Entry& enemy : kept.Entries()) {
+        if (index.IsPresent(enemy) && index.MarkOf(enemy.Slot) == _marks.Kept) {
+            _changes.push_back({enemy, false});
+        }
+    }
+    std::sort(_changes.begin(), _changes.end(),
+              [](const Change& a, const Change& b) { return a.Enemy.JoinOrder < b.Enemy.JoinOrder; });
 }
 
 void IndexedReachPasses::Keep(const ReachSet::Entry& enemy)
 {
-    const auto place = std::lower_bound(_next.begin(), _next.end(), enemy, EarlierJoin);
-    if (place == _next.end() || place->JoinOrder != enemy.JoinOrder) {
-        _next.insert(place, enemy);
+    if (std::none_of(_next.begin(), _next.end(), [&enemy](const ReachSet::Entry& kept) { return kept.JoinOrder == enemy.JoinOrder; })) {
+        _next.push_back(enemy);
     }
 }
 
 void IndexedReachPasses::Drop(const ReachSet::Entry& enemy)
 {
-    const auto place = std::lower_bound(_next.begin(), _next.end(), enemy, EarlierJoin);
-    if (place != _next.end() && place->JoinOrder == enemy.JoinOrder) {
-        _next.erase(place);
-    }
+    std::erase_if(_next, [&enemy](const ReachSet::Entry& kept) { return kept.JoinOrder == enemy.JoinOrder; });
 }
 
 void IndexedReachPasses::MeetTower(TowerBaseController& tower, EnemyIndex& index)
@@ -127,7 +130,7 @@ void IndexedReachPasses::MeetTower(TowerBaseController& tower, EnemyIndex& index
     const float range = tower.Range();
     FindInside(index, from, range);
     FindChanges(index, tower.InReach());
-    _next.assign(_inside.begin(), _inside.end());
+    AssignWithRoom(_next, _inside);
     const std::uint64_t joinedBefore = index.LastJoinOrder();
     // The list position the walk by positions would visit next.
     std::size_t cursor = 0;
@@ -174,14 +177,14 @@ void IndexedReachPasses::MeetBullet(PenetrativeBulletController& bullet, EnemyIn
             (first == nullptr ? first : second) = &*change;
         }
     }
-    _next.clear();
-    auto change = _changes.begin();
-    for (const ReachSet::Entry& touching : _inside) {
-        while (change != _changes.end() && change->Enemy.JoinOrder < touching.JoinOrder) {
-            ++change;
+    for (const Change& change : _changes) {
+        if (change.Enters && &change != first && &change != second) {
+            index.MarkOf(change.Enemy.Slot) = _marks.Dropped;
         }
-        const bool isNew = change != _changes.end() && change->Enemy.JoinOrder == touching.JoinOrder;
-        if (!isNew || &*change == first || &*change == second) {
+    }
+    _next.clear();
+    for (const ReachSet::Entry& touching : _inside) {
+        if (index.MarkOf(touching.Slot) != _marks.Dropped) {
             _next.push_back(touching);
         }
     }

@@ -23,8 +23,7 @@ public:
     void EnemyLeft(Layer layer, std::size_t position) override;
     void TowerJoined(Layer layer, TowerBaseController& tower) override;
     void BulletReset(PenetrativeBulletController& bullet) override;
-    void RangePass(Layer layer, const Towers& towers, const Enemies& enemies) override;
-    void CollisionPass(const Bullets& bullets, const Enemies& enemies) override;
+    void Run(const Battle& battle) override;
 
 private:
     struct Change {
@@ -33,16 +32,28 @@ private:
     };
 
     EnemyIndex& IndexOf(Layer layer) { return _indexes[static_cast<std::size_t>(layer)]; }
+    void RangePass(EnemyIndex& index, const Towers& towers);
+    void CollisionPass(EnemyIndex& index, const Bullets& bullets);
     void MeetTower(TowerBaseController& tower, EnemyIndex& index);
     void MeetBullet(PenetrativeBulletController& bullet, EnemyIndex& index);
-    // Fills `_inside` with the enemies within `reach` of `from` (past their radius), in join order.
+    // Fills `_inside` with the enemies within `reach` of `from` (past their radius).
     void FindInside(const EnemyIndex& index, engine::Vector3 from, float reach);
-    // Compares the kept set with `_inside`: the enemies that are still present and changed side.
-    void FindChanges(const EnemyIndex& index, const ReachSet& kept);
+    // Compares the kept set with `_inside` by marking slots: the enemies still present that
+    // changed side, in join order.
+    void FindChanges(EnemyIndex& index, const ReachSet& kept);
     void Keep(const ReachSet::Entry& enemy);
     void Drop(const ReachSet::Entry& enemy);
 
+    // Fresh slot marks for each comparison: kept from the last pass, found again, and (for a
+    // bullet) new contacts left for the next step.
+    struct Marks {
+        std::uint64_t Kept = 0;
+        std::uint64_t Stayed = 0;
+        std::uint64_t Dropped = 0;
+    };
+
     std::array<EnemyIndex, 2> _indexes;
+    Marks _marks;
     // Scratch storage, kept between passes so that a step allocates nothing.
     std::vector<ReachSet::Entry> _inside;
     std::vector<ReachSet::Entry> _next;

@@ -35,12 +35,21 @@ public:
     virtual void TowerJoined(Layer layer, TowerBaseController& tower) = 0;
     virtual void BulletReset(PenetrativeBulletController& bullet) = 0;
 
-    // Towers in their list's order, each meeting the layer's enemies in theirs.
-    virtual void RangePass(Layer layer, const Towers& towers, const Enemies& enemies) = 0;
-    // Bullets from the last to the first, each meeting the surface enemies from the last to the
-    // first: it leaves those it no longer touches, and enters at most two new ones per step, the
-    // nearer to where it came from first; further new contacts wait for the next step.
-    virtual void CollisionPass(const Bullets& bullets, const Enemies& enemies) = 0;
+    // The registry's lists at the end of a fixed step, once every unit has moved.
+    struct Battle {
+        const Towers& SurfaceTowers;
+        const Enemies& SurfaceEnemies;
+        const Towers& AirTowers;
+        const Enemies& AirEnemies;
+        const Bullets& PiercingBullets;
+    };
+
+    // The range pass of the surface, then of the air: towers in their list's order, each meeting
+    // the layer's enemies in theirs. Then the collision pass: bullets from the last to the first,
+    // each meeting the surface enemies from the last to the first; it leaves those it no longer
+    // touches, and enters at most two new ones per step, the nearer to where it came from first;
+    // further new contacts wait for the next step.
+    virtual void Run(const Battle& battle) = 0;
 };
 
 } // namespace gridhold

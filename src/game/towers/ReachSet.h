@@ -1,12 +1,24 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace gridhold {
 
-// The enemies inside a tower's range or touching a piercing bullet at the last pass, in the order
-// they joined the registry. An entry names the enemy's slot and its join number; an enemy that
+// Copies `from` into `to`, growing `to` by at least half again when it must grow, so that storage
+// reused every step stops reallocating after a few new largest sizes.
+template <typename T>
+void AssignWithRoom(std::vector<T>& to, const std::vector<T>& from)
+{
+    if (from.size() > to.capacity()) {
+        to.reserve(std::max(from.size(), to.capacity() + to.capacity() / 2));
+    }
+    to.assign(from.begin(), from.end());
+}
+
+// The enemies inside a tower's range or touching a piercing bullet at the last pass, in no
+// particular order. An entry names the enemy's slot and its join number; an enemy that
 // has left the registry since is recognised by its slot holding another number (or none), so a
 // death never has to visit the sets it is in.
 class ReachSet {
@@ -19,7 +31,7 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
     std::size_t Size() const { return _entries.size(); }
     void Clear() { _entries.clear(); }
-    void Assign(const std::vector<Entry>& entries) { _entries.assign(entries.begin(), entries.end()); }
+    void Assign(const std::vector<Entry>& entries) { AssignWithRoom(_entries, entries); }
 
 private:
     std::vector<Entry> _entries;
