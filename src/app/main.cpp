@@ -75,6 +75,8 @@ int main(int argc, char** argv)
         ->type_name("SECONDS")
         ->default_str(defaults.MaxSeconds);
     sim->add_flag("--events", simulation.Events, "Also print one JSON line per game event");
+    sim->add_option("--hash-every", simulation.HashEvery, "Also print the full state hash every N fixed steps")
+        ->type_name("N");
 
     gridhold::BalanceArguments balancing;
     CLI::App* balance = app.add_subcommand(

@@ -6,6 +6,7 @@
 #include "game/sim/SimulationOptions.h"
 
 #include <cstdint>
+#include <fmt/format.h>
 #include <limits>
 #include <ostream>
 #include <string_view>
@@ -60,6 +61,14 @@ int SimulationCommand::Run(const SimulationArguments& arguments, std::ostream& o
     if (refused.empty() && !arguments.MaxSeconds.empty()) {
         refused = OptionNumber::Read("--max-seconds", arguments.MaxSeconds, ShortestRunSeconds, LongestRunSeconds,
                                      options.MaxSeconds);
+    }
+    if (refused.empty() && !arguments.HashEvery.empty()) {
+        int hashEvery = 0;
+        refused = OptionNumber::Read("--hash-every", arguments.HashEvery, 1, std::numeric_limits<int>::max(), hashEvery);
+        options.HashEvery = hashEvery;
+        options.StepHashes = [&out](long long step, std::uint64_t hash) {
+            out << fmt::format(R"({{"step":{},"fullHash":"{:016x}"}})", step, hash) << '\n';
+        };
     }
     if (!refused.empty()) {
         err << "sim: " << refused << '\n';

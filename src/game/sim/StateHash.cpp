@@ -24,6 +24,11 @@ void StateHash::Add(float value)
     Add(static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(value)));
 }
 
+void StateHash::Add(double value)
+{
+    Add(std::bit_cast<std::int64_t>(value));
+}
+
 void StateHash::Add(std::string_view text)
 {
     Add(static_cast<std::int64_t>(text.size()));

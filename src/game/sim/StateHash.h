@@ -16,6 +16,7 @@ public:
     void Add(int value) { Add(static_cast<std::int64_t>(value)); }
     void Add(bool value) { Add(static_cast<std::int64_t>(value ? 1 : 0)); }
     void Add(float value);
+    void Add(double value);
     void Add(std::string_view text);
 
     std::uint64_t Value() const { return _hash; }
