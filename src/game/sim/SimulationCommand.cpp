@@ -4,9 +4,9 @@
 #include "game/sim/OptionNumber.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationOptions.h"
+#include "game/sim/StateHash.h"
 
 #include <cstdint>
-#include <fmt/format.h>
 #include <limits>
 #include <ostream>
 #include <string_view>
@@ -67,7 +67,7 @@ int SimulationCommand::Run(const SimulationArguments& arguments, std::ostream& o
         refused = OptionNumber::Read("--hash-every", arguments.HashEvery, 1, std::numeric_limits<int>::max(), hashEvery);
         options.HashEvery = hashEvery;
         options.StepHashes = [&out](long long step, std::uint64_t hash) {
-            out << fmt::format(R"({{"step":{},"fullHash":"{:016x}"}})", step, hash) << '\n';
+            out << R"({"step":)" << step << R"(,"fullHash":")" << StateHash::Hex(hash) << "\"}\n";
         };
     }
     if (!refused.empty()) {

@@ -37,9 +37,9 @@ void StateHash::Add(std::string_view text)
     }
 }
 
-std::string StateHash::ToHex() const
+std::string StateHash::Hex(std::uint64_t hash)
 {
-    return fmt::format("{:016x}", _hash);
+    return fmt::format("{:016x}", hash);
 }
 
 } // namespace gridhold

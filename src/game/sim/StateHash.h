@@ -21,7 +21,8 @@ public:
 
     std::uint64_t Value() const { return _hash; }
     // Sixteen lower-case hexadecimal digits.
-    std::string ToHex() const;
+    std::string ToHex() const { return Hex(_hash); }
+    static std::string Hex(std::uint64_t hash);
 
 private:
     void AddByte(std::uint8_t byte);
