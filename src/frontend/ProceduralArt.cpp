@@ -308,7 +308,7 @@ void FillPlatform(Canvas& c, PlatformShape shape, float half, Vector2 centre, co
 // How much a level has grown: the platform and turret swell from level to level.
 float Growth(int level)
 {
-    return 0.82f + 0.09f * static_cast<float>(std::clamp(level, 1, 4) - 1);
+    return 0.88f + 0.07f * static_cast<float>(std::clamp(level, 1, 4) - 1);
 }
 
 // Rank bars on a dark tab at the platform's lower left: one per level, gold, readable at phone
