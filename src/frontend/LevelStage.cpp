@@ -133,6 +133,7 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
         return nullptr;
     }
     stage->_app->Progress();
+    stage->_presentation.SetBotPlays(choice.Bot == GreedyBot::Name);
     stage->_engine = &engine;
     stage->_personInput = &personInput;
     stage->_choice = choice;

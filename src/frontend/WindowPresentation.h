@@ -11,6 +11,9 @@ namespace gridhold::frontend {
 class WindowPresentation final : public IGameplayPresentation {
 public:
     void Build(engine::Scene& scene, GameplayReferences& references) override;
+    // With a bot at the controls nobody reads the new-enemy cards: they close themselves as
+    // they do headless. Set before the first build.
+    void SetBotPlays(bool botPlays) { _level.SetPersonReadsCards(!botPlays); }
 
     // The interface of the last built scene.
     GameplayPresentation& Level() { return _level; }

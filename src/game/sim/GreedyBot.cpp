@@ -28,6 +28,7 @@
 #include "game/ui/GameplayHud.h"
 #include "game/ui/GameplayPresentation.h"
 #include "game/ui/TapElement.h"
+#include "game/ui/WaveMessage.h"
 #include "game/world/GameState.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
@@ -206,7 +207,7 @@ void GreedyBot::Act()
 
 void GreedyBot::Observe()
 {
-    _aircraftAnnounced = _aircraftAnnounced || _presentation.Hud().IsPlaneWarningShown();
+    _aircraftAnnounced = _aircraftAnnounced || _presentation.Hud().PlaneMessage().IsActive();
     int troopers = 0;
     if (_firstSighting < 0 && (!_world->Units().GetActiveEnemies().empty() || !_world->Units().GetActiveAirEnemies().empty())) {
         _firstSighting = _engine.GetTime().FixedStepCount();

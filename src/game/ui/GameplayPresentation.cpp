@@ -13,6 +13,7 @@
 #include "game/ui/GameplayReferences.h"
 #include "game/ui/HeadlessNewEnemyMenu.h"
 #include "game/ui/LevelMenus.h"
+#include "game/ui/NewEnemyMenuScreen.h"
 #include "game/world/CampaignGameContext.h"
 #include "game/world/LevelWorld.h"
 
@@ -25,10 +26,8 @@ void GameplayPresentation::Build(engine::Scene& scene, GameplayReferences& refer
     _clouds = &scene.CreateObject("Clouds").AddComponent<CloudControls>(*_selectors);
     _abilities = &scene.CreateObject("AbilityPanels").AddComponent<AbilityPanels>(texts);
     _hud = &scene.CreateObject("GameplayHud").AddComponent<GameplayHud>(texts, *_abilities);
-    _newEnemyMenu = &scene.CreateObject("NewEnemyMenu").AddComponent<HeadlessNewEnemyMenu>();
     references.Hud = _hud;
     references.Controls = _clouds;
-    references.NewEnemyMenu = _newEnemyMenu;
     BuildMenus(scene, references);
 }
 
@@ -37,6 +36,8 @@ void GameplayPresentation::BuildMenus(engine::Scene& scene, GameplayReferences& 
     engine::Engine& engine = scene.GetEngine();
     const engine::Localization& texts = LevelWorld::Of(engine)->App().Texts();
     _pauseMenu = &scene.CreateObject("PauseMenuScreen").AddComponent<PauseMenuScreen>(texts);
+    _newEnemyMenu = &scene.CreateObject("NewEnemyMenu").AddComponent<HeadlessNewEnemyMenu>();
+    _newEnemyCard = &scene.CreateObject("NewEnemyMenuScreen").AddComponent<NewEnemyMenuScreen>(texts, *_newEnemyMenu, _personReadsCards);
     _levelCompleteMenu = &scene.CreateObject("LevelCompleteScreen").AddComponent<VictoryMenuScreen>(texts);
     _heroicLevelCompleteMenu = &scene.CreateObject("HeroicLevelCompleteScreen")
                                     .AddComponent<ModeVictoryMenuScreen>(texts, "GAMEPLAY_HEROIC_VICTORY_TITLE");
@@ -52,6 +53,7 @@ void GameplayPresentation::BuildMenus(engine::Scene& scene, GameplayReferences& 
         = &scene.CreateObject("MissionFailedScreen").AddComponent<DefeatMenuScreen>(texts, "GAMEPLAY_MISSION_FAILED_TITLE", tip);
 
     references.PauseMenu = _pauseMenu;
+    references.NewEnemyMenu = _newEnemyCard;
     references.LevelCompleteMenu = _levelCompleteMenu;
     references.HeroicLevelCompleteMenu = _heroicLevelCompleteMenu;
     references.IronLevelCompleteMenu = _ironLevelCompleteMenu;

@@ -10,6 +10,7 @@ class DefeatMenuScreen;
 class GameplayHud;
 class HeadlessNewEnemyMenu;
 class ModeVictoryMenuScreen;
+class NewEnemyMenuScreen;
 class PauseMenuScreen;
 class SelectorManager;
 class VictoryMenuScreen;
@@ -22,6 +23,9 @@ class VictoryMenuScreen;
 class GameplayPresentation final : public IGameplayPresentation {
 public:
     void Build(engine::Scene& scene, GameplayReferences& references) override;
+    // A person is there to read the new-enemy cards and close them; without one (a bot plays)
+    // a card closes itself after a moment. Off unless set before the build.
+    void SetPersonReadsCards(bool personReads) { _personReadsCards = personReads; }
 
     GameplayHud& Hud() const { return *_hud; }
     AbilityPanels& Abilities() const { return *_abilities; }
@@ -29,6 +33,7 @@ public:
     SelectorManager& Selectors() const { return *_selectors; }
     PauseMenuScreen& PauseMenu() const { return *_pauseMenu; }
     HeadlessNewEnemyMenu& NewEnemyMenu() const { return *_newEnemyMenu; }
+    NewEnemyMenuScreen& NewEnemyCard() const { return *_newEnemyCard; }
     VictoryMenuScreen& LevelCompleteMenu() const { return *_levelCompleteMenu; }
     ModeVictoryMenuScreen& HeroicLevelCompleteMenu() const { return *_heroicLevelCompleteMenu; }
     ModeVictoryMenuScreen& IronLevelCompleteMenu() const { return *_ironLevelCompleteMenu; }
@@ -44,6 +49,8 @@ private:
     SelectorManager* _selectors = nullptr;
     PauseMenuScreen* _pauseMenu = nullptr;
     HeadlessNewEnemyMenu* _newEnemyMenu = nullptr;
+    NewEnemyMenuScreen* _newEnemyCard = nullptr;
+    bool _personReadsCards = false;
     VictoryMenuScreen* _levelCompleteMenu = nullptr;
     ModeVictoryMenuScreen* _heroicLevelCompleteMenu = nullptr;
     ModeVictoryMenuScreen* _ironLevelCompleteMenu = nullptr;

@@ -162,6 +162,14 @@ void MenuPanel::Close(std::function<void()> hidden)
     });
 }
 
+void MenuPanel::HideAtOnce()
+{
+    _engine.GetTweens().Cancel(this);
+    SetLocked(true);
+    ShowShare(0.0f);
+    _root->GetSceneObject().SetActive(false);
+}
+
 void MenuPanel::Animate(float from, float to, std::function<void()> done)
 {
     engine::TweenManager& tweens = _engine.GetTweens();

@@ -54,6 +54,8 @@ public:
     void Open(std::function<void()> shown = {});
     // Fades out, then hides; `hidden` runs once the menu is gone.
     void Close(std::function<void()> hidden = {});
+    // Hides at once, for a menu that has faded itself out.
+    void HideAtOnce();
     bool IsOpen() const;
     bool IsLocked() const { return _locked; }
 

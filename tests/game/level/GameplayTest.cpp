@@ -25,6 +25,7 @@
 #include "game/ui/LevelMenus.h"
 #include "game/ui/MenuPanel.h"
 #include "game/ui/TapElement.h"
+#include "game/ui/WaveMessage.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
 #include "game/world/IUnitsRegistry.h"
@@ -565,8 +566,11 @@ TEST(GameplayTest, TheFirstWaveAnnouncesTheAirAndShieldedWaves)
 {
     struct Case {
         bool Planes;
+        // Where the markers of the air and the shielded wave wait on the top bar.
+        float PlaneMarkerX;
+        float EnergyMarkerX;
     };
-    for (const Case& waves : {Case {true}, Case {false}}) {
+    for (const Case& waves : {Case {true, 408.0f, 530.0f}, Case {false, 0.0f, 408.0f}}) {
         SCOPED_TRACE(waves.Planes ? "planes and shields" : "shields only");
         GameplayTestLevel::Options options;
         options.Edits = TestScenes::Enemies();
@@ -584,8 +588,14 @@ TEST(GameplayTest, TheFirstWaveAnnouncesTheAirAndShieldedWaves)
         level.RunFrames(1);
         ASSERT_TRUE(level.RunUntil([&] { return level.GetScenario().CurrentWave()->IsStarted(); }, 5.0));
 
-        EXPECT_EQ(level.Presentation().Hud().IsPlaneWarningShown(), waves.Planes);
-        EXPECT_TRUE(level.Presentation().Hud().IsEnergyWarningShown());
+        const WaveMessage& planes = level.Presentation().Hud().PlaneMessage();
+        const WaveMessage& shields = level.Presentation().Hud().EnergyMessage();
+        EXPECT_EQ(planes.IsActive(), waves.Planes);
+        if (waves.Planes) {
+            EXPECT_FLOAT_EQ(planes.SmallPosX(), waves.PlaneMarkerX);
+        }
+        EXPECT_TRUE(shields.IsActive());
+        EXPECT_FLOAT_EQ(shields.SmallPosX(), waves.EnergyMarkerX);
     }
 }
 

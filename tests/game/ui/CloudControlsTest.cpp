@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/input/GameplayCamera.h"
 #include "game/input/SelectorManager.h"
 #include "game/input/TowerSelector.h"
@@ -332,13 +333,14 @@ TEST(CloudControlsTest, CloudsStayInsideTheSafeAreaNearTheScreensEdges)
                                    {0.0f, static_cast<float>(screen.Height)},
                                    {static_cast<float>(screen.Width), static_cast<float>(screen.Height)}};
         for (const Vector2 corner : corners) {
-            // The free cell on screen nearest the corner.
+            // The free cell on screen nearest the corner that the interface leaves in reach.
             const TileController* nearest = nullptr;
             float best = 1e9f;
+            engine::UiEventSystem& events = engine::UiEventSystem::Instance(level.GetEngine());
             for (const TileController* tile : level.GetMap().GetAllTiles()) {
                 const Vector2 point = camera.WorldToScreenPoint(tile->Position());
                 const bool onScreen = point.x >= 0.0f && point.y >= 0.0f && point.x <= screen.Width && point.y <= screen.Height;
-                if (onScreen && tile->Type() == TileType::Simple && tile->GetInnerObject() == nullptr
+                if (onScreen && !events.IsPointerOverUi(point) && tile->Type() == TileType::Simple && tile->GetInnerObject() == nullptr
                     && Vector2::Distance(point, corner) < best) {
                     best = Vector2::Distance(point, corner);
                     nearest = tile;
