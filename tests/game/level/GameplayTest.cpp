@@ -640,6 +640,32 @@ TEST(GameplayTest, RestartFromThePauseMenuCountsAsAFailureAndReloadsTheModesScen
               (std::vector<HeadlessSceneLoader::Request> {{{"Level_01_Alliance_Heroic", "Gameplay"}, false, true}}));
 }
 
+// Every mode's victory menu offers the level again: its scene is loaded anew, the win stays booked.
+TEST(GameplayTest, RestartFromAVictoryMenuReloadsTheModesSceneAndKeepsTheWin)
+{
+    struct Case {
+        LevelMode Mode;
+        std::string Scene;
+    };
+    for (const Case& won : {Case {LevelMode::Normal, "Level_01_Alliance"}, Case {LevelMode::Heroic, "Level_01_Alliance_Heroic"},
+                            Case {LevelMode::Iron, "Level_01_Alliance_Iron"}}) {
+        SCOPED_TRACE(won.Scene);
+        GameplayTestLevel::Options options = OnField({});
+        options.Mode = won.Mode;
+        GameplayTestLevel level(std::move(options));
+        level.RunFrames(1);
+        level.GetGameplay().ForceCompleteLevel();
+        GameplayPresentation& menus = level.Presentation();
+        engine::UiButton& restart = won.Mode == LevelMode::Normal ? menus.LevelCompleteMenu().RestartButton()
+                                    : won.Mode == LevelMode::Heroic ? menus.HeroicLevelCompleteMenu().RestartButton()
+                                                                    : menus.IronLevelCompleteMenu().RestartButton();
+
+        ASSERT_TRUE(level.TapWhenReady(restart, Gameplay::VictoryDelay + 1.0));
+        EXPECT_EQ(level.App().Stats().LastResult(), LevelResult::Victory);
+        EXPECT_EQ(level.Loader().Requests(), (std::vector<HeadlessSceneLoader::Request> {{{won.Scene, "Gameplay"}, false, true}}));
+    }
+}
+
 TEST(GameplayTest, TheEpilogueFollowsOnlyTheFirstWinOfTheLastAllianceLevel)
 {
     const TestContent::Edit lastLevel {"levels/Level_20_Alliance.json", [](json& file) {
