@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/towers/TowerRules.h"
-#include "game/ui/IGameplayControls.h"
 
 #include <string>
 #include <vector>
@@ -17,10 +17,17 @@ class UiCanvas;
 
 namespace gridhold {
 
+class CampaignGameContext;
 class CloudButton;
 class CloudMenu;
+class EnemyBaseController;
 class ILevelStatus;
+class InputRouter;
+class MapObject;
 class SelectorManager;
+class TileController;
+class TowerBaseController;
+class Unit;
 
 // The battlefield's tower menus and markers: the placement cloud (a button per tower kind of the
 // side, with its price) and the details cloud (upgrade with its price, or why not; sell with its
@@ -29,7 +36,7 @@ class SelectorManager;
 // router as every player action does. A tap beside an open cloud closes it without a choice
 // (once it has finished scaling in); a tap on a greyed button is refused with a sound. While a
 // placement button is held, the map previews that tower's range at the cell.
-class CloudControls final : public engine::Component, public IGameplayControls {
+class CloudControls final : public engine::Component {
 public:
     // Drawn above the level's other interface, so that a tap beside an open cloud only closes it.
     static constexpr int SortOrder = 10;
@@ -39,16 +46,29 @@ public:
 
     explicit CloudControls(SelectorManager& selectors) : _selectors(&selectors) {}
 
+    // What the level hears: the clouds opening and closing (true when closed by a choice, which
+    // is told before the choice) and the player's choices.
+    engine::Event<> OnPlaceTowerCloudShow;
+    engine::Event<bool> OnPlaceTowerCloudHide;
+    engine::Event<> OnUpgradeTowerCloudShow;
+    engine::Event<bool> OnUpgradeTowerCloudHide;
+    engine::Event<TileController&, const Unit&> OnPlaceTower;
+    engine::Event<TowerBaseController&, TileController&> OnUpgradeTower;
+    engine::Event<TowerBaseController&, TileController&> OnSellTower;
+
+    // Once, when the level starts, with the towers the player's side can build.
     void Init(const std::vector<const Unit*>& defenseUnits, ILevelStatus& level, InputRouter& inputRouter,
-              CampaignGameContext& context) override;
-    bool ShowPlaceTowerCloud(TileController& tile) override;
-    bool ShowTowerDetailsMenu(TileController& tile, TowerBaseController& tower) override;
-    void HideAll() override;
-    void ShowLockSelector(engine::Vector2 position) override;
-    void ShowObjectSelector(MapObject& mapObject) override;
-    void HideObjectSelector() override;
-    void ShowUnitSelector(EnemyBaseController& enemy) override;
-    void HideUnitSelector() override;
+              CampaignGameContext& context);
+    // Each opens its cloud next to the cell; false when a cloud is open or still closing.
+    bool ShowPlaceTowerCloud(TileController& tile);
+    bool ShowTowerDetailsMenu(TileController& tile, TowerBaseController& tower);
+    // Closes any cloud and hides every marker.
+    void HideAll();
+    void ShowLockSelector(engine::Vector2 position);
+    void ShowObjectSelector(MapObject& mapObject);
+    void HideObjectSelector();
+    void ShowUnitSelector(EnemyBaseController& enemy);
+    void HideUnitSelector();
 
     // A tap on a button that cannot be used now (after its sound).
     engine::Event<const CloudButton&> OnChoiceRefused;

@@ -2,10 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/ui/ICompleteMenu.h"
-#include "game/ui/IDefeatMenu.h"
-#include "game/ui/IModeCompleteMenu.h"
-#include "game/ui/IPauseMenu.h"
+#include "game/ui/ModeVictoryFigures.h"
+#include "game/ui/NormalVictoryFigures.h"
 
 #include <functional>
 #include <memory>
@@ -30,12 +28,16 @@ class MenuPanel;
 // MenuPanel); what it was shown stays readable, for the simulator and for tests.
 
 // Continue (the menu goes first, then the level resumes), restart or leave.
-class PauseMenuScreen final : public engine::Component, public IPauseMenu {
+class PauseMenuScreen final : public engine::Component {
 public:
+    engine::Event<> OnContinue;
+    engine::Event<> OnRestart;
+    engine::Event<> OnExit;
+
     explicit PauseMenuScreen(const engine::Localization& texts);
     ~PauseMenuScreen() override;
 
-    void Show() override;
+    void Show();
     // From its show until it has faded out after Continue.
     bool IsShown() const;
     MenuPanel& Panel() const { return *_panel; }
@@ -61,8 +63,11 @@ struct VictoryLines {
 
 // A Normal-mode win: the stars, research points and coins the level's rewards came to. The stars
 // grow in one after another once the menu is in. Restart plays the level again, Exit leaves.
-class VictoryMenuScreen final : public engine::Component, public ICompleteMenu {
+class VictoryMenuScreen final : public engine::Component {
 public:
+    engine::Event<> OnRestart;
+    engine::Event<> OnExit;
+
     static constexpr int MaxStars = 3;
     // Real seconds each star takes to grow; the next starts when it is done.
     static constexpr float StarAnimationTime = 1.0f;
@@ -70,7 +75,7 @@ public:
     explicit VictoryMenuScreen(const engine::Localization& texts);
     ~VictoryMenuScreen() override;
 
-    void Show(const NormalVictoryFigures& figures) override;
+    void Show(const NormalVictoryFigures& figures);
     // The figures of the last show.
     const std::optional<NormalVictoryFigures>& Shown() const { return _shown; }
     MenuPanel& Panel() const { return *_panel; }
@@ -97,12 +102,15 @@ private:
 };
 
 // A Heroic or Iron win: research points and coins with the mode's bonus; restart or leave.
-class ModeVictoryMenuScreen final : public engine::Component, public IModeCompleteMenu {
+class ModeVictoryMenuScreen final : public engine::Component {
 public:
+    engine::Event<> OnRestart;
+    engine::Event<> OnExit;
+
     ModeVictoryMenuScreen(const engine::Localization& texts, std::string titleKey);
     ~ModeVictoryMenuScreen() override;
 
-    void Show(const ModeVictoryFigures& figures) override;
+    void Show(const ModeVictoryFigures& figures);
     const std::optional<ModeVictoryFigures>& Shown() const { return _shown; }
     MenuPanel& Panel() const { return *_panel; }
     const VictoryLines& Lines() const { return _lines; }
@@ -122,8 +130,11 @@ private:
 
 // A lost level (or a failed mission): a tip that fades in a moment after the menu, restart or
 // leave.
-class DefeatMenuScreen final : public engine::Component, public IDefeatMenu {
+class DefeatMenuScreen final : public engine::Component {
 public:
+    engine::Event<> OnRestart;
+    engine::Event<> OnExit;
+
     // Gives the text key of the tip to show when the menu opens; empty for none.
     using TipChooser = std::function<std::string()>;
     // Real seconds before the tip fades in, and of its fade.
@@ -133,7 +144,7 @@ public:
     DefeatMenuScreen(const engine::Localization& texts, std::string titleKey, TipChooser tip);
     ~DefeatMenuScreen() override;
 
-    void Show() override;
+    void Show();
     bool IsShown() const { return _showCount > 0; }
     int ShowCount() const { return _showCount; }
     MenuPanel& Panel() const { return *_panel; }

@@ -101,7 +101,7 @@ TowerBaseController* TowerOn(GameplayTestLevel& level, Vector2 cell)
 
 // What the level hears from its controls, in order.
 struct EventLog {
-    explicit EventLog(IGameplayControls& controls)
+    explicit EventLog(CloudControls& controls)
     {
         subscriptions += controls.OnPlaceTowerCloudShow.Subscribe([this] { Events.push_back("place shown"); });
         subscriptions += controls.OnPlaceTowerCloudHide.Subscribe([this](bool withAction) { Events.push_back(withAction ? "place closed by choice" : "place closed"); });
