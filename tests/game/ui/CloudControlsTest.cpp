@@ -368,8 +368,8 @@ TEST(CloudControlsTest, ACloudSitsAboveItsCellUnlessTheTopIsTooNear)
 {
     const engine::Rect safe {0.0f, 0.0f, 1000.0f, 600.0f};
     const Vector2 size {300.0f, 200.0f};
-    EXPECT_EQ(CloudMenu::PlaceNextTo({500.0f, 100.0f}, 20.0f, size, safe), Vector2(500.0f, 100.0f + 20.0f + CloudMenu::Gap + 100.0f));
-    EXPECT_EQ(CloudMenu::PlaceNextTo({500.0f, 500.0f}, 20.0f, size, safe), Vector2(500.0f, 500.0f - 20.0f - CloudMenu::Gap - 100.0f));
+    EXPECT_EQ(CloudMenu::PlaceNextTo({500.0f, 100.0f}, 20.0f, size, safe), (Vector2 {500.0f, 100.0f + 20.0f + CloudMenu::Gap + 100.0f}));
+    EXPECT_EQ(CloudMenu::PlaceNextTo({500.0f, 500.0f}, 20.0f, size, safe), (Vector2 {500.0f, 500.0f - 20.0f - CloudMenu::Gap - 100.0f}));
     EXPECT_EQ(CloudMenu::PlaceNextTo({10.0f, 100.0f}, 20.0f, size, safe).x, 150.0f);
     EXPECT_EQ(CloudMenu::PlaceNextTo({990.0f, 100.0f}, 20.0f, size, safe).x, 850.0f);
     // Wider than the screen: centred.
