@@ -18,8 +18,9 @@ run_one() {
     local name=${binary##*/fuzz_}
     local work=build/fuzz/work/$name findings=build/fuzz/findings/$name
     mkdir -p "$work" "$findings"
-    if "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$findings/" "$work" "fuzz/corpus/$name" > "$findings/log" 2>&1; then
+    # The seeds are whole files of some kilobytes: mutations start from all of them at once.
+    if "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -len_control=0 -dict=fuzz/json.dict \
+        -print_final_stats=1 -artifact_prefix="$findings/" "$work" "fuzz/corpus/$name" > "$findings/log" 2>&1; then
         echo "ok      $name ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$findings/log" | grep -o '[0-9]*$') runs)"
     else
         echo "FAILED  $name: see $findings/log"
