@@ -1,4 +1,5 @@
 #include "game/sim/FullStateHash.h"
+#include "game/sim/SimulationCommand.h"
 
 #include "scenarios/LevelHarness.h"
 
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,8 +68,7 @@ TEST(FullStateHash, TellsApartStatesThatDifferOnlyInWhatDrivesLaterSteps)
     }
 }
 
-// The interface is laid out for the screen: a window and a headless run of the same game must
-// hash the same.
+// The interface is laid out for the screen, which the rules never read.
 TEST(FullStateHash, LeavesTheInterfaceOut)
 {
     const auto level = LevelUnderWay();
@@ -81,6 +82,31 @@ TEST(FullStateHash, LeavesTheInterfaceOut)
 
     engine.GetScenes().GetActiveScene()->CreateObject("Crater");
     EXPECT_NE(FullStateHash::Of(engine), before);
+}
+
+TEST(FullStateHash, TheSimulatorPrintsItEveryNStepsBeforeTheResult)
+{
+    SimulationArguments arguments;
+    arguments.Level = "Level_01_Alliance";
+    arguments.ContentDir = GRIDHOLD_DATA_SOURCE_DIR;
+    arguments.MaxSeconds = "10";
+    arguments.HashEvery = "100";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(SimulationCommand::Run(arguments, out, err), 0) << err.str();
+
+    std::istringstream lines(out.str());
+    std::vector<std::string> printed;
+    for (std::string line; std::getline(lines, line);) {
+        printed.push_back(line.substr(0, line.find(",\"fullHash\":\"")));
+    }
+    EXPECT_EQ(printed, (std::vector<std::string> {R"({"step":100)", R"({"step":200)", R"({"step":300)", R"({"step":400)",
+                                                  R"({"step":500)", printed.back()}));
+    EXPECT_EQ(printed.back().rfind(R"({"level":"Level_01_Alliance")", 0), 0u);
+
+    arguments.HashEvery = "0";
+    EXPECT_EQ(SimulationCommand::Run(arguments, out, err), SimulationCommand::BadArguments);
+    EXPECT_NE(err.str().find("--hash-every"), std::string::npos) << err.str();
 }
 
 } // namespace
