@@ -1,4 +1,4 @@
-#include "game/ui/DrawnAbilityButton.h"
+#include "game/ui/AbilityButton.h"
 
 #include "content/abilities/Ability.h"
 #include "engine/scene/SceneObject.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "game/abilities/AbilityTimer.h"
-#include "game/ui/HeadlessAbilityButton.h"
+#include "game/shell/SoundManager.h"
 
 namespace gridhold {
 
@@ -18,7 +18,6 @@ constexpr engine::Color SelectedFrame {0.95f, 0.66f, 0.16f, 0.95f};
 constexpr engine::Color DisabledFrame {0.25f, 0.25f, 0.27f, 0.7f};
 // The empty part of a recharging icon is a dark shadow of it.
 constexpr engine::Color BackTint {0.3f, 0.3f, 0.35f, 0.45f};
-constexpr engine::Color IconTint {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float IconInset = 18.0f;
 
 engine::UiImage& AddIcon(engine::RectTransform& parent, const char* name, const std::string& sprite)
@@ -33,17 +32,16 @@ engine::UiImage& AddIcon(engine::RectTransform& parent, const char* name, const 
 
 } // namespace
 
-DrawnAbilityButton& DrawnAbilityButton::Create(engine::RectTransform& parent, engine::Vector2 position,
-                                               HeadlessAbilityButton& choice, const AbilityTimer& timer)
+AbilityButton& AbilityButton::Create(engine::RectTransform& parent, engine::Vector2 position, const Ability& ability,
+                                     AbilityTimer& timer)
 {
-    const Ability& ability = choice.TargetAbility();
     // Tutorials find the button by this name.
     engine::RectTransform& rect = parent.CreateChild("AbilityButton_" + ability.Id());
     rect.SetPivot({0.0f, 0.0f});
     rect.Place({0.0f, 0.0f}, {Size, Size}, position);
     engine::SceneObject& object = rect.GetSceneObject();
-    auto& self = object.AddComponent<DrawnAbilityButton>();
-    self._choice = &choice;
+    auto& self = object.AddComponent<AbilityButton>();
+    self._ability = &ability;
     self._timer = &timer;
     self._rect = &rect;
     self._frame = &object.AddComponent<engine::UiImage>();
@@ -52,31 +50,76 @@ DrawnAbilityButton& DrawnAbilityButton::Create(engine::RectTransform& parent, en
     self._backIcon->SetColor(BackTint);
     self._icon = &AddIcon(rect, "Icon", ability.IngameForegroundIcon());
     self._icon->SetFilled(engine::UiImage::FillMethod::Vertical, engine::UiImage::FillOrigin::Bottom);
-    self._subscriptions += self._button->Clicked.Subscribe([&choice] { choice.Press(); });
-    self.ShowState();
+    self._subscriptions += self._button->Clicked.Subscribe([&self] { self.Click(); });
+    self._subscriptions += timer.OnFinished.Subscribe([&self] { self.SetReady(true); });
+    self._subscriptions += timer.OnReset.Subscribe([&self] { self.SetReady(false); });
+    self.SetReady(false);
     return self;
 }
 
-float DrawnAbilityButton::Fill() const
+bool AbilityButton::IsEnabled() const
+{
+    return _button->IsInteractable();
+}
+
+void AbilityButton::Click()
+{
+    if (_isReady) {
+        SoundManager::Instance(GetEngine()).PlayButtonClick();
+    }
+    OnClickEvent.Raise(*this, *_ability);
+}
+
+void AbilityButton::SetReady(bool ready)
+{
+    _isReady = ready;
+    // Just used (or enabled again): empty until the next frame shows the recharge.
+    _icon->SetFillAmount(ready ? 1.0f : 0.0f);
+    ShowState();
+}
+
+void AbilityButton::SetSelected(bool selected)
+{
+    _isSelected = selected;
+    ShowState();
+}
+
+void AbilityButton::Disable()
+{
+    _button->SetInteractable(false);
+    ShowState();
+}
+
+void AbilityButton::Enable()
+{
+    if (!_button->IsInteractable()) {
+        _button->SetInteractable(true);
+        SetReady(false);
+    }
+}
+
+float AbilityButton::Fill() const
 {
     return _icon->GetFillAmount();
 }
 
-void DrawnAbilityButton::OnUpdate()
+void AbilityButton::OnUpdate()
 {
-    ShowState();
+    // The recharge fills the icon frame by frame; the looks change only on the timer's events.
+    if (!_isReady && _look != Look::Disabled) {
+        _icon->SetFillAmount(_timer->Progress());
+    }
 }
 
-void DrawnAbilityButton::ShowState()
+void AbilityButton::ShowState()
 {
-    if (!_choice->IsInteractable()) {
+    if (!IsEnabled()) {
         _look = Look::Disabled;
-    } else if (_choice->IsSelected()) {
+    } else if (_isSelected) {
         _look = Look::Selected;
     } else {
-        _look = _choice->IsReady() ? Look::Ready : Look::Idle;
+        _look = _isReady ? Look::Ready : Look::Idle;
     }
-    _button->SetInteractable(_look != Look::Disabled);
     switch (_look) {
     case Look::Idle: _frame->SetColor(IdleFrame); break;
     case Look::Ready: _frame->SetColor(ReadyFrame); break;
@@ -86,8 +129,6 @@ void DrawnAbilityButton::ShowState()
     // A disabled button shows no icon at all.
     _backIcon->GetSceneObject().SetActive(_look != Look::Disabled);
     _icon->GetSceneObject().SetActive(_look != Look::Disabled);
-    _icon->SetColor(IconTint);
-    _icon->SetFillAmount(_choice->IsReady() ? 1.0f : _timer->Progress());
 }
 
 } // namespace gridhold

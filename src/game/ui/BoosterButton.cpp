@@ -1,4 +1,4 @@
-#include "game/ui/DrawnBoosterButton.h"
+#include "game/ui/BoosterButton.h"
 
 #include "content/abilities/Booster.h"
 #include "engine/core/Color.h"
@@ -7,7 +7,6 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/ui/HeadlessBoosterButton.h"
 #include "game/ui/OutlinedText.h"
 
 #include <string>
@@ -27,14 +26,15 @@ constexpr float CountSize = 52.0f;
 
 } // namespace
 
-DrawnBoosterButton& DrawnBoosterButton::Create(engine::RectTransform& parent, engine::Vector2 position, HeadlessBoosterButton& choice)
+BoosterButton& BoosterButton::Create(engine::RectTransform& parent, engine::Vector2 position, const Booster& booster, int count)
 {
-    engine::RectTransform& rect = parent.CreateChild("BoosterButton_" + choice.TargetBooster().Id());
+    engine::RectTransform& rect = parent.CreateChild("BoosterButton_" + booster.Id());
     rect.SetPivot({0.0f, 0.0f});
     rect.Place({0.0f, 0.0f}, {Size, Size}, position);
     engine::SceneObject& object = rect.GetSceneObject();
-    auto& self = object.AddComponent<DrawnBoosterButton>();
-    self._choice = &choice;
+    auto& self = object.AddComponent<BoosterButton>();
+    self._booster = &booster;
+    self._count = count;
     self._rect = &rect;
     self._frame = &object.AddComponent<engine::UiImage>();
     self._button = &object.AddComponent<engine::UiButton>();
@@ -42,43 +42,50 @@ DrawnBoosterButton& DrawnBoosterButton::Create(engine::RectTransform& parent, en
     engine::RectTransform& icon = rect.CreateChild("Icon");
     icon.Stretch(16.0f, 16.0f, 16.0f, 16.0f);
     self._icon = &icon.GetSceneObject().AddComponent<engine::UiImage>();
-    self._icon->SetSprite(choice.TargetBooster().IngameIcon());
+    self._icon->SetSprite(booster.IngameIcon());
     self._icon->SetRaycastTarget(false);
 
     // The count sits over the icon's lower-right corner.
     engine::RectTransform& countRect = rect.CreateChild("Count");
     countRect.SetPivot({1.0f, 0.0f});
     countRect.Place({1.0f, 0.0f}, {CountSize, CountSize}, {-4.0f, 4.0f});
-    self._countFrame = &countRect.GetSceneObject().AddComponent<engine::UiImage>();
-    self._countFrame->SetRaycastTarget(false);
+    auto& countFrame = countRect.GetSceneObject().AddComponent<engine::UiImage>();
+    countFrame.SetColor(CountBackground);
+    countFrame.SetRaycastTarget(false);
     engine::RectTransform& label = countRect.CreateChild("Label");
     label.Stretch();
-    self._count = &AddOutlinedText(label, 36.0f);
+    self._countLabel = &AddOutlinedText(label, 36.0f);
 
-    self._subscriptions += self._button->Clicked.Subscribe([&choice] { choice.Press(); });
+    self._subscriptions += self._button->Clicked.Subscribe([&self] { self.OnClickEvent.Raise(self, *self._booster); });
     self.ShowState();
     return self;
 }
 
-void DrawnBoosterButton::OnUpdate()
+void BoosterButton::SetSelected(bool selected)
 {
+    _isSelected = selected;
     ShowState();
 }
 
-void DrawnBoosterButton::ShowState()
+void BoosterButton::BoosterWasUsed()
 {
-    if (!_choice->IsReady()) {
+    --_count;
+    ShowState();
+}
+
+void BoosterButton::ShowState()
+{
+    if (!IsReady()) {
         _look = Look::Locked;
     } else {
-        _look = _choice->IsSelected() ? Look::Selected : Look::Ready;
+        _look = _isSelected ? Look::Selected : Look::Ready;
     }
     const bool locked = _look == Look::Locked;
     _button->SetInteractable(!locked);
     _frame->SetColor(locked ? LockedFrame : _look == Look::Selected ? SelectedFrame : ReadyFrame);
     _icon->SetColor(locked ? LockedTint : NormalTint);
-    _countFrame->SetColor(CountBackground);
-    _count->SetColor(locked ? LockedTint : NormalTint);
-    _count->SetText(std::to_string(_choice->Count()));
+    _countLabel->SetColor(locked ? LockedTint : NormalTint);
+    _countLabel->SetText(std::to_string(_count));
 }
 
 } // namespace gridhold
