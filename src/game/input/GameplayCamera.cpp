@@ -94,7 +94,9 @@ void GameplayCamera::BringBaseIntoView()
     const engine::Vector2 halfTile = world->Map().TileSize * 0.5f;
     engine::Vector2 low = base->GetNode().GetPosition().XY();
     engine::Vector2 high = low;
-    for (const engine::Vector2 point : MapObjectFootprint::OfBase(low).Points()) {
+    // Named: a range over a member of a temporary outlives the temporary.
+    const MapObjectFootprint footprint = MapObjectFootprint::OfBase(low);
+    for (const engine::Vector2 point : footprint.Points()) {
         low = {std::min(low.x, point.x - halfTile.x), std::min(low.y, point.y - halfTile.y)};
         high = {std::max(high.x, point.x + halfTile.x), std::max(high.y, point.y + halfTile.y)};
     }
