@@ -108,7 +108,8 @@ private:
 };
 
 // 300 frames of the busy level drawn at 1280 × 720 with the software renderer; reports the
-// median and the worst frame's drawing time (the simulation's own time is left out).
+// drawing time (the simulation's own time is left out) of the first frame, which paints the
+// newly loaded level's pictures, and the median and the worst of the frames of play after it.
 void RenderFrame(benchmark::State& state)
 {
     engine::Log::SetConsoleEnabled(false);
@@ -145,8 +146,9 @@ void RenderFrame(benchmark::State& state)
             milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["first_ms"] = milliseconds.front();
+    std::sort(milliseconds.begin() + 1, milliseconds.end());
+    state.counters["median_ms"] = milliseconds[1 + (milliseconds.size() - 1) / 2];
     state.counters["worst_ms"] = milliseconds.back();
     state.counters["enemies"] = static_cast<double>(enemies);
     state.counters["drawn"] = window->GetDrawer().DrawnCount();

@@ -1,5 +1,6 @@
 #include "frontend/SceneDrawer.h"
 
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,6 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string_view>
+#include <utility>
 
 namespace gridhold::frontend {
 namespace {
@@ -83,6 +87,65 @@ void SceneDrawer::Follow(engine::Engine& engine)
     _particles.Advance(deltaTime);
 }
 
+void SceneDrawer::PrepareNewScenes(engine::Engine& engine)
+{
+    _loaded.clear();
+    engine.GetScenes().GetLoadedScenes(_loaded);
+    const float bucket = SpriteLibrary::BucketFor(_view.PixelsPerUnit);
+    std::erase_if(_prepared, [this, bucket](const auto& prepared) {
+        return prepared.second != bucket || std::find(_loaded.begin(), _loaded.end(), prepared.first) == _loaded.end();
+    });
+    for (engine::Scene* scene : _loaded) {
+        const bool known = std::any_of(_prepared.begin(), _prepared.end(), [scene](const auto& prepared) { return prepared.first == scene; });
+        if (!known) {
+            Prepare(*scene);
+            _prepared.emplace_back(scene, bucket);
+        }
+    }
+}
+
+void SceneDrawer::Prepare(engine::Scene& scene)
+{
+    // Each picture once, though a pool holds many units showing it.
+    std::set<std::pair<std::string_view, float>> pictures;
+    const auto add = [this, &pictures](std::set<std::pair<std::string_view, float>>& into) {
+        for (const engine::SpriteRenderer* sprite : _sceneSprites) {
+            if (!sprite->GetSprite().empty()) {
+                const engine::Vector3 scale = sprite->GetNode().GetScale();
+                into.emplace(sprite->GetSprite(), SpriteLibrary::BucketFor(_view.PixelsPerUnit * std::max(std::abs(scale.x), std::abs(scale.y))));
+            }
+        }
+    };
+    _sceneSprites.clear();
+    scene.FindComponents(_sceneSprites, true);
+    add(pictures);
+    for (const auto& [name, bucket] : pictures) {
+        _sprites->Get(name, bucket);
+    }
+    if (!_turnsSlowly) {
+        return;
+    }
+    // The units of the pools are what turns: enemies, towers, projectiles, effects.
+    std::set<std::pair<std::string_view, float>> turning;
+    _pools.clear();
+    scene.FindComponents(_pools, true);
+    _samples.clear();
+    for (const engine::ObjectPool* pool : _pools) {
+        pool->GetSamples(_samples);
+    }
+    for (const engine::SceneObject* sample : _samples) {
+        _sceneSprites.clear();
+        sample->GetComponentsInChildren(_sceneSprites, true);
+        add(turning);
+    }
+    const float stepDegrees = 360.0f / static_cast<float>(SpriteLibrary::TurnSteps);
+    for (const auto& [name, bucket] : turning) {
+        for (int step = 1; step < SpriteLibrary::TurnSteps; ++step) {
+            _sprites->GetTurned(name, bucket, static_cast<float>(step) * stepDegrees);
+        }
+    }
+}
+
 void SceneDrawer::Collect(engine::Engine& engine)
 {
     _found.clear();
@@ -94,20 +157,12 @@ void SceneDrawer::Collect(engine::Engine& engine)
             continue;
         }
         Item item {_layers.IndexOf(renderer->GetSortingLayer()), renderer->GetSortingOrder(), sequence++, renderer};
-        if (const auto* layer = dynamic_cast<const engine::TileMap*>(renderer)) {
-            // Painted now, before the frame is drawn: painting switches the renderer's target.
-            item.TilesPicture = _tileLayers->Get(*layer, _view.PixelsPerUnit * std::abs(layer->GetNode().GetScale().x));
-            item.Tiles = layer;
-            if (item.TilesPicture == nullptr) {
-                continue;
-            }
-        }
+        item.Tiles = dynamic_cast<const engine::TileMap*>(renderer);
         _items.push_back(item);
     }
     for (const ParticleField::Particle& particle : _particles.Particles()) {
         _items.push_back({particle.Layer, particle.Order, sequence++, nullptr, &particle});
     }
-    _tileLayers->EndFrame();
     std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
         if (a.Layer != b.Layer) {
             return a.Layer < b.Layer;
@@ -117,19 +172,64 @@ void SceneDrawer::Collect(engine::Engine& engine)
         }
         return a.Sequence < b.Sequence;
     });
+    PaintTileRuns();
+}
+
+void SceneDrawer::PaintTileRuns()
+{
+    // Painted now, before the frame is drawn: painting switches the renderer's target.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _items.size();) {
+        Item item = _items[i++];
+        if (item.Tiles != nullptr) {
+            _run.assign(1, item.Tiles);
+            while (i < _items.size() && _items[i].Tiles != nullptr && TileLayerCache::CanShare(*item.Tiles, *_items[i].Tiles)) {
+                _run.push_back(_items[i++].Tiles);
+            }
+            item.TilesPicture = _tileLayers->Get(_run, _view.PixelsPerUnit * std::abs(item.Tiles->GetNode().GetScale().x));
+            if (item.TilesPicture.Texture == nullptr) {
+                continue;
+            }
+        }
+        _items[kept++] = item;
+    }
+    _items.resize(kept);
+    _tileLayers->EndFrame();
+}
+
+void SceneDrawer::Clear()
+{
+    // The picture is cleared to the backdrop in one pass; only the bars around it are black.
+    const SDL_Color backdrop = ToSdl(Backdrop);
+    SDL_SetRenderDrawColor(_renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+    SDL_RenderClear(_renderer);
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
+        return;
+    }
+    const engine::Rect& viewport = _letterbox.Viewport();
+    const int left = static_cast<int>(viewport.x);
+    const int top = static_cast<int>(viewport.y);
+    const int right = static_cast<int>(viewport.x + viewport.width);
+    const int bottom = static_cast<int>(viewport.y + viewport.height);
+    const SDL_Rect bars[] {{0, 0, left, height}, {right, 0, width - right, height}, {left, 0, right - left, top},
+                           {left, bottom, right - left, height - bottom}};
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_RenderFillRect(_renderer, &bar);
+        }
+    }
 }
 
 void SceneDrawer::Draw(engine::Engine& engine)
 {
     _drawn = 0;
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    Clear();
     const engine::Rect& viewport = _letterbox.Viewport();
     const SDL_Rect picture {static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
                             static_cast<int>(viewport.height)};
-    const SDL_Color backdrop = ToSdl(Backdrop);
-    SDL_SetRenderDrawColor(_renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
-    SDL_RenderFillRect(_renderer, &picture);
 
     Follow(engine);
     const engine::Camera* camera = engine.FindComponent<engine::Camera>();
@@ -139,6 +239,7 @@ void SceneDrawer::Draw(engine::Engine& engine)
     _view.CameraPosition = camera->GetNode().GetPosition().XY();
     _view.ScreenSize = {viewport.width, viewport.height};
     _view.PixelsPerUnit = viewport.height / (2.0f * std::max(camera->GetOrthographicSize(), 1e-3f));
+    PrepareNewScenes(engine);
     Collect(engine);
 
     SDL_RenderSetClipRect(_renderer, &picture);
@@ -147,7 +248,7 @@ void SceneDrawer::Draw(engine::Engine& engine)
         if (item.Particle != nullptr) {
             DrawParticle(*item.Particle);
         } else if (item.Tiles != nullptr) {
-            DrawTiles(*item.Tiles, *item.TilesPicture);
+            DrawTiles(*item.Tiles, item.TilesPicture);
         } else if (const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(item.Source)) {
             DrawSprite(*sprite);
         } else if (const auto* line = dynamic_cast<const engine::LineRenderer*>(item.Source)) {
@@ -299,7 +400,7 @@ void SceneDrawer::DrawText(const engine::TextLabel& label)
     ++_drawn;
 }
 
-void SceneDrawer::DrawTiles(const engine::TileMap& layer, SDL_Texture& picture)
+void SceneDrawer::DrawTiles(const engine::TileMap& layer, const TileLayerCache::Picture& picture)
 {
     const engine::Node& node = layer.GetNode();
     const engine::Vector3 scale = node.GetScale();
@@ -310,10 +411,8 @@ void SceneDrawer::DrawTiles(const engine::TileMap& layer, SDL_Texture& picture)
     const engine::Vector2 topLeft = ToDrawable({lowerLeft.x, upperRight.y});
     const engine::Vector2 bottomRight = ToDrawable({upperRight.x, lowerLeft.y});
     const SDL_FRect target {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    const SDL_Color tint = ToSdl(layer.GetColor());
-    SDL_SetTextureColorMod(&picture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(&picture, tint.a);
-    SDL_RenderCopyF(_renderer, &picture, nullptr, &target);
+    // The layers' tints are in the picture.
+    SDL_RenderCopyF(_renderer, picture.Texture, nullptr, &target);
     ++_drawn;
 }
 

@@ -5,6 +5,7 @@
 #include "frontend/Letterbox.h"
 #include "frontend/ParticleField.h"
 #include "frontend/SortingLayers.h"
+#include "frontend/TileLayerCache.h"
 
 #include <memory>
 #include <vector>
@@ -14,8 +15,11 @@ struct SDL_Texture;
 
 namespace gridhold::engine {
 class Camera;
+class Scene;
 class Engine;
 class LineRenderer;
+class ObjectPool;
+class SceneObject;
 class ParticleSystem;
 class Renderer;
 class SpriteRenderer;
@@ -28,10 +32,12 @@ namespace gridhold::frontend {
 
 class SpriteLibrary;
 class TextDrawer;
-class TileLayerCache;
 
 // Draws what the scenes hold through the first active camera: sprites, lines, trails, particles
 // and world-space text, by sorting layer, then order within the layer, then creation order.
+// The first frame that shows a newly loaded scene first paints every sprite the scene can show,
+// its pooled units' included, and on a renderer that turns pictures slowly every turned copy of
+// the pooled units' sprites, so that play does not wait for pictures.
 class SceneDrawer {
 public:
     // Behind the map, where the picture has no ground.
@@ -60,7 +66,8 @@ private:
         const engine::Renderer* Source = nullptr;
         const ParticleField::Particle* Particle = nullptr;
         const engine::TileMap* Tiles = nullptr;
-        SDL_Texture* TilesPicture = nullptr;
+        // Of the run of layers starting at Tiles.
+        TileLayerCache::Picture TilesPicture;
     };
     struct View {
         engine::Vector2 CameraPosition;
@@ -69,7 +76,12 @@ private:
         engine::Vector2 ScreenSize;
     };
 
+    void Clear();
+    void PrepareNewScenes(engine::Engine& engine);
+    void Prepare(engine::Scene& scene);
     void Collect(engine::Engine& engine);
+    // Runs of tile layers next to each other in the drawing order get one picture.
+    void PaintTileRuns();
     engine::Vector2 ToDrawable(engine::Vector2 world) const;
     bool IsOnScreen(engine::Vector2 drawable, float radiusPixels) const;
 
@@ -78,7 +90,7 @@ private:
     void DrawTrail(const engine::TrailRenderer& trail, double now);
     void DrawText(const engine::TextLabel& label);
     void DrawParticle(const ParticleField::Particle& particle);
-    void DrawTiles(const engine::TileMap& layer, SDL_Texture& picture);
+    void DrawTiles(const engine::TileMap& layer, const TileLayerCache::Picture& picture);
     // A strip of quads through drawable points with per-point widths and colours.
     void DrawStrip(const std::vector<engine::Vector2>& points, const std::vector<float>& widths, const std::vector<engine::Color>& colors);
 
@@ -93,6 +105,13 @@ private:
     std::vector<engine::Renderer*> _found;
     std::vector<engine::ParticleSystem*> _systems;
     std::vector<Item> _items;
+    std::vector<const engine::TileMap*> _run;
+    std::vector<engine::Scene*> _loaded;
+    std::vector<engine::SpriteRenderer*> _sceneSprites;
+    std::vector<engine::ObjectPool*> _pools;
+    std::vector<engine::SceneObject*> _samples;
+    // The scenes whose sprites are painted, and the density they are painted for.
+    std::vector<std::pair<const engine::Scene*, float>> _prepared;
     long long _particleFrame = -1;
     bool _turnsSlowly = false;
     int _drawn = 0;

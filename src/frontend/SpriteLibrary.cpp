@@ -83,7 +83,10 @@ const SpriteTexture* SpriteLibrary::GetTurned(std::string_view name, float pixel
         SpriteTexture copy {nullptr, turned.Width, turned.Height,
                             {static_cast<float>(turned.Width) / texelsPerUnit, static_cast<float>(turned.Height) / texelsPerUnit},
                             {turned.Pivot.x / static_cast<float>(turned.Width), 1.0f - turned.Pivot.y / static_cast<float>(turned.Height)}};
-        found = _turned.emplace(std::move(key), Upload(name, copy, std::move(turned.Rgba))).first;
+        Entry entry = Upload(name, copy, std::move(turned.Rgba));
+        // Only upright pictures are turned again.
+        entry.Pixels = {};
+        found = _turned.emplace(std::move(key), std::move(entry)).first;
     }
     return &found->second.Sprite;
 }
@@ -145,6 +148,10 @@ SpriteLibrary::Entry SpriteLibrary::Upload(std::string_view name, SpriteTexture 
         engine::Log::Error("Texture for {0} cannot be made: {1}", name, SDL_GetError());
     }
     sprite.Texture = texture;
+    sprite.Opaque = !pixels.empty();
+    for (std::size_t alpha = 3; alpha < pixels.size() && sprite.Opaque; alpha += 4) {
+        sprite.Opaque = pixels[alpha] == 255;
+    }
     entry.Sprite = sprite;
     entry.Pixels = std::move(pixels);
     return entry;

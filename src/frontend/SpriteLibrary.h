@@ -23,6 +23,8 @@ struct SpriteTexture {
     int Height = 0;
     engine::Vector2 Size {1.0f, 1.0f};
     engine::Vector2 Pivot {0.5f, 0.5f};
+    // Every pixel fully covers what is under it; unknown for art from files, taken as not.
+    bool Opaque = false;
 };
 
 // Textures of the sprites by name. A PNG of the name under the art folder wins; it takes the

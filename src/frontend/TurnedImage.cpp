@@ -31,40 +31,52 @@ TurnedImage TurnedImage::Make(std::span<const std::uint8_t> rgba, int width, int
     image.Pivot = {-min.x, -min.y};
     image.Rgba.assign(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height) * 4, 0);
 
-    // Premultiplied while sampling, so transparent pixels do not darken the edges.
-    auto sample = [&](int x, int y, int channel) -> float {
-        if (x < 0 || y < 0 || x >= width || y >= height) {
-            return 0.0f;
+    // The source premultiplied, so transparent pixels do not darken the edges, and framed by a
+    // transparent pixel on every side, so sampling near the edges needs no checks.
+    const std::size_t framedWidth = static_cast<std::size_t>(width) + 2;
+    std::vector<float> framed(framedWidth * (static_cast<std::size_t>(height) + 2) * 4, 0.0f);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::size_t from = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+            float* to = &framed[((static_cast<std::size_t>(y) + 1) * framedWidth + static_cast<std::size_t>(x) + 1) * 4];
+            const float alpha = static_cast<float>(rgba[from + 3]) / 255.0f;
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                to[channel] = static_cast<float>(rgba[from + channel]) / 255.0f * alpha;
+            }
+            to[3] = alpha;
         }
-        const std::size_t index = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-        const float alpha = static_cast<float>(rgba[index + 3]) / 255.0f;
-        return channel == 3 ? alpha : static_cast<float>(rgba[index + static_cast<std::size_t>(channel)]) / 255.0f * alpha;
-    };
+    }
+    const auto mix = [](float from, float to, float share) { return from + (to - from) * share; };
     for (int y = 0; y < image.Height; ++y) {
-        for (int x = 0; x < image.Width; ++x) {
-            // The source point of this pixel's centre: the turn undone.
-            const engine::Vector2 d {static_cast<float>(x) + 0.5f - image.Pivot.x, static_cast<float>(y) + 0.5f - image.Pivot.y};
-            const float sx = d.x * c - d.y * s + pivot.x - 0.5f;
-            const float sy = d.x * s + d.y * c + pivot.y - 0.5f;
-            const int x0 = static_cast<int>(std::floor(sx));
-            const int y0 = static_cast<int>(std::floor(sy));
+        // The source point of each pixel's centre, the turn undone, stepping along the row.
+        const float dy = static_cast<float>(y) + 0.5f - image.Pivot.y;
+        const float dx0 = 0.5f - image.Pivot.x;
+        float sx = dx0 * c - dy * s + pivot.x - 0.5f;
+        float sy = dx0 * s + dy * c + pivot.y - 0.5f;
+        for (int x = 0; x < image.Width; ++x, sx += c, sy += s) {
+            // Beyond the frame every tap is transparent.
+            if (!(sx >= -1.0f && sy >= -1.0f && sx < static_cast<float>(width) && sy < static_cast<float>(height))) {
+                continue;
+            }
+            const int x0 = static_cast<int>(sx + 1.0f) - 1;
+            const int y0 = static_cast<int>(sy + 1.0f) - 1;
             const float fx = sx - static_cast<float>(x0);
             const float fy = sy - static_cast<float>(y0);
+            const float* upper = &framed[((static_cast<std::size_t>(y0 + 1)) * framedWidth + static_cast<std::size_t>(x0 + 1)) * 4];
+            const float* lower = upper + framedWidth * 4;
             std::array<float, 4> value {};
-            for (int channel = 0; channel < 4; ++channel) {
-                const float top = std::lerp(sample(x0, y0, channel), sample(x0 + 1, y0, channel), fx);
-                const float bottom = std::lerp(sample(x0, y0 + 1, channel), sample(x0 + 1, y0 + 1, channel), fx);
-                value[static_cast<std::size_t>(channel)] = std::lerp(top, bottom, fy);
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                value[channel] = mix(mix(upper[channel], upper[channel + 4], fx), mix(lower[channel], lower[channel + 4], fx), fy);
             }
             const float alpha = value[3];
             if (alpha <= 0.0f) {
                 continue;
             }
             std::uint8_t* out = &image.Rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)) * 4];
-            for (int channel = 0; channel < 3; ++channel) {
-                out[channel] = static_cast<std::uint8_t>(std::lround(std::clamp(value[static_cast<std::size_t>(channel)] / alpha, 0.0f, 1.0f) * 255.0f));
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                out[channel] = static_cast<std::uint8_t>(std::clamp(value[channel] / alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
             }
-            out[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+            out[3] = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
         }
     }
     return image;

@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/render/TileMap.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "frontend/GameWindow.h"
@@ -10,6 +11,8 @@
 #include "frontend/SceneDrawer.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace gridhold::frontend {
 namespace {
@@ -98,6 +101,36 @@ TEST_F(SceneDrawerTest, FillAmountDrawsTheLeftShareOfASprite)
     const FrameImage frame = window->Capture(engine);
     EXPECT_EQ(At(frame, -0.3f, 0.0f).r, 255);
     EXPECT_NE(At(frame, 0.3f, 0.0f).r, 255);
+}
+
+// Two tile layers over the same cells share one picture, each with its own tint; a sprite whose
+// order lies between them stays between them.
+TEST_F(SceneDrawerTest, TileLayersKeepTheirTintsAndOrderAroundASpriteBetweenThem)
+{
+    const auto square = std::make_shared<const engine::Tile>("square");
+    const auto addLayer = [&](Color color, int order) -> engine::TileMap& {
+        auto& layer = Root().CreateObject("Layer").AddComponent<engine::TileMap>();
+        layer.Resize({-2, -1}, {4, 2});
+        layer.SetColor(color);
+        layer.SetSortingLayer("Ground");
+        layer.SetSortingOrder(order);
+        return layer;
+    };
+    engine::TileMap& ground = addLayer(Blue, 0);
+    for (int x = -2; x < 2; ++x) {
+        for (int y = -1; y < 1; ++y) {
+            ground.SetTile({x, y}, square);
+        }
+    }
+    addLayer(Red, 2).SetTile({-1, 0}, square);
+    constexpr Color Green {0.0f, 1.0f, 0.0f, 1.0f};
+    AddSquare({-0.5f, 0.5f, 0.0f}, Green, "Ground", 1);
+    AddSquare({1.5f, 0.5f, 0.0f}, Green, "Ground", 1);
+    const FrameImage frame = window->Capture(engine);
+    EXPECT_EQ(At(frame, -0.5f, 0.5f).r, 255) << "the upper layer covers the sprite";
+    EXPECT_EQ(At(frame, 1.5f, 0.5f).g, 255) << "the sprite covers the ground";
+    EXPECT_EQ(At(frame, 0.5f, -0.5f).b, 255) << "the ground keeps its tint";
+    EXPECT_EQ(At(frame, 0.5f, -0.5f).r, 0);
 }
 
 TEST_F(SceneDrawerTest, HiddenAndInactiveRenderersAreNotDrawn)

@@ -27,6 +27,8 @@ public:
 struct ObjectPool::Entry {
     const Template* Recipe = nullptr;
     std::vector<Instance*> Free;
+    // The first instance built, spawned or not.
+    SceneObject* Sample = nullptr;
     int InstanceCount = 0;
     int SpawnedCount = 0;
 };
@@ -75,11 +77,23 @@ ObjectPool::Entry* ObjectPool::FindEntry(std::string_view templateName) const
     return nullptr;
 }
 
+void ObjectPool::GetSamples(std::vector<SceneObject*>& samples) const
+{
+    for (const auto& entry : _entries) {
+        if (entry->Sample != nullptr) {
+            samples.push_back(entry->Sample);
+        }
+    }
+}
+
 ObjectPool::Instance& ObjectPool::Build(Entry& entry)
 {
     SceneObject* parent = _reparentInstances ? &GetSceneObject() : nullptr;
     SceneObject& instance = GetScene().Instantiate(*entry.Recipe, {}, 0.0f, parent, false);
     ++entry.InstanceCount;
+    if (entry.Sample == nullptr) {
+        entry.Sample = &instance;
+    }
     return instance.AddComponent<Instance>(*this, entry);
 }
 

@@ -39,6 +39,8 @@ public:
 
     int GetSpawnedCount() const;
     int GetInstanceCount() const;
+    // One built instance of each template, spawned or not: what the pool's units are made of.
+    void GetSamples(std::vector<SceneObject*>& samples) const;
 
     // Finds a pool by name among the active pools of every loaded scene.
     static ObjectPool* Find(Engine& engine, std::string_view name);

@@ -35,11 +35,6 @@ void Component::SetEnabled(bool enabled)
     RefreshEnabledState();
 }
 
-bool Component::IsActiveAndEnabled() const
-{
-    return _enabledNotified;
-}
-
 RoutineId Component::StartRoutine(Routine routine)
 {
     return _object->StartRoutine(std::move(routine));

@@ -37,7 +37,7 @@ public:
 
     bool IsEnabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return _enabledNotified; }
 
     // Starts a routine owned by this component's scene object (it ends when the object is
     // deactivated or destroyed).

@@ -1,4 +1,5 @@
 #include "game/sim/FullStateHash.h"
+#include "game/sim/SimulationCommand.h"
 
 #include "scenarios/LevelHarness.h"
 
@@ -6,13 +7,16 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/AppServices.h"
 #include "game/enemies/EnemyBaseController.h"
+#include "game/progress/CampaignProgress.h"
 #include "game/world/IUnitsRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,6 +59,10 @@ TEST(FullStateHash, TellsApartStatesThatDifferOnlyInWhatDrivesLaterSteps)
          [](test::LevelHarness& level) {
              level.World().Units().GetActiveEnemies().front()->AddTempFreezeModifierEffect(0.5f, 2.0f);
          }},
+        {"one more booster in stock",
+         [](test::LevelHarness& level) {
+             level.App().GetCampaignProgress(level.Context())->IngameGoodConfigs.push_back({"booster_bomb", 1});
+         }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.Name);
@@ -66,8 +74,7 @@ TEST(FullStateHash, TellsApartStatesThatDifferOnlyInWhatDrivesLaterSteps)
     }
 }
 
-// The interface is laid out for the screen: a window and a headless run of the same game must
-// hash the same.
+// The interface is laid out for the screen, which the rules never read.
 TEST(FullStateHash, LeavesTheInterfaceOut)
 {
     const auto level = LevelUnderWay();
@@ -81,6 +88,31 @@ TEST(FullStateHash, LeavesTheInterfaceOut)
 
     engine.GetScenes().GetActiveScene()->CreateObject("Crater");
     EXPECT_NE(FullStateHash::Of(engine), before);
+}
+
+TEST(FullStateHash, TheSimulatorPrintsItEveryNStepsBeforeTheResult)
+{
+    SimulationArguments arguments;
+    arguments.Level = "Level_01_Alliance";
+    arguments.ContentDir = GRIDHOLD_DATA_SOURCE_DIR;
+    arguments.MaxSeconds = "10";
+    arguments.HashEvery = "100";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(SimulationCommand::Run(arguments, out, err), 0) << err.str();
+
+    std::istringstream lines(out.str());
+    std::vector<std::string> printed;
+    for (std::string line; std::getline(lines, line);) {
+        printed.push_back(line.substr(0, line.find(",\"fullHash\":\"")));
+    }
+    EXPECT_EQ(printed, (std::vector<std::string> {R"({"step":100)", R"({"step":200)", R"({"step":300)", R"({"step":400)",
+                                                  R"({"step":500)", printed.back()}));
+    EXPECT_EQ(printed.back().rfind(R"({"level":"Level_01_Alliance")", 0), 0u);
+
+    arguments.HashEvery = "0";
+    EXPECT_EQ(SimulationCommand::Run(arguments, out, err), SimulationCommand::BadArguments);
+    EXPECT_NE(err.str().find("--hash-every"), std::string::npos) << err.str();
 }
 
 } // namespace
