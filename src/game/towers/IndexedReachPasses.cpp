@@ -53,6 +53,11 @@ void IndexedReachPasses::Run(const Battle& battle)
     EnemyIndex& air = IndexOf(Layer::Air);
     surface.Build(WidestRange(battle.SurfaceTowers));
     air.Build(WidestRange(battle.AirTowers));
+    // A search finds at most every enemy of its layer.
+    const std::size_t most = std::max(surface.Count(), air.Count());
+    _inside.reserve(most);
+    _next.reserve(most);
+    _changes.reserve(2 * most);
     RangePass(surface, battle.SurfaceTowers);
     RangePass(air, battle.AirTowers);
     CollisionPass(surface, battle.PiercingBullets);
@@ -79,6 +84,14 @@ void IndexedReachPasses::FindInside(const EnemyIndex& index, engine::Vector3 fro
 {
     _inside.clear();
     index.ForEachNear(from.XY(), reach, [&](const EnemyIndex::Candidate& candidate) {
+        // Plainly beyond in the map's plane alone, with room for rounding: the exact test, which
+        // also counts the height, could not pass.
+        const float dx = candidate.Position.x - from.x;
+        const float dy = candidate.Position.y - from.y;
+        const float limit = reach + candidate.Radius;
+        if (dx * dx + dy * dy > limit * limit * 1.0001f + 1e-6f) {
+            return;
+        }
         if (Reach(from, candidate.Position, candidate.Radius) <= reach) {
             _inside.push_back({candidate.JoinOrder, candidate.Slot});
         }
