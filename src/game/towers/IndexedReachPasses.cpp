@@ -24,6 +24,9 @@ float WidestRange(const ReachPasses::Towers& towers)
     return widest;
 }
 
+// More enemies than a range holds in a crowded battle, so that a tower's set seldom grows.
+constexpr std::size_t RoomInRange = 64;
+
 } // namespace
 
 void IndexedReachPasses::EnemyJoined(Layer layer, EnemyBaseController& enemy)
@@ -39,6 +42,7 @@ void IndexedReachPasses::EnemyLeft(Layer layer, std::size_t position)
 void IndexedReachPasses::TowerJoined(Layer, TowerBaseController& tower)
 {
     tower.InReach().Clear();
+    tower.InReach().Reserve(RoomInRange);
 }
 
 void IndexedReachPasses::BulletReset(PenetrativeBulletController& bullet)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
     std::size_t Size() const { return _entries.size(); }
     void Clear() { _entries.clear(); }
+    void Reserve(std::size_t entries) { _entries.reserve(entries); }
     void Assign(const std::vector<Entry>& entries) { AssignWithRoom(_entries, entries); }
 
 private:
