@@ -16,6 +16,13 @@ if(GRIDHOLD_SANITIZE)
   endif()
 endif()
 
+option(GRIDHOLD_FUZZ "Build the fuzz targets with libFuzzer (clang only; see fuzz/)" OFF)
+if(GRIDHOLD_FUZZ)
+  add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(gridhold_warnings target)
   target_compile_options(${target} PRIVATE ${GRIDHOLD_WARNINGS})
 endfunction()

@@ -89,6 +89,7 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
     }
     stage->_app->Progress();
     stage->_presentation.SetTexts(stage->_app->Texts());
+    stage->_presentation.SetBotPlays(choice.Bot == GreedyBot::Name);
     auto context = std::make_shared<CampaignGameContext>(campaign);
     context->SetLevel(level);
     context->SetLevelMode(choice.Mode);
