@@ -213,20 +213,8 @@ void IndexedReachPasses::MeetBullet(PenetrativeBulletController& bullet, EnemyIn
             bullet.ExitCollision(index.EnemyIn(left->Enemy.Slot));
         }
     }
-    if (firstEnemy == nullptr) {
-        return;
-    }
-    if (secondEnemy == nullptr) {
-        bullet.EnterCollision(*firstEnemy);
-        return;
-    }
-    const engine::Vector3 previous = bullet.PreviousPoint();
-    const bool firstIsNearer = engine::Vector3::Distance(previous, firstEnemy->CachedNode().GetPosition()) <
-                               engine::Vector3::Distance(previous, secondEnemy->CachedNode().GetPosition());
-    EnemyBaseController& nearer = firstIsNearer ? *firstEnemy : *secondEnemy;
-    EnemyBaseController& farther = firstIsNearer ? *secondEnemy : *firstEnemy;
-    if (!bullet.EnterCollision(nearer)) {
-        bullet.EnterCollision(farther);
+    if (firstEnemy != nullptr) {
+        EnterNearerFirst(bullet, *firstEnemy, secondEnemy);
     }
 }
 
