@@ -19,6 +19,15 @@ constexpr float ReplacementDelaySeconds = 0.1f;
 
 } // namespace
 
+void BenchEnemy::InitOnCreate()
+{
+    EnemyBaseController::InitOnCreate();
+    // The towers of the densest battle that can track one enemy at once, so that tracking it
+    // allocates nothing.
+    constexpr std::size_t TrackingTowers = 64;
+    Disabled().Reserve(TrackingTowers);
+}
+
 void BenchEnemy::OnRespawn()
 {
     const engine::Vector3 position = CachedNode().GetPosition();

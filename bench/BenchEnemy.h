@@ -24,6 +24,9 @@ public:
     bool IsTargetTeleporting() const override { return false; }
     void TakeDamage(float damage, DamageType damageType, bool critical) override;
 
+protected:
+    void InitOnCreate() override;
+
 private:
     void Die() override;
 

@@ -10,8 +10,12 @@
 namespace gridhold::bench {
 namespace {
 
-// Ten seconds of play: every pool, list, set and event has reached its working size.
+// Ten seconds of play at least; then the grid passes play on until a stretch allocates nothing.
+// The plain passes, timed as a reference only, stop at ten seconds: at the largest size a step
+// of theirs takes tens of milliseconds.
 constexpr int WarmUpSteps = 600;
+constexpr int WarmUpWindow = 1000;
+constexpr int MaxWarmUpSteps = 20000;
 
 // One iteration is one frame that runs one fixed step: the units registry's whole loop with its
 // range and collision passes, plus the engine's frame around it (routines, pools, destruction).
@@ -23,8 +27,12 @@ void FixedStep(benchmark::State& state)
     const BenchArena::Size size {.Enemies = static_cast<int>(state.range(0)),
                                  .Towers = static_cast<int>(state.range(1)),
                                  .Bullets = static_cast<int>(state.range(2))};
-    BenchArena arena(size, state.range(3) != 0);
+    const bool plain = state.range(3) != 0;
+    BenchArena arena(size, plain);
     arena.Run(WarmUpSteps);
+    if (!plain) {
+        AllocationCounter::WarmUp([&arena](int steps) { arena.Run(steps); }, WarmUpWindow, MaxWarmUpSteps);
+    }
 
     const std::uint64_t allocationsBefore = AllocationCounter::Count();
     for (auto _ : state) {

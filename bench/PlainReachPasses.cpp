@@ -111,20 +111,7 @@ void PlainReachPasses::CollisionPass(const Bullets& bullets, const Enemies& enem
             continue;
         }
         // Held by pointer: a hit may kill an enemy and shift the indices of the others.
-        EnemyBaseController* const firstEnemy = enemies[first];
-        if (second == None) {
-            bullet.EnterCollision(*firstEnemy);
-            continue;
-        }
-        EnemyBaseController* const secondEnemy = enemies[second];
-        const engine::Vector3 previous = bullet.PreviousPoint();
-        const bool firstIsNearer = engine::Vector3::Distance(previous, firstEnemy->CachedNode().GetPosition()) <
-                                   engine::Vector3::Distance(previous, secondEnemy->CachedNode().GetPosition());
-        EnemyBaseController& nearer = firstIsNearer ? *firstEnemy : *secondEnemy;
-        EnemyBaseController& farther = firstIsNearer ? *secondEnemy : *firstEnemy;
-        if (!bullet.EnterCollision(nearer)) {
-            bullet.EnterCollision(farther);
-        }
+        EnterNearerFirst(bullet, *enemies[first], second == None ? nullptr : enemies[second]);
     }
 }
 

@@ -14,17 +14,6 @@ namespace {
 constexpr int WarmUpWindow = 1000;
 constexpr int MaxWarmUpSteps = 50000;
 
-void WarmUp(TowerBattle& battle)
-{
-    for (int steps = 0; steps < MaxWarmUpSteps; steps += WarmUpWindow) {
-        const std::uint64_t before = AllocationCounter::Count();
-        battle.Run(WarmUpWindow);
-        if (AllocationCounter::Count() == before) {
-            return;
-        }
-    }
-}
-
 // One iteration is one frame that runs one fixed step of the battle: enemies walking and dying,
 // every tower kind aiming, firing, burning, shocking, slowing and boosting, projectiles flying,
 // the range and collision passes, and the replacements joining the road.
@@ -33,7 +22,8 @@ void TowerBattleStep(benchmark::State& state)
     engine::Log::SetConsoleEnabled(false);
     // One battle for every run the benchmark makes, warmed once.
     static TowerBattle battle({});
-    static const bool warm = (WarmUp(battle), true);
+    static const bool warm =
+        (AllocationCounter::WarmUp([](int steps) { battle.Run(steps); }, WarmUpWindow, MaxWarmUpSteps), true);
     static_cast<void>(warm);
 
     const std::uint64_t allocationsBefore = AllocationCounter::Count();

@@ -73,8 +73,10 @@ public:
                 }
             }
         }
-        for (std::size_t position = FirstJoinedAfter(_packedThrough); position < _members.size(); ++position) {
-            visit(Describe(_members[position]));
+        if (!_members.empty() && _members.back().JoinOrder > _packedThrough) {
+            for (std::size_t position = FirstJoinedAfter(_packedThrough); position < _members.size(); ++position) {
+                visit(Describe(_members[position]));
+            }
         }
     }
 

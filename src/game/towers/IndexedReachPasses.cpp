@@ -24,6 +24,9 @@ float WidestRange(const ReachPasses::Towers& towers)
     return widest;
 }
 
+// More enemies than a range holds in a crowded battle, so that a tower's set seldom grows.
+constexpr std::size_t RoomInRange = 64;
+
 } // namespace
 
 void IndexedReachPasses::EnemyJoined(Layer layer, EnemyBaseController& enemy)
@@ -39,6 +42,7 @@ void IndexedReachPasses::EnemyLeft(Layer layer, std::size_t position)
 void IndexedReachPasses::TowerJoined(Layer, TowerBaseController& tower)
 {
     tower.InReach().Clear();
+    tower.InReach().Reserve(RoomInRange);
 }
 
 void IndexedReachPasses::BulletReset(PenetrativeBulletController& bullet)
@@ -53,6 +57,11 @@ void IndexedReachPasses::Run(const Battle& battle)
     EnemyIndex& air = IndexOf(Layer::Air);
     surface.Build(WidestRange(battle.SurfaceTowers));
     air.Build(WidestRange(battle.AirTowers));
+    // A search finds at most every enemy of its layer.
+    const std::size_t most = std::max(surface.Count(), air.Count());
+    _inside.reserve(most);
+    _next.reserve(most);
+    _changes.reserve(2 * most);
     RangePass(surface, battle.SurfaceTowers);
     RangePass(air, battle.AirTowers);
     CollisionPass(surface, battle.PiercingBullets);
@@ -79,6 +88,14 @@ void IndexedReachPasses::FindInside(const EnemyIndex& index, engine::Vector3 fro
 {
     _inside.clear();
     index.ForEachNear(from.XY(), reach, [&](const EnemyIndex::Candidate& candidate) {
+        // Plainly beyond in the map's plane alone, with room for rounding: the exact test, which
+        // also counts the height, could not pass.
+        const float dx = candidate.Position.x - from.x;
+        const float dy = candidate.Position.y - from.y;
+        const float limit = reach + candidate.Radius;
+        if (dx * dx + dy * dy > limit * limit * 1.0001f + 1e-6f) {
+            return;
+        }
         if (Reach(from, candidate.Position, candidate.Radius) <= reach) {
             _inside.push_back({candidate.JoinOrder, candidate.Slot});
         }
@@ -196,20 +213,8 @@ void IndexedReachPasses::MeetBullet(PenetrativeBulletController& bullet, EnemyIn
             bullet.ExitCollision(index.EnemyIn(left->Enemy.Slot));
         }
     }
-    if (firstEnemy == nullptr) {
-        return;
-    }
-    if (secondEnemy == nullptr) {
-        bullet.EnterCollision(*firstEnemy);
-        return;
-    }
-    const engine::Vector3 previous = bullet.PreviousPoint();
-    const bool firstIsNearer = engine::Vector3::Distance(previous, firstEnemy->CachedNode().GetPosition()) <
-                               engine::Vector3::Distance(previous, secondEnemy->CachedNode().GetPosition());
-    EnemyBaseController& nearer = firstIsNearer ? *firstEnemy : *secondEnemy;
-    EnemyBaseController& farther = firstIsNearer ? *secondEnemy : *firstEnemy;
-    if (!bullet.EnterCollision(nearer)) {
-        bullet.EnterCollision(farther);
+    if (firstEnemy != nullptr) {
+        EnterNearerFirst(bullet, *firstEnemy, secondEnemy);
     }
 }
 

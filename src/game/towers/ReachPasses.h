@@ -50,6 +50,11 @@ public:
     // touches, and enters at most two new ones per step, the nearer to where it came from first;
     // further new contacts wait for the next step.
     virtual void Run(const Battle& battle) = 0;
+
+protected:
+    // A bullet's new contacts of a step: the nearer to where it came from is entered first (the
+    // first one on a tie), and the other only if that hit did not use the bullet up.
+    static void EnterNearerFirst(PenetrativeBulletController& bullet, EnemyBaseController& first, EnemyBaseController* second);
 };
 
 } // namespace gridhold

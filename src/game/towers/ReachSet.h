@@ -1,18 +1,18 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace gridhold {
 
-// Copies `from` into `to`, growing `to` by at least half again when it must grow, so that storage
-// reused every step stops reallocating after a few new largest sizes.
+// Copies `from` into `to`; when `to` must grow it takes room for twice as many, so storage reused
+// every step stops reallocating after a new largest size or two.
 template <typename T>
 void AssignWithRoom(std::vector<T>& to, const std::vector<T>& from)
 {
     if (from.size() > to.capacity()) {
-        to.reserve(std::max(from.size(), to.capacity() + to.capacity() / 2));
+        to.reserve(2 * from.size());
     }
     to.assign(from.begin(), from.end());
 }
@@ -31,6 +31,7 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
     std::size_t Size() const { return _entries.size(); }
     void Clear() { _entries.clear(); }
+    void Reserve(std::size_t entries) { _entries.reserve(entries); }
     void Assign(const std::vector<Entry>& entries) { AssignWithRoom(_entries, entries); }
 
 private:

@@ -19,9 +19,11 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 using namespace gridhold;
@@ -95,6 +97,41 @@ std::vector<std::string> PlayRow(bool plain, const std::string& trigger, const s
     std::vector<std::string> calls = meddler.Collisions;
     calls.push_back("--");
     calls.insert(calls.end(), witness.Collisions.begin(), witness.Collisions.end());
+    return calls;
+}
+
+// Enemies near the origin, one far away, and two at places no arithmetic can use; a tower at the
+// origin and one by the straggler. Returns the calls both towers got over two steps, the straggler
+// stepping into the far tower's range in the second.
+std::vector<std::string> PlayScattered(bool plain)
+{
+    LevelFixture level;
+    if (plain) {
+        level.units->UseReachPasses(std::make_unique<bench::PlainReachPasses>());
+    }
+    level.units->Init(4, 8);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::vector<std::pair<std::string, Vector3>> places {
+        {"near", {0.5f, 0, 0}}, {"straggler", {1e7f + 3, 0, 0}}, {"lost", {nan, 0, 0}}, {"gone", {infinity, 5, 0}}, {"edge", {0, 2, 0}}};
+    TestEnemy* straggler = nullptr;
+    for (const auto& [name, place] : places) {
+        TestEnemy& enemy = level.Place<TestEnemy>(name, place);
+        level.units->AddEnemy(enemy);
+        straggler = name == "straggler" ? &enemy : straggler;
+    }
+    auto& home = level.Place<TestTower>("home");
+    home.SetRange(2);
+    auto& outpost = level.Place<TestTower>("outpost", {1e7f, 0, 0});
+    outpost.SetRange(2);
+    level.units->AddTower(home);
+    level.units->AddTower(outpost);
+    level.units->Process();
+    straggler->CachedNode().SetPosition({1e7f + 1, 0, 0});
+    level.units->Process();
+    std::vector<std::string> calls = home.Collisions;
+    calls.push_back("--");
+    calls.insert(calls.end(), outpost.Collisions.begin(), outpost.Collisions.end());
     return calls;
 }
 
@@ -214,6 +251,13 @@ TEST(ReachEquivalenceTest, CallsThatAddOrRemoveEnemiesMidPassLeaveTheSameCallsAs
         SCOPED_TRACE(c.What);
         EXPECT_EQ(PlayRow(false, c.Trigger, c.Removes, c.Adds), PlayRow(true, c.Trigger, c.Removes, c.Adds));
     }
+}
+
+TEST(ReachEquivalenceTest, AFarStragglerAndPositionsBeyondArithmeticChangeNothingElse)
+{
+    const std::vector<std::string> grid = PlayScattered(false);
+    EXPECT_EQ(grid, PlayScattered(true));
+    EXPECT_EQ(grid, (std::vector<std::string> {"enter near", "enter edge", "--", "enter straggler"}));
 }
 
 TEST(ReachEquivalenceTest, ShippedBattlesGoTheSameWayThroughTheGridAsThroughEveryPair)
