@@ -106,8 +106,6 @@ int main(int argc, char** argv)
         std::cout << result.Output;
         return result.ExitCode;
     }
-    if (app.get_subcommands().empty()) {
-        std::cout << app.help();
-    }
-    return 0;
+    // No level and no command: the game as a player starts it.
+    return gridhold::frontend::WindowCommand::Start(window, std::cerr);
 }

@@ -56,14 +56,19 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
                                               std::string& error)
 {
     std::unique_ptr<LevelStage> stage(new LevelStage());
-    ContentLoadResult loaded = ContentLoader::Load(choice.ContentFolder);
-    if (!loaded.Content || !loaded.Problems.empty()) {
-        error = "The content is refused:" + Describe(loaded.Problems);
-        return nullptr;
+    if (choice.App != nullptr) {
+        stage->_content = &choice.App->Content();
+    } else {
+        ContentLoadResult loaded = ContentLoader::Load(choice.ContentFolder);
+        if (!loaded.Content || !loaded.Problems.empty()) {
+            error = "The content is refused:" + Describe(loaded.Problems);
+            return nullptr;
+        }
+        stage->_ownContent = std::move(loaded.Content);
+        stage->_ownContent->CreateBootstrap().InitGameSettings();
+        stage->_content = stage->_ownContent.get();
     }
-    stage->_content = std::move(loaded.Content);
-    ContentDatabase& content = *stage->_content;
-    content.CreateBootstrap().InitGameSettings();
+    const ContentDatabase& content = *stage->_content;
 
     const CampaignLevel* level = content.CampaignLevels().Find(choice.LevelId);
     const CampaignInfo* campaign = level != nullptr ? content.GetLevelSettings().GetCampaignForLevel(choice.LevelId) : nullptr;
@@ -81,7 +86,12 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
         return nullptr;
     }
 
-    stage->_app = std::make_unique<AppServices>(content, choice.DataFolder);
+    if (choice.App != nullptr) {
+        stage->_app = choice.App;
+    } else {
+        stage->_ownApp = std::make_unique<AppServices>(content, choice.DataFolder);
+        stage->_app = stage->_ownApp.get();
+    }
     if (!choice.Language.empty() && !stage->_app->Texts().SetCurrentLanguage(choice.Language)) {
         error = fmt::format("No language {} in the content; it has {}.", choice.Language,
                             fmt::join(stage->_app->Texts().Languages(), ", "));
@@ -89,7 +99,9 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
     }
     stage->_app->Progress();
     stage->_presentation.SetTexts(stage->_app->Texts());
-    auto context = std::make_shared<CampaignGameContext>(campaign);
+    // The menus' context keeps the campaign mode they chose; a level started alone gets its own.
+    auto context = choice.App != nullptr ? choice.App->GetGame().GetContext() : std::make_shared<CampaignGameContext>(campaign);
+    context->SetCampaign(campaign);
     context->SetLevel(level);
     context->SetLevelMode(choice.Mode);
     context->SetDifficultyLevel(choice.Difficulty);
@@ -98,8 +110,9 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
     stage->_engine = &engine;
     engine.SetWorld(stage->_world.get());
 
+    ISceneLoader& leaving = choice.SceneLoader != nullptr ? *choice.SceneLoader : stage->_sceneLoader;
     stage->_builder = std::make_unique<GameplaySceneBuilder>(content, *stage->_scene, stage->_presentation,
-                                                             GameplaySceneBuilder::Services {stage->_sceneLoader, stage->_ads, stage->_analytics});
+                                                             GameplaySceneBuilder::Services {leaving, stage->_ads, stage->_analytics});
     stage->_builder->Register(engine.GetScenes());
     engine.GetScenes().LoadScene(sceneName);
     engine::Scene* shared = engine.GetScenes().LoadScene(GameplaySceneBuilder::SceneName, engine::LoadSceneMode::Additive);

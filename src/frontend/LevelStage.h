@@ -22,6 +22,7 @@ class Gameplay;
 class GameplaySceneBuilder;
 class GreedyBot;
 class AppServices;
+class ISceneLoader;
 class LevelWorld;
 struct LevelScene;
 }
@@ -44,6 +45,11 @@ public:
         std::string Language;
         // The folder of the player's progress, ready to use.
         std::filesystem::path DataFolder;
+        // The application the menus run in: the level plays with its content, progress and game
+        // context (campaign mode kept). The stage makes its own from the folders when null.
+        AppServices* App = nullptr;
+        // Where the level's exits and restarts go; they are only recorded when null.
+        ISceneLoader* SceneLoader = nullptr;
     };
 
     // nullptr, with the reason in `error`, for an unknown level or content with problems.
@@ -72,9 +78,12 @@ private:
     LevelStage();
 
     engine::Engine* _engine = nullptr;
-    std::unique_ptr<ContentDatabase> _content;
+    // What the stage made itself when the choice brought no application.
+    std::unique_ptr<ContentDatabase> _ownContent;
+    std::unique_ptr<AppServices> _ownApp;
+    const ContentDatabase* _content = nullptr;
+    AppServices* _app = nullptr;
     std::unique_ptr<LevelScene> _scene;
-    std::unique_ptr<AppServices> _app;
     std::unique_ptr<LevelWorld> _world;
     WindowPresentation _presentation;
     HeadlessSceneLoader _sceneLoader;

@@ -12,10 +12,10 @@ namespace mw = menu_widgets;
 UISelectionButton& UISelectionButton::Create(engine::RectTransform& parent, int index)
 {
     auto& button = mw::AddButton<UISelectionButton>(parent, "Item_" + std::to_string(index), {0.5f, 1.0f},
-                                                    {800.0f, mw::ButtonHeight}, {}, "");
+                                                    {900.0f, mw::ButtonHeight}, {}, "");
     button._titleLabel = &mw::CaptionOf(button);
     engine::RectTransform& rect = button.Rectangle();
-    engine::UiText& locker = mw::AddLabel(rect, "Locker", {1.0f, 0.5f}, {200.0f, 60.0f}, {-110.0f, 0.0f}, 30.0f, "MENU_LOCKED");
+    engine::UiText& locker = mw::AddLabel(rect, "Locker", {1.0f, 0.5f}, {160.0f, 60.0f}, {-90.0f, 0.0f}, 30.0f, "MENU_LOCKED");
     locker.SetColor(mw::SelectedColor);
     button._locker = &locker.GetSceneObject();
     button._lockTip = &UIPopupTip::Create(rect, {0.0f, 0.0f});
