@@ -16,15 +16,6 @@ void UIBaseButton::SetActionId(std::string actionId, bool respectGate)
     _respectInputRouterGate = respectGate;
 }
 
-engine::UiButton& UIBaseButton::Button() const
-{
-    engine::SceneObject& object = GetSceneObject();
-    if (auto* button = object.GetComponent<engine::UiButton>()) {
-        return *button;
-    }
-    return object.AddComponent<engine::UiButton>();
-}
-
 void UIBaseButton::OnCreate()
 {
     _click = Button().Clicked.Subscribe([this] { OnPointerClick(); });

@@ -5,10 +5,6 @@
 
 #include <string>
 
-namespace gridhold::engine {
-class UiButton;
-}
-
 namespace gridhold {
 
 // The button every menu uses: a click plays the click sound and runs the button's action, unless
@@ -26,7 +22,6 @@ public:
     // The id the input router sees; with `respectGate` a refused id makes the click do nothing.
     void SetActionId(std::string actionId, bool respectGate);
     const std::string& ActionId() const { return _actionId; }
-    engine::UiButton& Button() const;
 
     // A click as the button component reports it.
     void OnPointerClick();

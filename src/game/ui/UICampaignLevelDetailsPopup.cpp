@@ -71,7 +71,7 @@ UICampaignLevelDetailsPopup& UICampaignLevelDetailsPopup::Create(engine::RectTra
             }
         });
         // A mode that is not open yet says why when tapped.
-        popup._subscriptions += toggle.GetSceneObject().GetComponent<engine::UiButton>()->Clicked.Subscribe([&popup, &toggle] {
+        popup._subscriptions += toggle.Button().Clicked.Subscribe([&popup, &toggle] {
             if (!toggle.Interactable()) {
                 popup._lockTip->Show();
             }

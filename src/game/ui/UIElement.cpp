@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/Engine.h"
@@ -22,6 +23,15 @@ float UIElement::CanvasScale() const
         }
     }
     return 1.0f;
+}
+
+engine::UiButton& UIElement::Button() const
+{
+    engine::SceneObject& object = GetSceneObject();
+    if (auto* button = object.GetComponent<engine::UiButton>()) {
+        return *button;
+    }
+    return object.AddComponent<engine::UiButton>();
 }
 
 void UIElement::PlayRefusedSound() const

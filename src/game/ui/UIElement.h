@@ -4,6 +4,7 @@
 
 namespace gridhold::engine {
 class RectTransform;
+class UiButton;
 }
 
 namespace gridhold {
@@ -15,6 +16,8 @@ public:
     engine::RectTransform& Rectangle() const;
     // 1 outside a canvas.
     float CanvasScale() const;
+    // The button component that reports the element's taps, added when the object has none.
+    engine::UiButton& Button() const;
 
 protected:
     static constexpr const char* RefusedSound = "ui_error";

@@ -100,9 +100,9 @@ void UILevelsMenu::BuildTopBar(engine::RectTransform& canvas, CampaignProgress& 
     } tabs[] {{"MapTab", "MENU_MAP", "ui_goto_map", &UILevelsMenu::ShowMap},
               {"HangarTab", "MENU_HANGAR", "ui_goto_hangar", &UILevelsMenu::ShowHangar},
               {"ShopTab", "MENU_SHOP", "ui_goto_shop", &UILevelsMenu::ShowShop}};
-    float x = -360.0f;
+    float x = 300.0f;
     for (const auto& tab : tabs) {
-        auto& button = mw::AddButton<UIBaseButton>(bar, tab.Name, {0.5f, 0.5f}, {330.0f, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
+        auto& button = mw::AddButton<UIBaseButton>(bar, tab.Name, {0.0f, 0.5f}, {330.0f, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
         button.SetActionId(tab.ActionId, true);
         _subscriptions += button.OnClickEvent.Subscribe([this, show = tab.Show] { (this->*show)(); });
         x += 360.0f;
@@ -114,17 +114,17 @@ void UILevelsMenu::BuildTopBar(engine::RectTransform& canvas, CampaignProgress& 
     const CampaignInfo& campaign = *record.GetCampaign();
     const CampaignLevel* first = campaign.Levels().empty() ? nullptr : campaign.Levels().front();
     const std::string currency = first != nullptr && first->RewardCurrency() != nullptr ? first->RewardCurrency()->Id() : "";
-    const auto addBalance = [&](const char* name, const char* key, const std::string& currencyId, float x0) {
-        mw::AddLabel(bar, std::string(name) + "Caption", {1.0f, 0.5f}, {260.0f, 60.0f}, {x0 - 130.0f, 0.0f}, 36.0f, key)
+    // The balances stand in two rows at the right end: caption, then the figure.
+    const auto addBalance = [&](const char* name, const char* key, const std::string& currencyId, float y) {
+        mw::AddLabel(bar, std::string(name) + "Caption", {1.0f, 0.5f}, {260.0f, 60.0f}, {-190.0f, y}, 36.0f, key)
             .SetAlignment(engine::UiText::HorizontalAlignment::Right);
-        engine::UiText& value = mw::AddLabel(bar, name, {1.0f, 0.5f}, {170.0f, 60.0f}, {x0 + 90.0f, 0.0f}, 44.0f);
-        value.SetAlignment(engine::UiText::HorizontalAlignment::Left);
+        engine::UiText& value = mw::AddLabel(bar, name, {1.0f, 0.5f}, {150.0f, 60.0f}, {-30.0f, y}, 44.0f);
+        value.SetAlignment(engine::UiText::HorizontalAlignment::Right);
         value.GetSceneObject().AddComponent<UIBalanceLabel>(value, record, currencyId);
-        return &value.GetSceneObject();
     };
-    addBalance("ResearchPoints", "MENU_RESEARCH_POINTS", "", -220.0f);
+    addBalance("ResearchPoints", "MENU_RESEARCH_POINTS", "", 32.0f);
     if (!currency.empty()) {
-        addBalance("Coins", "MENU_COINS", currency, -660.0f);
+        addBalance("Coins", "MENU_COINS", currency, -32.0f);
         bar.GetSceneObject().FindChild("Coins")->SetActive(!hardcore);
         bar.GetSceneObject().FindChild("CoinsCaption")->SetActive(!hardcore);
     }

@@ -33,12 +33,7 @@ void UIToggle::SetToggleGroup(UIToggleGroup* group)
 
 void UIToggle::OnCreate()
 {
-    engine::SceneObject& object = GetSceneObject();
-    auto* button = object.GetComponent<engine::UiButton>();
-    if (button == nullptr) {
-        button = &object.AddComponent<engine::UiButton>();
-    }
-    _click = button->Clicked.Subscribe([this] { ProcessClick(); });
+    _click = Button().Clicked.Subscribe([this] { ProcessClick(); });
     UpdateView();
 }
 

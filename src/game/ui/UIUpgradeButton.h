@@ -21,7 +21,7 @@ class IUpgradeTreeElement;
 // leading to it is still closed, and fully locked while its tower or ability is not available.
 class UIUpgradeButton final : public UIBaseButton {
 public:
-    static constexpr float Size = 170.0f;
+    static constexpr float Size = 150.0f;
 
     static UIUpgradeButton& Create(engine::RectTransform& panel, const IUpgradable& item, const IUpgradeTreeElement& upgrade,
                                    engine::Vector2 position);

@@ -29,9 +29,9 @@ namespace mw = menu_widgets;
 
 namespace {
 
-constexpr engine::Vector2 TreeSize {1000.0f, 760.0f};
+constexpr engine::Vector2 TreeSize {840.0f, 760.0f};
 constexpr engine::Color LineColor {0.9f, 0.85f, 0.7f, 0.8f};
-constexpr float DotSpacing = 36.0f;
+constexpr float DotSpacing = 30.0f;
 
 UIToggle& AddToggle(engine::RectTransform& parent, const std::string& name, const std::string& text, engine::Vector2 position,
                     engine::Vector2 size, UIToggleGroup& group)
@@ -105,7 +105,7 @@ void UIUpgradeView::Build(engine::RectTransform& area)
         }
     });
 
-    engine::RectTransform& treeArea = mw::AddPanel(area, "Tree", {0.5f, 0.5f}, TreeSize, {-60.0f, -20.0f}, {0.1f, 0.14f, 0.18f, 0.9f});
+    engine::RectTransform& treeArea = mw::AddPanel(area, "Tree", {0.5f, 0.5f}, TreeSize, {-70.0f, -20.0f}, {0.1f, 0.14f, 0.18f, 0.9f});
     const auto addColumn = [&left](const char* name) {
         engine::RectTransform& column = left.CreateChild(name);
         column.Stretch(0.0f, 0.0f, 0.0f, 150.0f);
@@ -137,7 +137,7 @@ void UIUpgradeView::AddItems(engine::RectTransform& column, const std::vector<co
     const engine::Localization& texts = _app->Texts();
     float y = -20.0f;
     for (const IUpgradable* item : items) {
-        UIToggle& toggle = AddToggle(column, "Item_" + item->Id(), item->LocalizedName(texts), {0.0f, y}, {380.0f, mw::ButtonHeight}, group);
+        UIToggle& toggle = AddToggle(column, "Item_" + item->Id(), item->LocalizedName(texts), {0.0f, y}, {380.0f, 84.0f}, group);
         _subscriptions += toggle.OnToggleChanged.Subscribe([this, item](bool on, UIToggle&) {
             if (on) {
                 SelectItem(*item);
@@ -145,7 +145,7 @@ void UIUpgradeView::AddItems(engine::RectTransform& column, const std::vector<co
         });
         toggles.push_back(&toggle);
         BuildTree(treeArea, *item);
-        y -= mw::ButtonHeight + 16.0f;
+        y -= 96.0f;
     }
 }
 
