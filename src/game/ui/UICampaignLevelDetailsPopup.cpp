@@ -136,7 +136,10 @@ void UICampaignLevelDetailsPopup::ApplyParameters()
     const DifficultyLevel difficulty = record.GetCurrentDifficultyLevel();
     // A Hardcore record seen in the Normal mode shows its nearest choice, Hard.
     const DifficultyLevel shown = difficulty == DifficultyLevel::Hardcore ? DifficultyLevel::Hard : difficulty;
+    // Showing the record's difficulty is no choice: a Hardcore record stays Hardcore.
+    _showingRecord = true;
     _difficultyToggles[static_cast<std::size_t>(shown)]->SetIsOn(true);
+    _showingRecord = false;
 }
 
 bool UICampaignLevelDetailsPopup::IsDifficultyShown() const
@@ -183,6 +186,9 @@ void UICampaignLevelDetailsPopup::ShowMedals()
 
 void UICampaignLevelDetailsPopup::OnDifficultyChosen(DifficultyLevel difficulty)
 {
+    if (_showingRecord) {
+        return;
+    }
     if (CampaignProgress* record = _app->GetCampaignProgress(*_app->GetGame().GetContext())) {
         record->SetCurrentDifficultyLevel(difficulty);
     }

@@ -49,6 +49,8 @@ private:
     AppServices* _app = nullptr;
     const CampaignLevel* _targetLevel = nullptr;
     LevelMode _levelMode = LevelMode::Normal;
+    // The toggles are being set to what the record holds, not by the player.
+    bool _showingRecord = false;
     engine::UiText* _titleLabel = nullptr;
     engine::UiText* _descriptionLabel = nullptr;
     engine::UiText* _rulesLabel = nullptr;
