@@ -305,7 +305,11 @@ int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std
     setup.Session.Sound = false;
     std::unique_ptr<WindowSession> session;
     std::unique_ptr<LevelStage> stage;
-    if (const int failed = Open(arguments, setup, err, session, stage); failed != 0) {
+    std::unique_ptr<GameFlow> flow;
+    // Without a level the picture is of the game as a player starts it.
+    const int failed = arguments.Level.empty() ? StartFlow(arguments, setup, err, session, flow)
+                                               : Open(arguments, setup, err, session, stage);
+    if (failed != 0) {
         return failed;
     }
     engine::Engine& engine = session->GetEngine();
@@ -313,7 +317,9 @@ int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std
     const auto frames = static_cast<long long>(std::ceil(seconds / ShotFrameSeconds - 1e-9));
     // Frames are played, not drawn: only the last one is, with the particles of the ones before.
     for (long long frame = 0; frame < frames; ++frame) {
-        stage->BeforeFrame();
+        if (LevelStage* playing = flow ? flow->Stage() : stage.get()) {
+            playing->BeforeFrame();
+        }
         engine.Tick(ShotFrameSeconds);
         window.GetDrawer().Follow(engine);
         if (setup.UiTree) {
