@@ -38,12 +38,12 @@ UICampaignSelectView& UICampaignSelectView::Create(engine::RectTransform& parent
     };
     engine::RectTransform& active = *addView("Active");
     view._active = &active.GetSceneObject();
-    view._difficultyLevel = &mw::AddLabel(active, "Difficulty", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -160.0f}, 40.0f);
-    view._starsCounter = &mw::AddLabel(active, "Stars", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -225.0f}, 40.0f);
-    view._heroicCounter = &mw::AddLabel(active, "Heroic", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -285.0f}, 40.0f);
-    view._ironCounter = &mw::AddLabel(active, "Iron", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -345.0f}, 40.0f);
-    auto& proceedButton = mw::AddButton<UIBaseButton>(active, "Continue", {0.5f, 0.0f}, CardButton, {0.0f, 190.0f}, "MENU_CONTINUE");
-    auto& againButton = mw::AddButton<UIBaseButton>(active, "NewGame", {0.5f, 0.0f}, CardButton, {0.0f, 70.0f}, "POPUP_NEWGAME");
+    view._difficultyLevel = &mw::AddLabel(active, "Difficulty", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -150.0f}, 40.0f);
+    view._starsCounter = &mw::AddLabel(active, "Stars", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -205.0f}, 40.0f);
+    view._heroicCounter = &mw::AddLabel(active, "Heroic", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -260.0f}, 40.0f);
+    view._ironCounter = &mw::AddLabel(active, "Iron", {0.5f, 1.0f}, {700.0f, 60.0f}, {0.0f, -315.0f}, 40.0f);
+    auto& proceedButton = mw::AddButton<UIBaseButton>(active, "Continue", {0.5f, 0.0f}, CardButton, {0.0f, 140.0f}, "MENU_CONTINUE");
+    auto& againButton = mw::AddButton<UIBaseButton>(active, "NewGame", {0.5f, 0.0f}, CardButton, {0.0f, 30.0f}, "POPUP_NEWGAME");
     view._subscriptions += proceedButton.OnClickEvent.Subscribe(proceed);
     view._subscriptions += againButton.OnClickEvent.Subscribe(newGame);
 
