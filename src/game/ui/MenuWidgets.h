@@ -42,6 +42,11 @@ T& AddButton(engine::RectTransform& parent, const std::string& name, engine::Vec
     return button;
 }
 
+// A line of dots from one point to another (both in the parent's units, from the anchor point),
+// leaving `gap` free at each end for what it joins; the interface draws no turned rectangles.
+void AddDottedLine(engine::RectTransform& parent, engine::Vector2 anchor, engine::Vector2 from, engine::Vector2 to, float gap,
+                   float spacing, float dotSize);
+
 // The caption a button made by AddButton carries.
 engine::UiText& CaptionOf(const engine::Component& button);
 

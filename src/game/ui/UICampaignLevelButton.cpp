@@ -10,7 +10,6 @@
 #include "game/ui/MenuWidgets.h"
 #include "game/ui/UIPopupManager.h"
 
-#include <cmath>
 
 namespace gridhold {
 
@@ -22,7 +21,6 @@ constexpr engine::Color CompletedColor {0.25f, 0.6f, 0.35f, 1.0f};
 constexpr engine::Color DimColor {0.45f, 0.45f, 0.45f, 1.0f};
 constexpr engine::Color LitStar {1.0f, 0.85f, 0.2f, 1.0f};
 constexpr engine::Color UnlitStar {0.25f, 0.25f, 0.28f, 1.0f};
-constexpr engine::Color LineColor {0.9f, 0.85f, 0.7f, 0.8f};
 constexpr float DotSpacing = 40.0f;
 constexpr float DotSize = 14.0f;
 } // namespace
@@ -54,20 +52,9 @@ void UICampaignLevelButton::AddChild(UICampaignLevelButton& child, engine::RectT
 {
     const engine::Vector2 from = Rectangle().GetAnchoredPosition();
     const engine::Vector2 to = child.Rectangle().GetAnchoredPosition();
-    const float length = std::hypot(to.x - from.x, to.y - from.y);
     engine::RectTransform& line = linesRoot.CreateChild("Line_" + _targetLevel->Id() + "_" + child._targetLevel->Id());
     line.Stretch();
-    // Dots between the two buttons' rims: the interface draws no turned rectangles.
-    const int dots = static_cast<int>((length - Size) / DotSpacing);
-    for (int dot = 1; dot <= dots; ++dot) {
-        const float share = (Size / 2.0f + static_cast<float>(dot) * (length - Size) / static_cast<float>(dots + 1)) / length;
-        engine::RectTransform& point = line.CreateChild("Dot" + std::to_string(dot));
-        point.Place({0.0f, 0.5f}, {DotSize, DotSize}, {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
-        point.SetPivot({0.5f, 0.5f});
-        auto& image = point.GetSceneObject().AddComponent<engine::UiImage>();
-        image.SetColor(LineColor);
-        image.SetRaycastTarget(false);
-    }
+    mw::AddDottedLine(line, {0.0f, 0.5f}, from, to, Size / 2.0f, DotSpacing, DotSize);
     child._parentLines.push_back(&line.GetSceneObject());
     line.GetSceneObject().SetActive(child.IsShown());
 }

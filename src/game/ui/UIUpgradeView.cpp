@@ -21,7 +21,6 @@
 #include "game/ui/UpgradeTexts.h"
 #include "game/world/CampaignGameContext.h"
 
-#include <cmath>
 
 namespace gridhold {
 
@@ -30,7 +29,6 @@ namespace mw = menu_widgets;
 namespace {
 
 constexpr engine::Vector2 TreeSize {840.0f, 760.0f};
-constexpr engine::Color LineColor {0.9f, 0.85f, 0.7f, 0.8f};
 constexpr float DotSpacing = 30.0f;
 
 UIToggle& AddToggle(engine::RectTransform& parent, const std::string& name, const std::string& text, engine::Vector2 position,
@@ -42,21 +40,6 @@ UIToggle& AddToggle(engine::RectTransform& parent, const std::string& name, cons
                    {mw::LockedColor, {}});
     toggle.SetToggleGroup(&group);
     return toggle;
-}
-
-// Dots from one point to another, leaving out the ends under the buttons.
-void AddDottedLine(engine::RectTransform& parent, engine::Vector2 from, engine::Vector2 to, float gap)
-{
-    const float length = std::hypot(to.x - from.x, to.y - from.y);
-    const int dots = static_cast<int>((length - 2.0f * gap) / DotSpacing);
-    for (int dot = 0; dot <= dots; ++dot) {
-        const float share = (gap + static_cast<float>(dot) * DotSpacing) / length;
-        engine::RectTransform& point = parent.CreateChild("Dot");
-        point.Place({0.5f, 0.5f}, {12.0f, 12.0f}, {from.x + (to.x - from.x) * share, from.y + (to.y - from.y) * share});
-        auto& image = point.GetSceneObject().AddComponent<engine::UiImage>();
-        image.SetColor(LineColor);
-        image.SetRaycastTarget(false);
-    }
 }
 
 } // namespace
@@ -174,8 +157,10 @@ void UIUpgradeView::BuildTree(engine::RectTransform& treeArea, const IUpgradable
         for (const std::string& childId : item.GetChildrenForUpgrade(parent->Upgrade().GetId())) {
             if (const auto child = byId.find(childId); child != byId.end()) {
                 child->second->AddParent(*parent);
-                AddDottedLine(lines, parent->Rectangle().GetAnchoredPosition(), child->second->Rectangle().GetAnchoredPosition(),
-                              UIUpgradeButton::Size / 2.0f);
+                engine::RectTransform& line = lines.CreateChild("Line_" + parent->Upgrade().GetId() + "_" + childId);
+                line.Stretch();
+                mw::AddDottedLine(line, {0.5f, 0.5f}, parent->Rectangle().GetAnchoredPosition(),
+                                  child->second->Rectangle().GetAnchoredPosition(), UIUpgradeButton::Size / 2.0f, DotSpacing, 12.0f);
             }
         }
     }
