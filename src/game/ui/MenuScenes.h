@@ -8,7 +8,7 @@ namespace gridhold {
 
 struct MenuServices;
 
-// Registers the builders of the menu scenes: the main menu and the campaign's levels menu.
+// Registers the builders of the menu scenes: the main menu, the campaign's levels menu and the epilogue.
 void RegisterMenuScenes(engine::SceneManager& scenes, const MenuServices& services);
 
 } // namespace gridhold
