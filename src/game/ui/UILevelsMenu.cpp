@@ -3,6 +3,7 @@
 #include "content/levels/CampaignInfo.h"
 #include "content/abilities/CurrencyInfo.h"
 #include "content/levels/CampaignLevel.h"
+#include "content/levels/Side.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +22,7 @@
 #include "game/ui/UICampaignLevelButton.h"
 #include "game/ui/UICampaignLevelDetailsPopup.h"
 #include "game/ui/UIMainMenu.h"
+#include "game/ui/UINewTowerPopup.h"
 #include "game/ui/UIPopupManager.h"
 #include "game/ui/UIUpgradeView.h"
 #include "game/world/CampaignGameContext.h"
@@ -60,6 +62,7 @@ UILevelsMenu& UILevelsMenu::Build(engine::Scene& scene, const MenuServices& serv
     menu._popups = &popups;
     menu._details = &UICampaignLevelDetailsPopup::Create(popups.Canvas(), app);
     popups.SetLevelDetailsPopup(*menu._details);
+    popups.SetNewTowerPopups(UINewTowerPopup::Create(popups.Canvas(), app.Texts(), 1), UINewTowerPopup::Create(popups.Canvas(), app.Texts(), 2));
 
     menu.BuildMap(canvas, record);
     menu._hangar = &UIUpgradeView::Create(menu.AddCanvas(canvas, "Hangar"), app, popups);
@@ -183,6 +186,17 @@ void UILevelsMenu::OnStart()
         }
     }
     StartRoutine(ShowCompleteMessage());
+    StartRoutine(CheckNewTowers());
+}
+
+engine::Routine UILevelsMenu::CheckNewTowers()
+{
+    co_await engine::WaitRealSeconds(UINewTowerPopup::CheckDelay);
+    AppServices& app = *_services.App;
+    const auto context = app.GetGame().GetContext();
+    if (CampaignProgress* record = app.GetCampaignProgress(*context); record != nullptr && context->GetSide() != nullptr) {
+        UINewTowerPopup::CheckNewTowers(*record, context->GetSide()->DefenseUnits(), *_popups);
+    }
 }
 
 void UILevelsMenu::CheckFocus(const UICampaignLevelButton& button)

@@ -57,6 +57,7 @@ private:
     void BuildTopBar(engine::RectTransform& canvas, CampaignProgress& record);
     void BuildMap(engine::RectTransform& canvas, CampaignProgress& record);
     engine::Routine ShowCompleteMessage();
+    engine::Routine CheckNewTowers();
     engine::RectTransform& AddCanvas(engine::RectTransform& canvas, const char* name);
 
     MenuServices _services;

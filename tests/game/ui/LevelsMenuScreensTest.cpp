@@ -16,6 +16,7 @@
 #include "game/ui/UIDialogPopup.h"
 #include "game/ui/UILevelsMenu.h"
 #include "game/ui/UIMessagePopup.h"
+#include "game/ui/UINewTowerPopup.h"
 #include "game/ui/UIPopupManager.h"
 #include "game/ui/UIPopupTip.h"
 #include "game/ui/UIToggle.h"
@@ -199,6 +200,52 @@ TEST_F(LevelsMenuTest, TheCampaignCompleteMessageIsShownOnce)
     menus.Load(UILevelsMenu::SceneName);
     menus.Run(0.8);
     EXPECT_FALSE(Menu().Popups().Message().GetSceneObject().IsActiveSelf());
+}
+
+} // namespace
+} // namespace gridhold::test
+
+namespace gridhold::test {
+namespace {
+
+// Towers that open with the second Alliance level.
+std::vector<TestContent::Edit> UnlockedBySecondLevel(std::vector<std::string> units)
+{
+    std::vector<TestContent::Edit> edits;
+    for (const std::string& unit : units) {
+        edits.push_back({"units/" + unit + ".json", [](nlohmann::json& json) {
+                             json["UnlockWithLevel"] = true;
+                             json["TargetLevel"] = "Level_02_Alliance";
+                         }});
+    }
+    return edits;
+}
+
+TEST(NewTowers, ATowerThatHasJustOpenedIsAnnouncedOnceAndThreeAtOnceNotAtAll)
+{
+    for (const auto& [units, popup] : {std::pair {std::vector<std::string> {"laser"}, "NewTowerPopup"},
+                                       std::pair {std::vector<std::string> {"laser", "tesla"}, "NewTowersPopup"},
+                                       std::pair {std::vector<std::string> {"laser", "tesla", "freeze"}, ""}}) {
+        MenuTestStage menus(UnlockedBySecondLevel(units));
+        CampaignProgress& record = menus.Enter("Alliance");
+        record.OpenLevel(*menus.content.Campaign("Alliance").Levels().at(1));
+        const auto shown = [&menus] {
+            std::vector<std::string> names;
+            for (const char* name : {"NewTowerPopup", "NewTowersPopup"}) {
+                const engine::SceneObject* object = menus.Find<UIPopupManager>().Canvas().GetSceneObject().FindChild(name);
+                if (object != nullptr && object->IsActiveSelf()) {
+                    names.push_back(name);
+                }
+            }
+            return names;
+        };
+        menus.Load(UILevelsMenu::SceneName);
+        menus.Run(UINewTowerPopup::CheckDelay + 0.8);
+        EXPECT_EQ(shown(), popup[0] == '\0' ? std::vector<std::string> {} : std::vector<std::string> {popup}) << units.size();
+        menus.Load(UILevelsMenu::SceneName);
+        menus.Run(UINewTowerPopup::CheckDelay + 0.8);
+        EXPECT_TRUE(shown().empty()) << units.size();
+    }
 }
 
 } // namespace

@@ -25,7 +25,7 @@ namespace gridhold::test {
 // folder; taps land where the layout put the elements.
 class MenuTestStage {
 public:
-    MenuTestStage() : app(content.Content(), folder.Path())
+    explicit MenuTestStage(const std::vector<TestContent::Edit>& edits = {}) : content(edits), app(content.Content(), folder.Path())
     {
         RegisterMenuScenes(stage.engine.GetScenes(), MenuServices {&app, [this] { ++quits; }});
     }
