@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 export SDL_AUDIODRIVER ?= dummy
 
-.PHONY: run watch test test-sanitize test-clang bench tidy build build-sanitize bootstrap clean
+.PHONY: run watch test test-sanitize test-clang bench tidy build build-sanitize bootstrap clean golden
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -34,6 +34,11 @@ test-clang: bootstrap
 	@cmake --preset clang > /dev/null
 	@cmake --build --preset clang -j $(JOBS)
 	@ctest --preset clang -j $(JOBS)
+
+# Re-records tests/golden after an intended change of the rules or of the greedy bot's play;
+# the commit says why the runs changed.
+golden: build
+	@./build/release/src/app/gridhold golden --record tests/golden
 
 bench: build
 	@./build/release/bench/gridhold_bench

@@ -25,15 +25,16 @@ namespace gridhold::bench {
 // campaign: its world has no content, no chosen level and no progress.
 class BenchArena {
 public:
-    static constexpr float Radius = 20.0f;
-    static constexpr int SurfaceEnemies = 2000;
-    static constexpr int AirEnemies = 200;
-    static constexpr int GroundTowers = 130;
-    static constexpr int AirTowers = 20;
-    static constexpr int Bullets = 450;
-    static constexpr int PiercingBullets = 50;
+    // The battle's size: surface enemies, with a tenth as many aircraft besides; towers, one in
+    // about seven shooting at aircraft; bullets in the air, one in ten piercing.
+    struct Size {
+        int Enemies = 2000;
+        int Towers = 150;
+        int Bullets = 500;
+    };
 
-    BenchArena();
+    // With `plainPasses` the registry compares every tower with every enemy, as a reference.
+    BenchArena(Size size, bool plainPasses);
 
     void Step();
     void Run(int steps);
@@ -43,13 +44,16 @@ public:
     int TowerCount() const;
     int BulletCount() const;
 
-    // Somewhere on the arena, away from the very centre.
-    static engine::Vector3 RandomPoint(engine::Random& random);
+    // Somewhere on an arena of this radius, away from the very centre.
+    static engine::Vector3 RandomPoint(engine::Random& random, float radius);
 
 private:
     void RegisterTemplates();
     void Populate();
 
+    Size _size;
+    // The area grows with the crowd, so that a tower sees about as many enemies at any size.
+    float _radius;
     ContentDatabase _content;
     // The progress is never asked for, so the services need no data folder.
     AppServices _app {_content, {}};

@@ -50,7 +50,7 @@ void BenchEnemy::Die()
     _alive = false;
     Disabled().Raise(*this);
     _unitsPool->DespawnEnemyWithDelay(*this, DeathAnimationSeconds);
-    _unitsPool->SpawnEnemyWithDelay(CachedSceneObject().GetName(), BenchArena::RandomPoint(GetEngine().GetRandom()),
+    _unitsPool->SpawnEnemyWithDelay(CachedSceneObject().GetName(), BenchArena::RandomPoint(GetEngine().GetRandom(), _arenaRadius),
                                     ReplacementDelaySeconds);
 }
 

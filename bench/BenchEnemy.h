@@ -15,6 +15,8 @@ public:
 
     EnemyType Type() const override { return _type; }
     void SetType(EnemyType type) { _type = type; }
+    // Where its replacement may appear.
+    void SetArenaRadius(float radius) { _arenaRadius = radius; }
 
     void UpdateEnemy() override;
     void OnRespawn() override;
@@ -26,6 +28,7 @@ private:
     void Die() override;
 
     EnemyType _type = EnemyType::Ground;
+    float _arenaRadius = 1.0f;
     float _ringRadius = 1.0f;
     float _angle = 0.0f;
     float _health = Health;

@@ -1,6 +1,5 @@
 #include "BenchPiercer.h"
 
-#include "BenchArena.h"
 #include "BenchTower.h"
 
 #include "engine/core/Random.h"
@@ -33,7 +32,7 @@ void BenchPiercer::UpdateBullet()
     SetPreviousPoint(position);
     const engine::Vector3 next = position + _velocity * GetTime().DeltaTime();
     CachedNode().SetPosition(next);
-    if (next.XY().Length() > BenchArena::Radius) {
+    if (next.XY().Length() > _arenaRadius) {
         FireAgain();
     }
 }

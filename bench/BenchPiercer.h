@@ -15,6 +15,8 @@ public:
     static constexpr float Damage = 1.0f;
 
     void Fire(engine::Vector2 direction);
+    // Leaving a circle of this radius about the centre ends its flight.
+    void SetArenaRadius(float radius) { _arenaRadius = radius; }
     void UpdateBullet() override;
     bool EnterCollision(EnemyBaseController& enemy) override;
     void ExitCollision(EnemyBaseController&) override {}
@@ -26,6 +28,7 @@ private:
     void FireAgain();
 
     engine::Vector3 _velocity;
+    float _arenaRadius = 1.0f;
     int _hits = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "TowerBattle.h"
 
+#include "PlainReachPasses.h"
+
 #include "content/ContentDatabase.h"
 #include "content/ContentLoader.h"
 #include "content/levels/Bootstrap.h"
@@ -139,8 +141,8 @@ private:
     TowerBattle& _battle;
 };
 
-TowerBattle::TowerBattle()
-    : _dataFolder(MakeDataFolder()), _content(LoadShippedContent()), _app(*_content, _dataFolder),
+TowerBattle::TowerBattle(Options options)
+    : _options(options), _dataFolder(MakeDataFolder()), _content(LoadShippedContent()), _app(*_content, _dataFolder),
       _world(_app, BattleContext(*_content)), _engine(7)
 {
     _app.Progress();
@@ -179,7 +181,10 @@ TowerBattle::TowerBattle()
     _road = parts.Map.FindPath(RoadPath);
     _lane = parts.Map.FindPath(LanePath);
 
-    _units->Init(16, GroundEnemies + AirEnemies);
+    if (options.PlainPasses) {
+        _units->UseReachPasses(std::make_unique<PlainReachPasses>());
+    }
+    _units->Init(16, options.GroundEnemies + options.AirEnemies);
     const Side& side = *context.GetSide();
     _pool->PrepareSpecs(side);
     UnitsPoolPlan plan = UnitsPoolPlan::ForSide(side, *parts.LevelScenario);
@@ -187,9 +192,9 @@ TowerBattle::TowerBattle()
     // Room for the live enemies and for those still playing their death while they wait to go
     // back to their pool.
     for (const Enemy* kind : _groundKinds) {
-        plan.Enemies.push_back({kind->Template(), GroundEnemies});
+        plan.Enemies.push_back({kind->Template(), options.GroundEnemies});
     }
-    plan.Enemies.push_back({_airKind->Template(), 2 * AirEnemies});
+    plan.Enemies.push_back({_airKind->Template(), 2 * options.AirEnemies});
     _pool->Init(*_units, plan);
     _projectiles = engine::ObjectPool::Find(_engine, "Bullets");
     BuildTowers();
@@ -223,13 +228,13 @@ void TowerBattle::BuildTowers()
 
 void TowerBattle::Reinforce()
 {
-    for (int joined = 0; joined < ReinforcementsPerStep && GroundEnemyCount() < GroundEnemies; ++joined) {
+    for (int joined = 0; joined < ReinforcementsPerStep && GroundEnemyCount() < _options.GroundEnemies; ++joined) {
         const Enemy& kind = *_groundKinds[static_cast<std::size_t>(_spawned++) % _groundKinds.size()];
         if (EnemyBaseController* enemy = _pool->SpawnEnemy(kind.Template(), engine::Vector3(_road->StartPoint().Point))) {
             enemy->SetPath(*_road, nullptr, 0.0f);
         }
     }
-    if (AirEnemyCount() < AirEnemies) {
+    if (AirEnemyCount() < _options.AirEnemies) {
         if (EnemyBaseController* plane = _pool->SpawnEnemy(_airKind->Template(), engine::Vector3(_lane->StartPoint().Point))) {
             plane->SetPath(*_lane, nullptr, 0.0f);
         }

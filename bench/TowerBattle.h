@@ -31,10 +31,14 @@ namespace gridhold::bench {
 // size. Every frame runs exactly one fixed step.
 class TowerBattle {
 public:
-    static constexpr int GroundEnemies = 160;
-    static constexpr int AirEnemies = 24;
+    struct Options {
+        int GroundEnemies = 160;
+        int AirEnemies = 24;
+        // The registry compares every tower with every enemy, as a reference.
+        bool PlainPasses = false;
+    };
 
-    TowerBattle();
+    explicit TowerBattle(Options options);
     ~TowerBattle();
     TowerBattle(const TowerBattle&) = delete;
     TowerBattle& operator=(const TowerBattle&) = delete;
@@ -46,6 +50,8 @@ public:
     int AirEnemyCount() const;
     int TowerCount() const;
     int ProjectileCount() const;
+    const UnitsManager& Units() const { return *_units; }
+    UnitsPool& Pool() { return *_pool; }
 
 private:
     class Driver;
@@ -53,6 +59,7 @@ private:
     void BuildTowers();
     void Reinforce();
 
+    Options _options;
     std::filesystem::path _dataFolder;
     std::unique_ptr<ContentDatabase> _content;
     AppServices _app;

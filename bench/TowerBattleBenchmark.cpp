@@ -32,7 +32,7 @@ void TowerBattleStep(benchmark::State& state)
 {
     engine::Log::SetConsoleEnabled(false);
     // One battle for every run the benchmark makes, warmed once.
-    static TowerBattle battle;
+    static TowerBattle battle({});
     static const bool warm = (WarmUp(battle), true);
     static_cast<void>(warm);
 

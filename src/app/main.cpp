@@ -2,6 +2,7 @@
 #include "content/ValidateCommand.h"
 #include "frontend/WindowArguments.h"
 #include "frontend/WindowCommand.h"
+#include "game/replay/GoldenCommand.h"
 #include "game/sim/BalanceCommand.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationCommand.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv)
         ->type_name("SECONDS")
         ->default_str(defaults.MaxSeconds);
     sim->add_flag("--events", simulation.Events, "Also print one JSON line per game event");
+    sim->add_option("--hash-every", simulation.HashEvery, "Also print the full state hash every N fixed steps")
+        ->type_name("N");
 
     gridhold::BalanceArguments balancing;
     CLI::App* balance = app.add_subcommand(
@@ -86,7 +89,19 @@ int main(int argc, char** argv)
     balance->add_option("--content", balancing.ContentDir, "The game's data folder")->capture_default_str();
     balance->add_option("--level", balancing.Levels, "Only this level (repeatable)")->allow_extra_args(false);
 
+    gridhold::GoldenArguments golden;
+    CLI::App* goldenRuns = app.add_subcommand(
+        "golden", "Play the golden run of every campaign level and mode, and record them or compare with them");
+    goldenRuns->add_option("--record", golden.RecordFolder, "Write the runs into this folder");
+    goldenRuns->add_option("--check", golden.CheckFolder, "Compare the runs with those in this folder");
+    goldenRuns->add_option("--content", golden.ContentDir, "The game's data folder")->capture_default_str();
+    goldenRuns->add_option("--jobs", golden.Jobs, "Runs played at once (default: one per processor core)")
+        ->type_name("N");
+
     CLI11_PARSE(app, argc, argv);
+    if (goldenRuns->parsed()) {
+        return gridhold::GoldenCommand::Run(golden, std::cout, std::cerr);
+    }
     if (sim->parsed()) {
         return gridhold::SimulationCommand::Run(simulation, std::cout, std::cerr);
     }

@@ -21,7 +21,26 @@ Letterbox Letterbox::Fit(engine::Vector2 window, engine::Vector2 drawable)
 
 engine::ScreenMetrics Letterbox::Screen() const
 {
-    return engine::ScreenMetrics::FullScreen(static_cast<int>(_viewport.width), static_cast<int>(_viewport.height));
+    engine::ScreenMetrics screen
+        = engine::ScreenMetrics::FullScreen(static_cast<int>(_viewport.width), static_cast<int>(_viewport.height));
+    const float side = std::round(SideMarginFor(screen.AspectRatio()) * 0.5f * _viewport.height / engine::ScreenMetrics::DefaultHeight);
+    screen.SafeArea = {side, 0.0f, _viewport.width - 2.0f * side, _viewport.height};
+    return screen;
+}
+
+float Letterbox::SideMarginFor(float aspect)
+{
+    struct Step {
+        float BelowAspect;
+        float Margin;
+    };
+    static constexpr Step Steps[] = {{2.01f, 0.0f}, {2.12f, 40.0f}, {2.17f, 80.0f}, {2.24f, 120.0f}};
+    for (const Step& step : Steps) {
+        if (aspect < step.BelowAspect) {
+            return step.Margin;
+        }
+    }
+    return 150.0f;
 }
 
 engine::Vector2 Letterbox::DrawableToScreen(engine::Vector2 drawablePoint) const

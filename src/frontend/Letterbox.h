@@ -24,7 +24,13 @@ public:
     // The picture in drawable pixels, origin at the window's upper-left corner, y down (SDL's
     // convention for drawing).
     const engine::Rect& Viewport() const { return _viewport; }
+    // The picture as the game's screen. Its safe area leaves the sides of long phones to their
+    // rounded corners and cut-outs, which SDL cannot report: `SideMarginFor` of the picture's
+    // aspect, half on each side.
     engine::ScreenMetrics Screen() const;
+    // Reference-canvas units (1080 to the picture's height on such screens) kept clear across
+    // both sides together: none up to 2:1, then more the longer the phone.
+    static float SideMarginFor(float aspect);
 
     // A mouse position in window units to a screen point; points on the bars lie outside the
     // screen.

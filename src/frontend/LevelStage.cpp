@@ -99,6 +99,7 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
     }
     stage->_app->Progress();
     stage->_presentation.SetTexts(stage->_app->Texts());
+    stage->_presentation.SetBotPlays(choice.Bot == GreedyBot::Name);
     // The menus' context keeps the campaign mode they chose; a level started alone gets its own.
     auto context = choice.App != nullptr ? choice.App->GetGame().GetContext() : std::make_shared<CampaignGameContext>(campaign);
     context->SetCampaign(campaign);

@@ -2,10 +2,12 @@
 
 #include "frontend/Canvas.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -251,102 +253,206 @@ void LighthouseBeam(Canvas& c)
 Color TowerAccent(std::string_view kind)
 {
     static const std::map<std::string_view, unsigned, std::less<>> accents {
-        {"gun", 0xd0a23a}, {"laser", 0xd8453b}, {"tesla", 0x5aa8f0}, {"freeze", 0x8fe3f0}, {"radar", 0x6cc46a},
-        {"rocket", 0xe07b2f}, {"penetrative", 0xb07ad8}};
+        {"gun", 0xe0b23a}, {"laser", 0xe0453b}, {"tesla", 0x3f9cf5}, {"freeze", 0x8fe8f5}, {"radar", 0x5cc45a},
+        {"rocket", 0xf07b22}, {"penetrative", 0xb07ad8}};
     const auto found = accents.find(kind);
     return Rgb(found == accents.end() ? 0xcccccc : found->second);
 }
 
-void TowerBase(Canvas& c, const Color& accent, int level)
+Color Mix(const Color& from, const Color& to, float share)
 {
-    c.FillRoundedRect({-0.4f, -0.46f}, {0.46f, 0.4f}, 0.12f, Shadow);
-    c.FillRoundedRect({-0.42f, -0.42f}, {0.42f, 0.42f}, 0.12f, Metal);
-    c.FillRoundedRect({-0.34f, -0.34f}, {0.34f, 0.34f}, 0.09f, Shade(Metal, 1.25f));
-    c.StrokeCircle({0.0f, 0.0f}, 0.26f, 0.04f, accent);
-    // One pip per level along the lower edge, so levels read at a glance.
-    for (int pip = 0; pip < level; ++pip) {
-        const float x = (static_cast<float>(pip) - static_cast<float>(level - 1) * 0.5f) * 0.12f;
-        c.FillCircle({x, -0.36f}, 0.035f, accent);
+    return {std::lerp(from.r, to.r, share), std::lerp(from.g, to.g, share), std::lerp(from.b, to.b, share), from.a};
+}
+
+constexpr Color RankGold = Rgb(0xffd54a);
+constexpr float Pi = 3.14159265f;
+
+// Each kind stands on a platform of its own outline, so kinds differ at a glance even where their
+// colours are hard to tell apart.
+enum class PlatformShape { Square, Octagon, Hexagon, Round, Diamond, Triangle };
+
+PlatformShape PlatformOf(std::string_view kind)
+{
+    static const std::map<std::string_view, PlatformShape, std::less<>> shapes {
+        {"gun", PlatformShape::Square}, {"penetrative", PlatformShape::Square}, {"rocket", PlatformShape::Octagon},
+        {"laser", PlatformShape::Hexagon}, {"tesla", PlatformShape::Round}, {"freeze", PlatformShape::Diamond},
+        {"radar", PlatformShape::Triangle}};
+    const auto found = shapes.find(kind);
+    return found == shapes.end() ? PlatformShape::Square : found->second;
+}
+
+void FillRegular(Canvas& c, int sides, float radius, float startDegrees, Vector2 centre, const Color& color)
+{
+    std::array<Vector2, 8> points {};
+    for (int side = 0; side < sides; ++side) {
+        const float angle = (startDegrees + 360.0f * static_cast<float>(side) / static_cast<float>(sides)) * Pi / 180.0f;
+        points[static_cast<std::size_t>(side)] = {centre.x + std::cos(angle) * radius, centre.y + std::sin(angle) * radius};
+    }
+    c.FillPolygon(std::span<const Vector2>(points.data(), static_cast<std::size_t>(sides)), color);
+}
+
+// `half` is about half the platform's width; pointed outlines reach a little further so that
+// every shape covers a similar area.
+void FillPlatform(Canvas& c, PlatformShape shape, float half, Vector2 centre, const Color& color)
+{
+    switch (shape) {
+    case PlatformShape::Square: c.FillRoundedRect(centre - Vector2 {half, half}, centre + Vector2 {half, half}, half * 0.25f, color); break;
+    case PlatformShape::Octagon: FillRegular(c, 8, half * 1.06f, 22.5f, centre, color); break;
+    case PlatformShape::Hexagon: FillRegular(c, 6, half * 1.1f, 90.0f, centre, color); break;
+    case PlatformShape::Round: c.FillCircle(centre, half, color); break;
+    case PlatformShape::Diamond: FillRegular(c, 4, half * 1.18f, 90.0f, centre, color); break;
+    case PlatformShape::Triangle: FillRegular(c, 3, half * 1.22f, 90.0f, centre - Vector2 {0.0f, half * 0.12f}, color); break;
     }
 }
 
+// How much a level has grown: the platform and turret swell from level to level.
+float Growth(int level)
+{
+    return 0.88f + 0.07f * static_cast<float>(std::clamp(level, 1, 4) - 1);
+}
+
+// Rank bars on a dark tab at the platform's lower left: one per level, gold, readable at phone
+// size.
+void RankBadge(Canvas& c, int level)
+{
+    const int bars = std::clamp(level, 1, 4);
+    const float width = 0.05f + 0.065f * static_cast<float>(bars);
+    const float corner = std::min(0.4f * Growth(level), 0.46f);
+    const Vector2 low {-corner, -corner};
+    c.FillRoundedRect(low, low + Vector2 {width, 0.16f}, 0.03f, Outline);
+    for (int bar = 0; bar < bars; ++bar) {
+        const float x = low.x + 0.035f + 0.065f * static_cast<float>(bar);
+        c.FillRect({x, low.y + 0.03f}, {x + 0.04f, low.y + 0.13f}, RankGold);
+    }
+}
+
+void TowerBase(Canvas& c, std::string_view kind, const Color& accent, int level)
+{
+    const PlatformShape shape = PlatformOf(kind);
+    const float half = 0.38f * Growth(level);
+    const Color body = Mix(Metal, accent, 0.3f);
+    FillPlatform(c, shape, half + 0.03f, {0.04f, -0.04f}, Shadow);
+    // The top level wears a gold rim.
+    FillPlatform(c, shape, half + 0.03f, {}, level >= 4 ? RankGold : Outline);
+    FillPlatform(c, shape, half, {}, body);
+    FillPlatform(c, shape, half * 0.78f, {}, Shade(body, 1.25f));
+    // From the second level on, armour bolts; from the third, a ring of the kind's colour.
+    if (level >= 2) {
+        for (int bolt = 0; bolt < 4; ++bolt) {
+            const float angle = (45.0f + 90.0f * static_cast<float>(bolt)) * Pi / 180.0f;
+            c.FillCircle({std::cos(angle) * half * 0.62f, std::sin(angle) * half * 0.62f}, 0.035f, MetalLight);
+        }
+    }
+    if (level >= 3) {
+        c.StrokeCircle({0.0f, 0.0f}, half * 0.5f, 0.04f, accent);
+    }
+    RankBadge(c, level);
+}
+
+// Turrets are drawn facing up in units of a level-1 turret, scaled by the level's growth.
+struct TurretPen {
+    Canvas& c;
+    float s;
+    Vector2 P(float x, float y) const { return {x * s, y * s}; }
+    float R(float r) const { return r * s; }
+};
+
 void GunTurret(Canvas& c, const Color& accent, int level)
 {
+    const TurretPen pen {c, Growth(level)};
     const int barrels = level >= 3 ? 2 : 1;
-    const float length = 0.26f + 0.03f * static_cast<float>(level);
+    const float length = 0.3f + 0.03f * static_cast<float>(level);
     for (int barrel = 0; barrel < barrels; ++barrel) {
         const float x = barrels == 1 ? 0.0f : (barrel == 0 ? -0.07f : 0.07f);
-        c.FillRect({x - 0.035f, 0.0f}, {x + 0.035f, length + 0.1f}, Outline);
-        c.FillRect({x - 0.025f, 0.0f}, {x + 0.025f, length + 0.09f}, MetalLight);
+        c.FillRect(pen.P(x - 0.04f, 0.0f), pen.P(x + 0.04f, length + 0.1f), Outline);
+        c.FillRect(pen.P(x - 0.028f, 0.0f), pen.P(x + 0.028f, length + 0.09f), MetalLight);
     }
-    c.FillCircle({0.0f, 0.0f}, 0.2f, Outline);
-    c.FillCircle({0.0f, 0.0f}, 0.18f, accent);
-    c.FillCircle({-0.05f, 0.05f}, 0.07f, Shade(accent, 1.3f));
+    c.FillRoundedRect(pen.P(-0.2f, -0.2f), pen.P(0.2f, 0.16f), pen.R(0.06f), Outline);
+    c.FillRoundedRect(pen.P(-0.17f, -0.17f), pen.P(0.17f, 0.13f), pen.R(0.05f), accent);
+    c.FillRect(pen.P(-0.1f, -0.12f), pen.P(0.1f, -0.06f), Shade(accent, 0.7f));
 }
 
 void RocketTurret(Canvas& c, const Color& accent, int level)
 {
-    c.FillRoundedRect({-0.2f, -0.18f}, {0.2f, 0.22f}, 0.05f, Outline);
-    c.FillRoundedRect({-0.18f, -0.16f}, {0.18f, 0.2f}, 0.04f, accent);
+    const TurretPen pen {c, Growth(level)};
+    c.FillRoundedRect(pen.P(-0.22f, -0.2f), pen.P(0.22f, 0.24f), pen.R(0.05f), Outline);
+    c.FillRoundedRect(pen.P(-0.19f, -0.17f), pen.P(0.19f, 0.21f), pen.R(0.04f), accent);
     const int tubes = std::min(2 + level, 6);
     for (int tube = 0; tube < tubes; ++tube) {
-        const float x = (static_cast<float>(tube % 3) - 1.0f) * 0.1f;
-        const float y = tube < 3 ? 0.08f : -0.05f;
-        c.FillCircle({x, y}, 0.04f, Burnt);
+        const float x = (static_cast<float>(tube % 3) - 1.0f) * 0.11f;
+        const float y = tube < 3 ? 0.09f : -0.06f;
+        c.FillCircle(pen.P(x, y), pen.R(0.045f), Burnt);
+        c.FillCircle(pen.P(x, y), pen.R(0.02f), Rgb(0xffe0a0));
     }
 }
 
 void LaserTurret(Canvas& c, const Color& accent, int level)
 {
-    c.FillRect({-0.03f, 0.0f}, {0.03f, 0.4f + 0.02f * static_cast<float>(level)}, Outline);
-    c.FillCircle({0.0f, 0.4f}, 0.05f, accent);
-    constexpr std::array<Vector2, 6> hexagon {{{0.0f, 0.22f}, {0.19f, 0.11f}, {0.19f, -0.11f}, {0.0f, -0.22f}, {-0.19f, -0.11f}, {-0.19f, 0.11f}}};
-    c.FillPolygon(hexagon, Outline);
-    c.FillCircle({0.0f, 0.0f}, 0.15f, accent);
-    c.FillCircle({0.0f, 0.0f}, 0.07f, Rgb(0xffd0c8));
+    const TurretPen pen {c, Growth(level)};
+    const float length = 0.42f + 0.02f * static_cast<float>(level);
+    c.FillRect(pen.P(-0.04f, 0.0f), pen.P(0.04f, length), Outline);
+    c.FillRect(pen.P(-0.02f, 0.0f), pen.P(0.02f, length - 0.02f), Rgb(0xff9a8a));
+    c.FillCircle(pen.P(0.0f, length), pen.R(0.06f), accent);
+    FillRegular(c, 6, pen.R(0.22f), 90.0f, {}, Outline);
+    c.FillCircle({}, pen.R(0.16f), accent);
+    c.FillCircle({}, pen.R(0.08f), Rgb(0xffe0d8));
 }
 
 void TeslaTurret(Canvas& c, const Color& accent, int level)
 {
-    c.FillCircle({0.0f, 0.0f}, 0.2f, Outline);
-    for (int ring = 0; ring < 2 + level / 2; ++ring) {
-        c.StrokeCircle({0.0f, 0.0f}, 0.18f - 0.05f * static_cast<float>(ring), 0.025f, Shade(accent, 0.8f + 0.15f * static_cast<float>(ring)));
+    const TurretPen pen {c, Growth(level)};
+    // Coil posts around the dome: more of them as the tower grows.
+    const int posts = 2 + level;
+    for (int post = 0; post < posts; ++post) {
+        const float angle = 2.0f * Pi * static_cast<float>(post) / static_cast<float>(posts);
+        const Vector2 at = pen.P(std::cos(angle) * 0.24f, std::sin(angle) * 0.24f);
+        c.FillCircle(at, pen.R(0.055f), Outline);
+        c.FillCircle(at, pen.R(0.035f), Rgb(0xe8f6ff));
     }
-    c.FillCircle({0.0f, 0.0f}, 0.06f, Rgb(0xe8f6ff));
+    c.FillCircle({}, pen.R(0.18f), Outline);
+    for (int ring = 0; ring < 2; ++ring) {
+        c.StrokeCircle({}, pen.R(0.15f - 0.06f * static_cast<float>(ring)), pen.R(0.03f), Shade(accent, 0.85f + 0.3f * static_cast<float>(ring)));
+    }
+    c.FillCircle({}, pen.R(0.05f), Rgb(0xffffff));
 }
 
 void FreezeTurret(Canvas& c, const Color& accent, int level)
 {
+    const TurretPen pen {c, Growth(level)};
     const int arms = 6;
     for (int arm = 0; arm < arms; ++arm) {
-        const float angle = static_cast<float>(arm) * 3.14159265f * 2.0f / static_cast<float>(arms);
-        const Vector2 tip {std::sin(angle) * (0.26f + 0.02f * static_cast<float>(level)), std::cos(angle) * (0.26f + 0.02f * static_cast<float>(level))};
-        c.Line({0.0f, 0.0f}, tip, 0.05f, accent);
-        c.Line(tip * 0.6f, tip * 0.6f + Vector2 {tip.y, -tip.x} * 0.25f, 0.03f, accent);
+        const float angle = static_cast<float>(arm) * Pi * 2.0f / static_cast<float>(arms);
+        const Vector2 tip = pen.P(std::sin(angle) * 0.3f, std::cos(angle) * 0.3f);
+        c.Line({}, tip, pen.R(0.07f), Outline);
+        c.Line({}, tip, pen.R(0.045f), accent);
+        c.Line(tip * 0.6f, tip * 0.6f + Vector2 {tip.y, -tip.x} * 0.3f, pen.R(0.03f), accent);
+        c.Line(tip * 0.6f, tip * 0.6f - Vector2 {tip.y, -tip.x} * 0.3f, pen.R(0.03f), accent);
     }
-    c.FillCircle({0.0f, 0.0f}, 0.1f, Rgb(0xe6fbff));
+    c.FillCircle({}, pen.R(0.11f), Outline);
+    c.FillCircle({}, pen.R(0.08f), Rgb(0xf0fdff));
 }
 
 void RadarTurret(Canvas& c, const Color& accent, int level)
 {
-    c.FillCircle({0.0f, 0.0f}, 0.08f, Outline);
-    const float width = 0.34f + 0.03f * static_cast<float>(level);
-    c.FillRoundedRect({-width, 0.04f}, {width, 0.14f}, 0.05f, Outline);
-    c.FillRoundedRect({-width + 0.02f, 0.06f}, {width - 0.02f, 0.12f}, 0.03f, accent);
-    c.Line({0.0f, 0.0f}, {0.0f, 0.1f}, 0.04f, MetalLight);
+    const TurretPen pen {c, Growth(level)};
+    const float width = 0.3f + 0.03f * static_cast<float>(level);
+    c.FillCircle({}, pen.R(0.09f), Outline);
+    c.FillRoundedRect(pen.P(-width, 0.03f), pen.P(width, 0.17f), pen.R(0.06f), Outline);
+    c.FillRoundedRect(pen.P(-width + 0.025f, 0.055f), pen.P(width - 0.025f, 0.145f), pen.R(0.04f), accent);
+    c.Line({}, pen.P(0.0f, 0.1f), pen.R(0.05f), MetalLight);
+    c.FillCircle(pen.P(0.0f, 0.24f), pen.R(0.04f), Rgb(0xeaffea));
 }
 
 // A tower drawn as one sprite that turns as a whole: a round platform under the turret, so the
 // turn does not swing square corners around.
 void WholeTowerBase(Canvas& c, const Color& accent, int level)
 {
-    c.FillCircle({0.05f, -0.05f}, 0.44f, Shadow);
-    c.FillCircle({0.0f, 0.0f}, 0.42f, Metal);
-    c.FillCircle({0.0f, 0.0f}, 0.34f, Shade(Metal, 1.25f));
-    for (int pip = 0; pip < level; ++pip) {
-        const float angle = 3.14159265f * (1.25f + 0.12f * static_cast<float>(pip));
-        c.FillCircle({std::cos(angle) * 0.38f, std::sin(angle) * 0.38f}, 0.035f, accent);
-    }
+    const float radius = 0.44f * Growth(level);
+    c.FillCircle({0.05f, -0.05f}, radius, Shadow);
+    c.FillCircle({0.0f, 0.0f}, radius, level >= 4 ? RankGold : Outline);
+    c.FillCircle({0.0f, 0.0f}, radius - 0.03f, Mix(Metal, accent, 0.3f));
+    c.FillCircle({0.0f, 0.0f}, radius * 0.78f, Shade(Mix(Metal, accent, 0.3f), 1.25f));
+    RankBadge(c, level);
 }
 
 enum class TowerPart { Base, Turret, Whole };
@@ -355,7 +461,7 @@ SpriteDrawing TowerDrawing(std::string kind, int level, TowerPart part)
 {
     const Color accent = TowerAccent(kind);
     if (part == TowerPart::Base) {
-        return Drawing({1.0f, 1.0f}, [accent, level](Canvas& c) { TowerBase(c, accent, level); });
+        return Drawing({1.0f, 1.0f}, [kind, accent, level](Canvas& c) { TowerBase(c, kind, accent, level); });
     }
     using Painter = void (*)(Canvas&, const Color&, int);
     static const std::map<std::string, Painter, std::less<>> turrets {
@@ -562,6 +668,16 @@ std::optional<SpriteDrawing> EnemyDrawing(std::string_view rest)
         }
         if (part == "footprint") {
             return Drawing({1.0f, 1.0f}, Footprint);
+        }
+        // The kind's portrait for cards and lists: the enemy on a dark badge with a hostile rim.
+        // A trooper is small on the battlefield: its portrait frames it closer.
+        if (part == "icon" || part == "toggle") {
+            const float frame = name == "trooper" ? 0.55f : 1.0f;
+            return Drawing({frame, frame}, [alive = drawing.Alive, frame](Canvas& c) {
+                c.FillCircle({}, 0.49f * frame, EnemyDark);
+                c.FillCircle({}, 0.44f * frame, Rgb(0x2a3440));
+                alive(c);
+            });
         }
         return std::nullopt;
     }
@@ -1069,6 +1185,7 @@ std::vector<std::string> ProceduralArt::Names()
     for (const auto& [kind, drawing] : EnemyKinds()) {
         names.push_back("enemy_" + kind);
         names.push_back("enemy_" + kind + "_dead");
+        names.push_back("enemy_" + kind + "_icon");
     }
     for (const char* part : {"enemy_tank_tracks", "enemy_trooper_footprint", "enemy_helicopter_rotor", "enemy_helicopter_shadow", "enemy_airplane_shadow"}) {
         names.emplace_back(part);

@@ -17,6 +17,7 @@
 #include "game/ui/HeadlessControls.h"
 #include "game/ui/HeadlessHud.h"
 #include "game/ui/LevelMenus.h"
+#include "game/ui/NewEnemyMenuScreen.h"
 #include "game/world/CampaignGameContext.h"
 #include "game/world/LevelWorld.h"
 
@@ -44,6 +45,8 @@ void WindowPresentation::BuildMenus(engine::Scene& scene, GameplayReferences& re
 {
     const engine::Localization& texts = *_texts;
     references.PauseMenu = &scene.CreateObject("PauseMenuScreen").AddComponent<PauseMenuScreen>(texts, _headless.PauseMenu());
+    references.NewEnemyMenu = &scene.CreateObject("NewEnemyMenuScreen")
+                                   .AddComponent<NewEnemyMenuScreen>(texts, _headless.NewEnemyMenu(), !_botPlays);
     references.LevelCompleteMenu
         = &scene.CreateObject("LevelCompleteScreen").AddComponent<VictoryMenuScreen>(texts, _headless.LevelCompleteMenu());
     references.HeroicLevelCompleteMenu = &scene.CreateObject("HeroicLevelCompleteScreen")

@@ -58,5 +58,30 @@ TEST(Letterbox, FingerPositionsAreSharesOfTheWholeWindow)
     EXPECT_EQ(box.FingerToScreen({0.0f, 0.125f}), (Vector2 {0, 600}));
 }
 
+struct SafeAreaCase {
+    Vector2 Window;
+    // Pixels kept clear on each side.
+    float Side;
+};
+
+class LetterboxSafeArea : public testing::TestWithParam<SafeAreaCase> {};
+
+TEST_P(LetterboxSafeArea, LongPhonesKeepTheirSidesClear)
+{
+    const SafeAreaCase& fit = GetParam();
+    const engine::ScreenMetrics screen = Letterbox::Fit(fit.Window, fit.Window).Screen();
+    EXPECT_EQ(screen.SafeArea, (engine::Rect {fit.Side, 0.0f, fit.Window.x - 2.0f * fit.Side, fit.Window.y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LetterboxSafeArea, testing::Values(
+    SafeAreaCase {{1024, 768}, 0.0f},
+    SafeAreaCase {{1280, 720}, 0.0f},
+    // 2:1 is still a plain screen; 2.22 (20:9) keeps 120 reference units, 60 a side.
+    SafeAreaCase {{2160, 1080}, 0.0f},
+    SafeAreaCase {{2400, 1080}, 60.0f},
+    SafeAreaCase {{1600, 720}, 40.0f},
+    // 21:9 and wider keep 150.
+    SafeAreaCase {{2520, 1080}, 75.0f}));
+
 } // namespace
 } // namespace gridhold::frontend

@@ -14,7 +14,8 @@ namespace {
 // Every sprite the shipped content names, from the sprite fields of its JSON files.
 std::set<std::string> SpritesNamedByContent()
 {
-    const std::regex single(R"re("(?:Sprite|ShadowSprite|DestroyedSprite)"\s*:\s*"([^"]+)")re");
+    // Enemy portraits too: the new-enemy card shows them.
+    const std::regex single(R"re("(?:Sprite|ShadowSprite|DestroyedSprite)"\s*:\s*"([^"]+)"|"Icon"\s*:\s*"(enemy_[^"]+)")re");
     const std::regex list(R"re("Rotors"\s*:\s*\[([^\]]*)\])re");
     const std::regex quoted(R"re("([^"]+)")re");
     std::set<std::string> names;
@@ -25,7 +26,7 @@ std::set<std::string> SpritesNamedByContent()
         std::ifstream file(entry.path());
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         for (auto match = std::sregex_iterator(text.begin(), text.end(), single); match != std::sregex_iterator(); ++match) {
-            names.insert((*match)[1]);
+            names.insert((*match)[(*match)[1].matched ? 1 : 2]);
         }
         for (auto match = std::sregex_iterator(text.begin(), text.end(), list); match != std::sregex_iterator(); ++match) {
             const std::string items = (*match)[1];

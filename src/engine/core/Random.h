@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace gridhold::engine {
@@ -21,6 +22,8 @@ public:
     float Range(float minInclusive, float maxInclusive);
     // True with the given probability.
     bool Chance(double probability) { return NextDouble() < probability; }
+    // What the next numbers depend on (for state hashes).
+    std::array<std::uint64_t, 4> State() const { return {_state[0], _state[1], _state[2], _state[3]}; }
 
 private:
     std::uint64_t _state[4] {};

@@ -24,6 +24,8 @@ public:
     double FixedTime() const { return _fixedTime; }
     long long FrameCount() const { return _frameCount; }
     long long FixedStepCount() const { return _fixedStepCount; }
+    // Scaled time owed to the next fixed steps.
+    double FixedAccumulator() const { return _fixedAccumulator; }
 
     // Starts a frame that lasted `unscaledSeconds` of real time; returns how many fixed steps it owes.
     int BeginFrame(double unscaledSeconds);

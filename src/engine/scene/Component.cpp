@@ -57,13 +57,16 @@ void Component::RefreshEnabledState()
         return;
     }
     _enabledNotified = shouldBeEnabled;
+    Scene& scene = _object->GetScene();
     if (shouldBeEnabled) {
+        scene.List(*this);
         if (!_started && !_startQueued) {
             _startQueued = true;
-            _object->GetScene().QueueStart(*this);
+            scene.QueueStart(*this);
         }
         OnEnable();
     } else {
+        scene.Unlist(*this);
         OnDisable();
     }
 }

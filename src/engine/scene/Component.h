@@ -3,6 +3,7 @@
 #include "engine/scene/Routine.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace gridhold::engine {
 
@@ -19,6 +20,8 @@ class Time;
 //   OnFixedUpdate every fixed simulation step, OnUpdate and OnLateUpdate every frame;
 //   OnDisable    each time it stops being active and enabled;
 //   OnDestroy    once, when its object is destroyed (with its scene, or explicitly).
+// The scene walks only the enabled components of each phase. The default update hooks tell it
+// that a component has no such hook, so it stops calling them: an override never calls them.
 class Component {
 public:
     Component() = default;
@@ -45,15 +48,20 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    virtual void OnFixedUpdate() { _absentHooks |= PhaseBit(Phase::FixedUpdate); }
+    virtual void OnUpdate() { _absentHooks |= PhaseBit(Phase::Update); }
+    virtual void OnLateUpdate() { _absentHooks |= PhaseBit(Phase::LateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class PhaseList;
+
+    enum class Phase : std::uint8_t { FixedUpdate, Update, LateUpdate };
+    static constexpr int PhaseCount = 3;
+    static constexpr std::uint8_t PhaseBit(Phase phase) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase)); }
 
     void Attach(SceneObject& object) { _object = &object; }
     // Applies the enabled-in-hierarchy state, calling OnEnable/OnDisable on a change.
@@ -70,6 +78,9 @@ private:
     bool _destroyed = false;
     // Destruction requested: no further updates, hooks run at the end of the frame.
     bool _destroyPending = false;
+    // Phases whose default hook has run, and phase lists of the scene the component is on.
+    std::uint8_t _absentHooks = 0;
+    std::uint8_t _listedPhases = 0;
 };
 
 } // namespace gridhold::engine

@@ -43,6 +43,8 @@ public:
     void StopAll();
     bool IsRunning(RoutineId id) const;
     int RunningCount() const;
+    // Every routine in start order, finished ones included until they are swept (for state hashes).
+    const std::vector<std::unique_ptr<RoutineEntry>>& Entries() const { return _entries; }
 
     // Frame phases: after the frame's updates, and at the very end of the frame.
     void ResumeFrame();

@@ -76,6 +76,7 @@ void Scene::Register(Component& component)
 
 void Scene::Unregister(Component& component)
 {
+    Unlist(component);
     const std::size_t index = component._sceneIndex;
     if (index < _components.size() && _components[index] == &component) {
         _components[index] = nullptr;
@@ -85,6 +86,31 @@ void Scene::Unregister(Component& component)
     if (component._startQueued) {
         std::replace(_pendingStarts.begin(), _pendingStarts.end(), &component, static_cast<Component*>(nullptr));
         component._startQueued = false;
+    }
+}
+
+void Scene::List(Component& component)
+{
+    for (int i = 0; i < Component::PhaseCount; ++i) {
+        const auto phase = static_cast<Component::Phase>(i);
+        const std::uint8_t bit = Component::PhaseBit(phase);
+        const bool startsHere = phase != Component::Phase::LateUpdate && !component._started;
+        const bool wanted = (component._absentHooks & bit) == 0 || startsHere;
+        if (wanted && (component._listedPhases & bit) == 0) {
+            _phases[static_cast<std::size_t>(i)].Add(component);
+            component._listedPhases |= bit;
+        }
+    }
+}
+
+void Scene::Unlist(Component& component)
+{
+    for (int i = 0; i < Component::PhaseCount; ++i) {
+        const std::uint8_t bit = Component::PhaseBit(static_cast<Component::Phase>(i));
+        if ((component._listedPhases & bit) != 0) {
+            _phases[static_cast<std::size_t>(i)].Remove(component);
+            component._listedPhases &= static_cast<std::uint8_t>(~bit);
+        }
     }
 }
 
@@ -157,39 +183,46 @@ void Scene::RunStarts()
     _pendingStarts.erase(_pendingStarts.begin(), _pendingStarts.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
+template <typename Hook>
+void Scene::RunPhase(Component::Phase phase, Hook hook)
+{
+    const std::uint8_t bit = Component::PhaseBit(phase);
+    PhaseList& list = _phases[static_cast<std::size_t>(phase)];
+    // Components registered during the walk wait for the next one.
+    list.Walk(_components.size(), [&](Component& component) {
+        if (!component._enabledNotified || component._destroyPending) {
+            return;
+        }
+        if (phase == Component::Phase::LateUpdate) {
+            if (!component._started) {
+                return;
+            }
+        } else {
+            component.RunStartIfNeeded();
+        }
+        if ((component._absentHooks & bit) == 0) {
+            hook(component);
+        }
+        if ((component._absentHooks & bit) != 0 && component._started && (component._listedPhases & bit) != 0) {
+            list.Remove(component);
+            component._listedPhases &= static_cast<std::uint8_t>(~bit);
+        }
+    });
+}
+
 void Scene::RunFixedUpdate()
 {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && component->_enabledNotified && !component->_destroyPending) {
-            component->RunStartIfNeeded();
-            component->OnFixedUpdate();
-        }
-    }
+    RunPhase(Component::Phase::FixedUpdate, [](Component& component) { component.OnFixedUpdate(); });
 }
 
 void Scene::RunUpdate()
 {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && component->_enabledNotified && !component->_destroyPending) {
-            component->RunStartIfNeeded();
-            component->OnUpdate();
-        }
-    }
+    RunPhase(Component::Phase::Update, [](Component& component) { component.OnUpdate(); });
 }
 
 void Scene::RunLateUpdate()
 {
-    const std::size_t count = _components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = _components[i];
-        if (component != nullptr && component->_enabledNotified && component->_started && !component->_destroyPending) {
-            component->OnLateUpdate();
-        }
-    }
+    RunPhase(Component::Phase::LateUpdate, [](Component& component) { component.OnLateUpdate(); });
 }
 
 void Scene::DestroyPending()

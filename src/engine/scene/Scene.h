@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "engine/scene/PhaseList.h"
 #include "engine/scene/SceneObject.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,6 +90,11 @@ private:
 
     void Register(Component& component);
     void Unregister(Component& component);
+    // Puts an enabled component on the lists of the phases it takes part in, and off them all.
+    void List(Component& component);
+    void Unlist(Component& component);
+    template <typename Hook>
+    void RunPhase(Component::Phase phase, Hook hook);
     void QueueCreate(Component& component);
     void QueueStart(Component& component);
     void RequestDestroy(SceneObject& object);
@@ -105,6 +112,9 @@ private:
     // never has to walk every component of the scene.
     std::vector<Component*> _pendingStarts;
     std::vector<SceneObject*> _pendingDestroys;
+    // Per phase, the enabled components that have its hook or have yet to start (a start runs
+    // in the first walk that reaches the component, as it always has).
+    std::array<PhaseList, Component::PhaseCount> _phases;
     int _constructionDepth = 0;
     bool _hasDeadComponents = false;
 };

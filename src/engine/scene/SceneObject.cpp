@@ -160,6 +160,7 @@ void SceneObject::RunDestroyHooks()
         }
         if (component->_enabledNotified) {
             component->_enabledNotified = false;
+            _scene->Unlist(*component);
             component->OnDisable();
         }
         component->_destroyed = true;
@@ -190,6 +191,9 @@ void SceneObject::MoveToScene(Scene& scene)
     for (auto& component : _components) {
         _scene->Unregister(*component);
         scene.Register(*component);
+        if (component->_enabledNotified) {
+            scene.List(*component);
+        }
         if (component->_enabledNotified && !component->_started) {
             component->_startQueued = true;
             scene.QueueStart(*component);

@@ -23,6 +23,9 @@ public:
     // Road tiles only.
     bool ApplyAbilityToTile(TileController& tile) override;
 
+    // Seconds the current teleport has run.
+    float Timer() const { return _timer; }
+
 protected:
     void InitOnCreate() override;
 

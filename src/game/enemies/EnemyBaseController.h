@@ -9,6 +9,7 @@
 #include "game/enemies/TemporaryTowerModifier.h"
 #include "game/map/PathPoint.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace gridhold::engine {
@@ -78,6 +79,10 @@ public:
     int Reward() const { return _config->Reward; }
     float DefaultSpeed() const { return _config->DefaultSpeed; }
     float SpeedRatio() const { return _speedRatio; }
+    float Speed() const { return _speed; }
+    const TemporaryTowerModifier& TemporaryDamageEffects() const { return _tempDamageEffects; }
+    const TemporaryTowerModifier& TemporaryFreezeEffects() const { return _tempFreezeEffects; }
+    std::size_t ActiveFreezeEffectCount() const { return _activeFreezeEffects.size(); }
     float RealSpeed() const { return _realSpeed; }
     float DistanceToBase() const { return _distanceToBase; }
     IEnemyGroup* Group() const { return _group; }

@@ -29,6 +29,7 @@ public:
 
     DropEnemyState State() const { return _state; }
     int DropedEnemies() const { return _dropedEnemies; }
+    float DropTimer() const { return _dropTimer; }
 
 protected:
     void Die() override;

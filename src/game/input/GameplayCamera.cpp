@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/input/CameraStartPosition.h"
 #include "game/input/InputHandler.h"
+#include "content/scenes/MapObjectFootprint.h"
+#include "game/map/BaseFacility.h"
 #include "game/world/LevelWorld.h"
 
 #include <algorithm>
@@ -13,7 +15,8 @@
 namespace gridhold {
 
 GameplayCamera::GameplayCamera(float minSize, float maxSize, bool automaticMaxSize)
-    : _minSize(minSize), _automaticMaxSize(automaticMaxSize), _maxSize(maxSize)
+    : _configuredMinSize(minSize), _configuredMaxSize(maxSize), _minSize(minSize), _automaticMaxSize(automaticMaxSize),
+      _maxSize(maxSize)
 {
 }
 
@@ -41,23 +44,69 @@ void GameplayCamera::Init(const engine::Rect& rect)
         world->Register(*this);
     }
 
+    _rect = rect;
     _left = rect.XMin();
     _right = rect.XMax();
     _top = rect.YMax();
     _bottom = rect.YMin();
-    _aspect = GetEngine().GetInput().GetScreen().AspectRatio();
-
-    if (!_automaticMaxSize) {
-        _maxSize = std::min({_maxSize, rect.height * 0.5f, rect.width * 0.5f / _aspect});
-    }
-    _minSize = std::min(_minSize, _maxSize);
+    FitSizes();
     _camera->SetOrthographicSize(_maxSize);
 
     // The marker lives in the level's map scene, not in the camera's own.
     if (const auto* start = GetEngine().FindComponent<CameraStartPosition>()) {
         MoveTo(start->GetNode().GetPosition().XY());
     }
+    BringBaseIntoView();
     ResolveCameraPosition();
+}
+
+void GameplayCamera::FitSizes()
+{
+    _aspect = GetEngine().GetInput().GetScreen().AspectRatio();
+    _maxSize = _configuredMaxSize;
+    if (!_automaticMaxSize) {
+        const float referenceWidthSize = _configuredMaxSize * std::max(1.0f, ReferenceAspect / _aspect);
+        _maxSize = std::min({referenceWidthSize, _rect.height * 0.5f, _rect.width * 0.5f / _aspect});
+    }
+    _minSize = std::min(_configuredMinSize, _maxSize);
+}
+
+void GameplayCamera::OnUpdate()
+{
+    if (_camera == nullptr || GetEngine().GetInput().GetScreen().AspectRatio() == _aspect) {
+        return;
+    }
+    // The zoom keeps its share of the range, so a player zoomed in stays zoomed in.
+    const float zoomedOut = _camera->GetOrthographicSize() / _maxSize;
+    FitSizes();
+    _camera->SetOrthographicSize(std::clamp(zoomedOut * _maxSize, _minSize, _maxSize));
+    ResolveCameraPosition();
+}
+
+void GameplayCamera::BringBaseIntoView()
+{
+    const auto* base = GetEngine().FindComponent<BaseFacility>();
+    const LevelWorld* world = LevelWorld::Of(*this);
+    if (base == nullptr || world == nullptr) {
+        return;
+    }
+    // The cells the base covers: its footprint's cell centres, half a cell out.
+    const engine::Vector2 halfTile = world->Map().TileSize * 0.5f;
+    engine::Vector2 low = base->GetNode().GetPosition().XY();
+    engine::Vector2 high = low;
+    const MapObjectFootprint footprint = MapObjectFootprint::OfBase(low);
+    for (const engine::Vector2 point : footprint.Points()) {
+        low = {std::min(low.x, point.x - halfTile.x), std::min(low.y, point.y - halfTile.y)};
+        high = {std::max(high.x, point.x + halfTile.x), std::max(high.y, point.y + halfTile.y)};
+    }
+    const float halfHeight = _camera->GetOrthographicSize();
+    const float halfWidth = halfHeight * _aspect;
+    // A base larger than the view is left where the marker put it.
+    auto shift = [](float view, float half, float from, float to) {
+        return to - from > 2.0f * half ? view : std::clamp(view, to - half, from + half);
+    };
+    const engine::Vector2 position = GetVector2Position();
+    MoveTo({shift(position.x, halfWidth, low.x, high.x), shift(position.y, halfHeight, low.y, high.y)});
 }
 
 engine::Vector2 GameplayCamera::GetVector2Position() const

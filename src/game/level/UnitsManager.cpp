@@ -4,6 +4,7 @@
 #include "game/abilities/AbilityBaseController.h"
 #include "game/abilities/BoosterBaseController.h"
 #include "game/enemies/EnemyBaseController.h"
+#include "game/towers/IndexedReachPasses.h"
 #include "game/towers/PenetrativeBulletController.h"
 #include "game/towers/RocketController.h"
 #include "game/towers/SimpleBulletController.h"
@@ -60,12 +61,16 @@ bool IsSurface(const EnemyBaseController& enemy)
     return enemy.Type() != EnemyType::Air;
 }
 
-float Reach(const engine::Vector3& from, const EnemyBaseController& enemy)
+ReachPasses::Layer LayerOf(const EnemyBaseController& enemy)
 {
-    return engine::Vector3::Distance(from, enemy.CachedNode().GetPosition()) - enemy.CollisionRadius();
+    return IsSurface(enemy) ? ReachPasses::Layer::Surface : ReachPasses::Layer::Air;
 }
 
 } // namespace
+
+UnitsManager::UnitsManager() : _reachPasses(std::make_unique<IndexedReachPasses>()) {}
+
+UnitsManager::~UnitsManager() = default;
 
 void UnitsManager::InitOnCreate()
 {
@@ -130,8 +135,7 @@ void UnitsManager::AddTower(TowerBaseController& tower)
     list.push_back(&tower);
     if (&list != &_effectorTowers) {
         // Effect towers never meet enemies, so only active towers track them.
-        const Enemies& enemies = &list == &_airTowers ? _airEnemies : _enemies;
-        tower.GetCollisionMatrix().UpdateCollisionList(enemies.size(), enemies.capacity());
+        _reachPasses->TowerJoined(&list == &_airTowers ? ReachPasses::Layer::Air : ReachPasses::Layer::Surface, tower);
     }
 }
 
@@ -142,40 +146,19 @@ void UnitsManager::RemoveTower(TowerBaseController& tower)
 
 void UnitsManager::AddEnemy(EnemyBaseController& enemy)
 {
-    if (IsSurface(enemy)) {
-        _enemies.push_back(&enemy);
-        for (TowerBaseController* tower : _towers) {
-            tower->GetCollisionMatrix().AddEnemyCollisionItem();
-        }
-        for (PenetrativeBulletController* bullet : _penetrativeBullets) {
-            bullet->GetCollisionMatrix().AddEnemyCollisionItem();
-        }
-    } else {
-        _airEnemies.push_back(&enemy);
-        for (TowerBaseController* tower : _airTowers) {
-            tower->GetCollisionMatrix().AddEnemyCollisionItem();
-        }
-    }
+    (IsSurface(enemy) ? _enemies : _airEnemies).push_back(&enemy);
+    _reachPasses->EnemyJoined(LayerOf(enemy), enemy);
 }
 
 void UnitsManager::RemoveEnemy(EnemyBaseController& enemy)
 {
-    const bool surface = IsSurface(enemy);
-    Enemies& list = surface ? _enemies : _airEnemies;
+    Enemies& list = IsSurface(enemy) ? _enemies : _airEnemies;
     const std::size_t index = IndexOf(list, &enemy);
     if (index == list.size()) {
         return;
     }
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
-    // Every matching matrix drops the same entry, so the flags after it stay with their enemies.
-    for (TowerBaseController* tower : surface ? _towers : _airTowers) {
-        tower->GetCollisionMatrix().RemoveEnemyCollisionItem(index);
-    }
-    if (surface) {
-        for (PenetrativeBulletController* bullet : _penetrativeBullets) {
-            bullet->GetCollisionMatrix().RemoveEnemyCollisionItem(index);
-        }
-    }
+    _reachPasses->EnemyLeft(LayerOf(enemy), index);
 }
 
 void UnitsManager::AddBullet(SimpleBulletController& bullet)
@@ -206,14 +189,14 @@ void UnitsManager::RemoveBulletEntry(BulletBaseController& bullet)
 void UnitsManager::AddBullet(PenetrativeBulletController& bullet)
 {
     _penetrativeBullets.push_back(&bullet);
-    bullet.GetCollisionMatrix().UpdateCollisionList(_enemies.size(), _enemies.capacity());
+    _reachPasses->BulletReset(bullet);
 }
 
 void UnitsManager::RemoveBullet(PenetrativeBulletController& bullet)
 {
     if (Remove(_penetrativeBullets, &bullet)) {
         // A reused bullet starts clean.
-        bullet.GetCollisionMatrix().UpdateCollisionList(_enemies.size(), _enemies.capacity());
+        _reachPasses->BulletReset(bullet);
     }
 }
 
@@ -253,86 +236,11 @@ void UnitsManager::Process()
     for (std::size_t i = 0; i < _boosters.size(); ++i) {
         _boosters[i]->UpdateBooster();
     }
-    RangePass(_towers, _enemies);
-    RangePass(_airTowers, _airEnemies);
-    CollisionPass();
-}
-
-void UnitsManager::RangePass(Towers& towers, Enemies& enemies)
-{
-    // Calls come only when a flag changes: one enter and one exit per stay of an enemy in range.
-    for (std::size_t t = 0; t < towers.size(); ++t) {
-        TowerBaseController& tower = *towers[t];
-        CollisionMatrix& matrix = tower.GetCollisionMatrix();
-        const engine::Vector3 towerPosition = tower.CachedNode().GetPosition();
-        // The enemy count is read again each time: a handler may remove an enemy.
-        for (std::size_t j = 0; j < enemies.size(); ++j) {
-            EnemyBaseController& enemy = *enemies[j];
-            const bool inRange = Reach(towerPosition, enemy) <= tower.Range();
-            if (inRange == matrix.IsInside(j)) {
-                continue;
-            }
-            matrix.SetInside(j, inRange);
-            if (inRange) {
-                tower.EnterCollision(enemy);
-            } else {
-                tower.ExitCollision(enemy);
-            }
-        }
-    }
-}
-
-void UnitsManager::CollisionPass()
-{
-    // A bullet enters at most two new enemies per step; further contacts stay unmarked and are
-    // found again in the next pass.
-    constexpr std::size_t None = static_cast<std::size_t>(-1);
-    for (std::size_t b = _penetrativeBullets.size(); b-- > 0;) {
-        if (b >= _penetrativeBullets.size()) {
-            continue;
-        }
-        PenetrativeBulletController& bullet = *_penetrativeBullets[b];
-        CollisionMatrix& matrix = bullet.GetCollisionMatrix();
-        const engine::Vector3 bulletPosition = bullet.CachedNode().GetPosition();
-        std::size_t first = None;
-        std::size_t second = None;
-        for (std::size_t j = _enemies.size(); j-- > 0;) {
-            if (j >= _enemies.size()) {
-                continue;
-            }
-            const bool inContact = Reach(bulletPosition, *_enemies[j]) <= bullet.BulletRadius();
-            if (inContact && !matrix.IsInside(j)) {
-                if (first == None) {
-                    first = j;
-                    matrix.SetInside(j, true);
-                } else if (second == None) {
-                    second = j;
-                    matrix.SetInside(j, true);
-                }
-            } else if (!inContact && matrix.IsInside(j)) {
-                matrix.SetInside(j, false);
-                bullet.ExitCollision(*_enemies[j]);
-            }
-        }
-        if (first == None) {
-            continue;
-        }
-        // Held by pointer: a hit may kill an enemy and shift the indices of the others.
-        EnemyBaseController* const firstEnemy = _enemies[first];
-        if (second == None) {
-            bullet.EnterCollision(*firstEnemy);
-            continue;
-        }
-        EnemyBaseController* const secondEnemy = _enemies[second];
-        const engine::Vector3 previous = bullet.PreviousPoint();
-        const bool firstIsNearer = engine::Vector3::Distance(previous, firstEnemy->CachedNode().GetPosition()) <
-                                   engine::Vector3::Distance(previous, secondEnemy->CachedNode().GetPosition());
-        EnemyBaseController& nearer = firstIsNearer ? *firstEnemy : *secondEnemy;
-        EnemyBaseController& farther = firstIsNearer ? *secondEnemy : *firstEnemy;
-        if (!bullet.EnterCollision(nearer)) {
-            bullet.EnterCollision(farther);
-        }
-    }
+    _reachPasses->Run({.SurfaceTowers = _towers,
+                       .SurfaceEnemies = _enemies,
+                       .AirTowers = _airTowers,
+                       .AirEnemies = _airEnemies,
+                       .PiercingBullets = _penetrativeBullets});
 }
 
 } // namespace gridhold

@@ -2,8 +2,10 @@
 
 #include "engine/core/Vector.h"
 #include "game/common/BaseBehaviour.h"
+#include "game/towers/ReachPasses.h"
 #include "game/world/IUnitsRegistry.h"
 
+#include <memory>
 #include <vector>
 
 namespace gridhold {
@@ -22,6 +24,9 @@ class TowerBaseController;
 // its level world's registry from its creation on.
 class UnitsManager : public BaseBehaviour, public IUnitsRegistry {
 public:
+    UnitsManager();
+    ~UnitsManager() override;
+
     // Sizes the lists up front: `unitCapacity` per tower list, `enemyCapacity` per enemy list.
     void Init(int unitCapacity, int enemyCapacity);
 
@@ -48,6 +53,8 @@ public:
 
     // One fixed step: every unit updates, then the range and collision passes run.
     void Process();
+    // Other passes, such as a reference to compare with; only before the first unit joins.
+    void UseReachPasses(std::unique_ptr<ReachPasses> passes) { _reachPasses = std::move(passes); }
 
 protected:
     void InitOnCreate() override;
@@ -56,8 +63,6 @@ protected:
 private:
     Towers& TowerListFor(const TowerBaseController& tower);
     void RemoveBulletEntry(BulletBaseController& bullet);
-    static void RangePass(Towers& towers, Enemies& enemies);
-    void CollisionPass();
 
     Towers _towers;
     Enemies _enemies;
@@ -68,6 +73,7 @@ private:
     std::vector<BoosterBaseController*> _boosters;
     std::vector<BulletBaseController*> _bullets;
     std::vector<PenetrativeBulletController*> _penetrativeBullets;
+    std::unique_ptr<ReachPasses> _reachPasses;
 };
 
 } // namespace gridhold

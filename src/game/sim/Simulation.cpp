@@ -22,6 +22,7 @@
 #include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/shell/NoAdNetwork.h"
+#include "game/sim/FullStateHash.h"
 #include "game/sim/GreedyBot.h"
 #include "game/sim/SimulationDataFolder.h"
 #include "game/sim/SimulationOptions.h"
@@ -255,11 +256,16 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     const auto stepLimit = std::llround(options.MaxSeconds / engine::Time::FixedStep);
     // Real time runs on while a card holds the game, so it is bounded too.
     const double realTimeLimit = options.MaxSeconds * 2.0 + 60.0;
+    long long nextHashStep = options.HashEvery;
     while (!Ending(presentation) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
         if (bot) {
             bot->Act();
         }
         platform.RunFrames(engine, 1);
+        if (options.HashEvery > 0 && time.FixedStepCount() >= nextHashStep) {
+            options.StepHashes(time.FixedStepCount(), FullStateHash::Of(engine));
+            nextHashStep = (time.FixedStepCount() / options.HashEvery + 1) * options.HashEvery;
+        }
     }
     const auto ended = std::chrono::steady_clock::now();
 

@@ -4,6 +4,7 @@
 #include "game/sim/OptionNumber.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationOptions.h"
+#include "game/sim/StateHash.h"
 
 #include <cstdint>
 #include <limits>
@@ -60,6 +61,14 @@ int SimulationCommand::Run(const SimulationArguments& arguments, std::ostream& o
     if (refused.empty() && !arguments.MaxSeconds.empty()) {
         refused = OptionNumber::Read("--max-seconds", arguments.MaxSeconds, ShortestRunSeconds, LongestRunSeconds,
                                      options.MaxSeconds);
+    }
+    if (refused.empty() && !arguments.HashEvery.empty()) {
+        int hashEvery = 0;
+        refused = OptionNumber::Read("--hash-every", arguments.HashEvery, 1, std::numeric_limits<int>::max(), hashEvery);
+        options.HashEvery = hashEvery;
+        options.StepHashes = [&out](long long step, std::uint64_t hash) {
+            out << R"({"step":)" << step << R"(,"fullHash":")" << StateHash::Hex(hash) << "\"}\n";
+        };
     }
     if (!refused.empty()) {
         err << "sim: " << refused << '\n';

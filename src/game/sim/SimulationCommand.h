@@ -15,13 +15,15 @@ struct SimulationArguments {
     // Numbers as typed, read by the command; empty for the simulation's defaults.
     std::string Seed;
     std::string MaxSeconds;
+    // Print the full state hash every that many fixed steps.
+    std::string HashEvery;
     std::string DataDir;
     std::string ContentDir = "data";
     bool Events = false;
 };
 
 // The "sim" subcommand: plays a level headless and prints its result as the last line of `out`
-// (event lines before it with Events). Returns the exit status: 0 whenever the run completed,
+// (event lines and step hash lines before it with Events and HashEvery). Returns the exit status: 0 whenever the run completed,
 // whatever its result; 2 for bad arguments; 1 for an unknown level, broken content or an unusable
 // data folder, with the reason on `err`.
 class SimulationCommand {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,9 @@ struct SimulationOptions {
     double MaxSeconds = 3600.0;
     // Print one line per game event as it happens.
     bool Events = false;
+    // With a positive HashEvery, StepHashes hears the full state hash every that many fixed steps.
+    long long HashEvery = 0;
+    std::function<void(long long step, std::uint64_t hash)> StepHashes;
 };
 
 } // namespace gridhold

@@ -24,6 +24,11 @@ void StateHash::Add(float value)
     Add(static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(value)));
 }
 
+void StateHash::Add(double value)
+{
+    Add(std::bit_cast<std::int64_t>(value));
+}
+
 void StateHash::Add(std::string_view text)
 {
     Add(static_cast<std::int64_t>(text.size()));
@@ -32,9 +37,9 @@ void StateHash::Add(std::string_view text)
     }
 }
 
-std::string StateHash::ToHex() const
+std::string StateHash::Hex(std::uint64_t hash)
 {
-    return fmt::format("{:016x}", _hash);
+    return fmt::format("{:016x}", hash);
 }
 
 } // namespace gridhold

@@ -16,11 +16,13 @@ public:
     void Add(int value) { Add(static_cast<std::int64_t>(value)); }
     void Add(bool value) { Add(static_cast<std::int64_t>(value ? 1 : 0)); }
     void Add(float value);
+    void Add(double value);
     void Add(std::string_view text);
 
     std::uint64_t Value() const { return _hash; }
     // Sixteen lower-case hexadecimal digits.
-    std::string ToHex() const;
+    std::string ToHex() const { return Hex(_hash); }
+    static std::string Hex(std::uint64_t hash);
 
 private:
     void AddByte(std::uint8_t byte);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Vector.h"
 #include "game/towers/BulletBaseController.h"
-#include "game/world/CollisionMatrix.h"
+#include "game/towers/ReachSet.h"
 
 namespace gridhold {
 
@@ -31,8 +31,9 @@ public:
 
     // Where the bullet was before this step's move; the nearer of two new contacts is hit first.
     engine::Vector3 PreviousPoint() const { return _previousPosition; }
-    CollisionMatrix& GetCollisionMatrix() { return _collisionMatrix; }
-    const CollisionMatrix& GetCollisionMatrix() const { return _collisionMatrix; }
+    // The enemies the registry's last pass found inside.
+    ReachSet& InReach() { return _inReach; }
+    const ReachSet& InReach() const { return _inReach; }
     bool IsSingleTargetMode() const { return _singleTargetMode; }
     int EnemiesPenetrated() const { return _enemiesPenetrated; }
 
@@ -50,7 +51,7 @@ private:
     void Hide();
     void Show();
 
-    CollisionMatrix _collisionMatrix;
+    ReachSet _inReach;
     engine::Vector3 _directionDeltaStep;
     engine::Vector3 _previousPosition;
     bool _reachedTarget = false;

@@ -3,7 +3,7 @@
 #include "content/Enums.h"
 #include "content/scenes/SceneEnums.h"
 #include "game/common/GameplayObject.h"
-#include "game/world/CollisionMatrix.h"
+#include "game/towers/ReachSet.h"
 
 #include <cstddef>
 #include <vector>
@@ -67,8 +67,9 @@ public:
 
     // The effective attack range in map units.
     float Range() const { return _effectiveRange; }
-    CollisionMatrix& GetCollisionMatrix() { return _collisionMatrix; }
-    const CollisionMatrix& GetCollisionMatrix() const { return _collisionMatrix; }
+    // The enemies the registry's last pass found inside.
+    ReachSet& InReach() { return _inReach; }
+    const ReachSet& InReach() const { return _inReach; }
 
 protected:
     void InitOnCreate() override;
@@ -93,7 +94,7 @@ private:
     std::vector<const RangeTowerEffect*> _activeRangeEffects;
     float _effectorRadius = DefaultEffectorRadius;
     float _effectiveRange = 0.0f;
-    CollisionMatrix _collisionMatrix;
+    ReachSet _inReach;
 };
 
 } // namespace gridhold

@@ -10,10 +10,15 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
-#include <utility>
+#include "game/ui/CharacterBriefing.h"
 #include "game/ui/ILevelStatus.h"
+#include "game/ui/NewWaveController.h"
 #include "game/ui/OutlinedText.h"
+#include "game/ui/WaveMessage.h"
 #include "game/waves/Scenario.h"
+#include "game/world/LevelWorld.h"
+
+#include <tuple>
 
 namespace gridhold {
 namespace {
@@ -22,12 +27,10 @@ constexpr engine::Color NormalColor {0.12f, 0.16f, 0.22f, 0.85f};
 constexpr engine::Color SelectedColor {0.95f, 0.66f, 0.16f, 0.95f};
 constexpr engine::Color PanelColor {0.05f, 0.07f, 0.1f, 0.6f};
 constexpr engine::Color TextColor {1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color WarningColor {1.0f, 0.82f, 0.3f, 1.0f};
 constexpr float Margin = 24.0f;
 constexpr float ButtonGap = 20.0f;
 constexpr float BarHeight = 110.0f;
 constexpr float StatFontSize = 56.0f;
-constexpr float MessageFontSize = 44.0f;
 
 engine::UiText& AddLabel(engine::RectTransform& rect, float fontSize, const engine::Color& color)
 {
@@ -72,18 +75,7 @@ void GameplayHud::OnCreate()
     _subscriptions += _settingsButton->Clicked.Subscribe([this] { Press(OnShowSettings); });
     ShowSpeedAndState();
 
-    _briefingPanel = &AddMessagePanel(safe, "Briefing", Margin + BarHeight + 30.0f, 180.0f);
-    _briefingLabel = &AddLabel(_briefingPanel->CreateChild("Text"), MessageFontSize, TextColor);
-    _briefingLabel->GetSceneObject().GetComponent<engine::RectTransform>()->Stretch(30.0f, 10.0f, 30.0f, 10.0f);
-    _briefingLabel->SetWrapping(true);
-
-    _planeWarning.Panel = &AddMessagePanel(safe, "PlaneWarning", Margin + BarHeight + 230.0f, 90.0f);
-    _energyWarning.Panel = &AddMessagePanel(safe, "EnergyWarning", Margin + BarHeight + 340.0f, 90.0f);
-    for (auto [warning, key] : {std::pair {&_planeWarning, "GAMEPLAY_PLANE_WAVE_INDICATOR"}, std::pair {&_energyWarning, "GAMEPLAY_ENERGY_WAVE_INDICATOR"}}) {
-        engine::RectTransform& label = warning->Panel->CreateChild("Text");
-        label.Stretch();
-        AddLabel(label, MessageFontSize, WarningColor).SetKey(key);
-    }
+    AddMessages(safe);
 }
 
 engine::UiText& GameplayHud::AddStat(engine::RectTransform& parent, const char* name, const char* icon, float left, float width)
@@ -117,16 +109,29 @@ engine::UiButton& GameplayHud::AddButton(engine::RectTransform& parent, const ch
     return rect.GetSceneObject().AddComponent<engine::UiButton>();
 }
 
-engine::RectTransform& GameplayHud::AddMessagePanel(engine::RectTransform& parent, const char* name, float top, float height)
+void GameplayHud::AddMessages(engine::RectTransform& safe)
 {
-    engine::RectTransform& panel = parent.CreateChild(name);
-    panel.SetPivot({0.5f, 1.0f});
-    panel.Place({0.5f, 1.0f}, {1000.0f, height}, {0.0f, -top});
-    auto& backdrop = panel.GetSceneObject().AddComponent<engine::UiImage>();
-    backdrop.SetColor(PanelColor);
-    backdrop.SetRaycastTarget(false);
-    panel.GetSceneObject().SetActive(false);
-    return panel;
+    // The warnings slide down from above the window to just below the top bar; their markers
+    // stay there, beside the wave counter. The briefing comes down below them.
+    constexpr float WarningTop = Margin + BarHeight + 16.0f;
+    constexpr float WarningHidden = WaveMessage::LargeSize.y + 20.0f;
+    for (auto [message, name, key, icon] :
+         {std::tuple {&_planeMessage, "PlaneWarning", "GAMEPLAY_PLANE_WAVE_INDICATOR", "ability_airplane"},
+          std::tuple {&_energyMessage, "EnergyWarning", "GAMEPLAY_ENERGY_WAVE_INDICATOR", "enemy_shield"}}) {
+        *message = &safe.CreateChild(name).GetSceneObject().AddComponent<WaveMessage>(_texts, key, icon, WarningHidden,
+                                                                                       -WarningTop);
+    }
+
+    constexpr engine::Vector2 BriefingSize {1000.0f, 180.0f};
+    engine::RectTransform& briefing = safe.CreateChild("Briefing");
+    briefing.SetPivot({0.5f, 1.0f});
+    briefing.Place({0.5f, 1.0f}, BriefingSize);
+    _briefing = &briefing.GetSceneObject().AddComponent<CharacterBriefing>(
+        BriefingSize.y + 20.0f, -(WarningTop + WaveMessage::LargeSize.y + 20.0f));
+
+    engine::RectTransform& banner = safe.CreateChild("NewWave");
+    banner.Place({0.5f, 0.5f}, {1200.0f, 160.0f}, {0.0f, 140.0f});
+    _newWave = &banner.GetSceneObject().AddComponent<NewWaveController>();
 }
 
 void GameplayHud::Init(ILevelStatus& level, Scenario* scenario)
@@ -141,13 +146,19 @@ void GameplayHud::Init(ILevelStatus& level, Scenario* scenario)
     if (scenario != nullptr) {
         _subscriptions += scenario->OnWaveChanged.Subscribe([this](int waveIndex) { UpdateWaveLabel(waveIndex); });
     }
+    // Hides the banner the first wave label showed: the level has not begun its waves yet.
+    _newWave->Init(_texts);
+    if (const LevelWorld* world = LevelWorld::Of(*this)) {
+        _newWave->SetColor(world->Map().TextColor);
+    }
 }
 
 void GameplayHud::UpdateWaveLabel(int waveIndex)
 {
     _waveLabel->SetText(_wavePrefix + std::to_string(waveIndex + 1) + "/" + std::to_string(_totalWaves));
-    Refresh(_planeWarning, waveIndex);
-    Refresh(_energyWarning, waveIndex);
+    _newWave->Show(waveIndex + 1);
+    _planeMessage->Refresh(waveIndex);
+    _energyMessage->Refresh(waveIndex);
 }
 
 void GameplayHud::Press(engine::Event<>& event)
@@ -190,8 +201,7 @@ void GameplayHud::ShowSpeedAndState()
 
 void GameplayHud::ShowBriefing(const std::string& text, bool autoHide)
 {
-    _briefingLabel->SetText(text);
-    _briefingPanel->GetSceneObject().SetActive(true);
+    _briefing->ShowBriefing(text);
     _briefingHideAt.reset();
     if (autoHide) {
         _briefingHideAt = GetTime().UnscaledTime() + BriefingAutoHideSeconds;
@@ -200,61 +210,29 @@ void GameplayHud::ShowBriefing(const std::string& text, bool autoHide)
 
 void GameplayHud::HideBriefing()
 {
-    _briefingPanel->GetSceneObject().SetActive(false);
+    _briefing->HideBriefing();
     _briefingHideAt.reset();
 }
 
 bool GameplayHud::IsBriefingShown() const
 {
-    return _briefingPanel->GetSceneObject().IsActiveSelf();
+    return _briefing->IsActive();
 }
 
-void GameplayHud::ShowPlaneIndicator(int waveIndex, float, float messageDuration, float)
+void GameplayHud::ShowPlaneIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout)
 {
-    ShowWarning(_planeWarning, waveIndex, messageDuration);
+    _planeMessage->Show(waveIndex, startPosX, messageDuration, startTimeout);
 }
 
-void GameplayHud::ShowEnergyIndicator(int waveIndex, float, float messageDuration, float)
+void GameplayHud::ShowEnergyIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout)
 {
-    ShowWarning(_energyWarning, waveIndex, messageDuration);
-}
-
-bool GameplayHud::IsPlaneWarningShown() const
-{
-    return _planeWarning.Panel->GetSceneObject().IsActiveSelf();
-}
-
-bool GameplayHud::IsEnergyWarningShown() const
-{
-    return _energyWarning.Panel->GetSceneObject().IsActiveSelf();
-}
-
-void GameplayHud::ShowWarning(WaveWarning& warning, int waveIndex, float messageDuration)
-{
-    warning.WaveIndex = waveIndex;
-    warning.HideAt = GetTime().UnscaledTime() + messageDuration;
-    warning.Panel->GetSceneObject().SetActive(true);
-}
-
-void GameplayHud::Refresh(WaveWarning& warning, int waveIndex)
-{
-    if (warning.WaveIndex == waveIndex) {
-        warning.Panel->GetSceneObject().SetActive(false);
-        warning.HideAt.reset();
-    }
+    _energyMessage->Show(waveIndex, startPosX, messageDuration, startTimeout);
 }
 
 void GameplayHud::OnUpdate()
 {
-    const double now = GetTime().UnscaledTime();
-    if (_briefingHideAt && now >= *_briefingHideAt) {
+    if (_briefingHideAt && GetTime().UnscaledTime() >= *_briefingHideAt) {
         HideBriefing();
-    }
-    for (WaveWarning* warning : {&_planeWarning, &_energyWarning}) {
-        if (warning->HideAt && now >= *warning->HideAt) {
-            warning->Panel->GetSceneObject().SetActive(false);
-            warning->HideAt.reset();
-        }
     }
 }
 

@@ -18,10 +18,16 @@ class UiText;
 
 namespace gridhold {
 
+class CharacterBriefing;
+class NewWaveController;
+class WaveMessage;
+
 // The level's heads-up display drawn with the interface toolkit: lives and money with their
 // icons and the wave counter at the upper left, the pause, speed and settings buttons at the
-// upper right, all inside the safe area; briefings and the air and shield wave warnings as
-// labels below the top bar. The ability and booster buttons are kept by another HUD it is given.
+// upper right, all inside the safe area; below the top bar the warnings of the first air and
+// shield waves (which shrink into markers beside the wave counter) and the typed character
+// briefing, and the banner that greets every wave. The ability and booster buttons are kept by
+// another HUD it is given.
 // Headless it builds the same tree and draws nothing.
 class GameplayHud final : public engine::Component, public IGameplayHud {
 public:
@@ -55,11 +61,12 @@ public:
     const engine::UiText& LifeLabel() const { return *_lifeLabel; }
     const engine::UiText& MoneyLabel() const { return *_moneyLabel; }
     const engine::UiText& WaveLabel() const { return *_waveLabel; }
-    const engine::UiText& BriefingLabel() const { return *_briefingLabel; }
+    CharacterBriefing& Briefing() const { return *_briefing; }
     bool IsBriefingShown() const;
-    // Whether a warning of the first air (shielded) wave is up.
-    bool IsPlaneWarningShown() const;
-    bool IsEnergyWarningShown() const;
+    // The warnings of the first air and the first shielded wave.
+    WaveMessage& PlaneMessage() const { return *_planeMessage; }
+    WaveMessage& EnergyMessage() const { return *_energyMessage; }
+    NewWaveController& NewWaveBanner() const { return *_newWave; }
     bool IsSelected(const engine::UiButton& button) const;
 
 protected:
@@ -67,21 +74,12 @@ protected:
     void OnUpdate() override;
 
 private:
-    // A wave warning: up from its show until its time runs out (real time) or its wave arrives.
-    struct WaveWarning {
-        engine::RectTransform* Panel = nullptr;
-        int WaveIndex = -1;
-        std::optional<double> HideAt;
-    };
-
     engine::UiButton& AddButton(engine::RectTransform& parent, const char* name, const char* icon, int slot);
     engine::UiText& AddStat(engine::RectTransform& parent, const char* name, const char* icon, float left, float width);
-    engine::RectTransform& AddMessagePanel(engine::RectTransform& parent, const char* name, float top, float height);
+    void AddMessages(engine::RectTransform& safe);
     void SetSelected(engine::UiButton& button, bool selected);
     void ShowSpeedAndState();
     void UpdateWaveLabel(int waveIndex);
-    void ShowWarning(WaveWarning& warning, int waveIndex, float messageDuration);
-    void Refresh(WaveWarning& warning, int waveIndex);
     // The three buttons raise their events only while input is on.
     void Press(engine::Event<>& event);
 
@@ -93,11 +91,11 @@ private:
     engine::UiText* _lifeLabel = nullptr;
     engine::UiText* _moneyLabel = nullptr;
     engine::UiText* _waveLabel = nullptr;
-    engine::RectTransform* _briefingPanel = nullptr;
-    engine::UiText* _briefingLabel = nullptr;
+    CharacterBriefing* _briefing = nullptr;
     std::optional<double> _briefingHideAt;
-    WaveWarning _planeWarning;
-    WaveWarning _energyWarning;
+    WaveMessage* _planeMessage = nullptr;
+    WaveMessage* _energyMessage = nullptr;
+    NewWaveController* _newWave = nullptr;
     float _gameSpeed = 1.0f;
     GameState _gameState = GameState::Play;
     bool _isEnabled = true;

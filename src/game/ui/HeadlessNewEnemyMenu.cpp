@@ -8,14 +8,29 @@ void HeadlessNewEnemyMenu::Show(const Enemy& enemy)
 {
     _isShown = true;
     _shownEnemies.push_back(enemy.Id());
-    StartRoutine(CloseAfterReading());
+    if (_closesItself) {
+        _reading = StartRoutine(CloseAfterReading());
+    }
+}
+
+void HeadlessNewEnemyMenu::PressClose()
+{
+    if (_isShown) {
+        StopRoutine(_reading);
+        Close();
+    }
+}
+
+void HeadlessNewEnemyMenu::Close()
+{
+    _isShown = false;
+    OnClose.Raise();
 }
 
 engine::Routine HeadlessNewEnemyMenu::CloseAfterReading()
 {
     co_await engine::WaitRealSeconds(ReadingSeconds);
-    _isShown = false;
-    OnClose.Raise();
+    Close();
 }
 
 } // namespace gridhold

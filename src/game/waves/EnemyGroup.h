@@ -42,6 +42,7 @@ public:
     bool IsFinished() const { return _isFinished; }
     // Still spawning from its own timer.
     bool IsActive() const { return _isActive; }
+    float GroupTime() const { return _groupTime; }
     int LaunchedEnemies() const { return _launchedEnemies; }
     int CompletedEnemies() const { return _completedEnemies; }
     int TotalEnemiesCount() const { return _totalEnemiesCount; }

@@ -55,6 +55,7 @@ public:
     bool HasEnemiesPreviews() const { return _hasEnemiesPreviews; }
 
     int CurrentLayerIndex() const { return _currentLayerIndex; }
+    float SinceLastWaveTime() const { return _sinceLastWaveTime; }
     void SetCurrentLayerIndex(int index) { _currentLayerIndex = index; }
     void ResetLayerIndex() { _currentLayerIndex = 0; }
 

@@ -195,3 +195,43 @@ TEST_F(SceneTest, DestroyingAnObjectCancelsTheTweensKeyedByItOrItsComponents)
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(engine.GetTweens().ActiveCount(), 0);
 }
+
+// During one update walk the director disables the second component, enables the third (off
+// until then) and adds a fourth. The third starts and updates in this walk; the fourth waits.
+TEST_F(SceneTest, AnUpdateWalkFollowsRegistrationOrderWhileComponentsComeAndGo)
+{
+    struct Director : Recorder {
+        using Recorder::Recorder;
+        Recorder* Disables = nullptr;
+        Recorder* Enables = nullptr;
+        void OnUpdate() override
+        {
+            Recorder::OnUpdate();
+            if (Disables == nullptr) {
+                return;
+            }
+            Disables->SetEnabled(false);
+            Enables->SetEnabled(true);
+            GetSceneObject().AddComponent<Recorder>(Log, "fourth");
+            Disables = nullptr;
+        }
+    };
+    Scene& scene = *engine.GetScenes().LoadScene("A");
+    SceneObject& object = scene.CreateObject("Walk");
+    auto& director = object.AddComponent<Director>(log, "director");
+    auto& disabled = object.AddComponent<Recorder>(log, "second");
+    auto& enabled = object.AddComponent<Recorder>(log, "third");
+    director.Enables = &enabled;
+    enabled.SetEnabled(false);
+    engine.Tick(0.0);
+    log.clear();
+    director.Disables = &disabled;
+
+    engine.Tick(0.0);
+    engine.Tick(0.0);
+
+    EXPECT_EQ(log, (std::vector<std::string> {"a:update", "director:update", "second:disable", "third:enable",
+                                              "fourth:create", "fourth:enable", "third:start", "third:update",
+                                              "fourth:start", "a:update", "director:update", "third:update",
+                                              "fourth:update"}));
+}

@@ -7,6 +7,7 @@
 #include "game/input/FollowCameraController.h"
 #include "game/input/GameplayCamera.h"
 #include "game/input/InputHandler.h"
+#include "game/map/BaseFacility.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,10 @@ protected:
                 scene.FindObject("CameraStart")->GetNode().SetPosition({startPosition->x, startPosition->y, 0.0f});
             }
             scene.CreateObject("Background").AddComponent<FollowCameraController>();
+            if (basePosition) {
+                scene.CreateObject("Base").AddComponent<BaseFacility>();
+                scene.FindObject("Base")->GetNode().SetPosition({basePosition->x, basePosition->y, 0.0f});
+            }
         });
         engine.GetScenes().RegisterBuilder("Gameplay", [](engine::Scene&) {});
     }
@@ -61,6 +66,7 @@ protected:
     engine::Engine engine;
     ScriptedInput* input = nullptr;
     std::optional<Vector2> startPosition;
+    std::optional<Vector2> basePosition;
 };
 
 } // namespace
@@ -148,4 +154,64 @@ TEST_F(GameplayCameraTest, TheBackgroundFollowsTheCameraAndScalesWithTheZoom)
     EXPECT_EQ(background.GetPosition(), (engine::Vector3 {10.0f, 6.0f, 0.0f}));
     EXPECT_EQ(background.GetLocalScale(), (engine::Vector3 {0.5f, 0.5f, 0.5f}));
     EXPECT_EQ(camera.GetCurrentScale(), (engine::Vector3 {0.5f, 0.5f, 0.5f}));
+}
+
+namespace {
+
+struct ShapeCase {
+    int Width;
+    int Height;
+    // Fully zoomed out, as a level's sizes for 16:9 give it on this screen.
+    float MaxSize;
+};
+
+class GameplayCameraShapes : public GameplayCameraTest, public testing::WithParamInterface<ShapeCase> {};
+
+} // namespace
+
+TEST_P(GameplayCameraShapes, TheOpeningViewFillsTheScreenInsideTheMap)
+{
+    const ShapeCase& shape = GetParam();
+    source.SetScreen(engine::ScreenMetrics::FullScreen(shape.Width, shape.Height));
+    startPosition = Vector2 {10.0f, 6.0f};
+    // The levels' sizes: a 16:9 view of the whole 20 units' width.
+    GameplayCamera& camera = Start(3.0f, 5.625f, false);
+    EXPECT_NEAR(camera.GetMaxSize(), shape.MaxSize, 1e-4f);
+    const float halfWidth = Size(camera) * static_cast<float>(shape.Width) / static_cast<float>(shape.Height);
+    const Vector2 position = camera.GetVector2Position();
+    EXPECT_GE(position.x - halfWidth, -1e-4f);
+    EXPECT_LE(position.x + halfWidth, 20.0f + 1e-4f);
+    EXPECT_GE(position.y - Size(camera), -1e-4f);
+    EXPECT_LE(position.y + Size(camera), 12.0f + 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, GameplayCameraShapes, testing::Values(
+    // 16:9: the level's own size.
+    ShapeCase {1920, 1080, 5.625f},
+    // 20:9 and 21:9: no wider than the map, so no empty band beside it.
+    ShapeCase {2400, 1080, 10.0f * 1080.0f / 2400.0f},
+    ShapeCase {2520, 1080, 10.0f * 1080.0f / 2520.0f},
+    // 4:3: as tall as the map, rather than a keyhole of 15 x 11.25 units.
+    ShapeCase {1024, 768, 6.0f}));
+
+TEST_F(GameplayCameraTest, TheOpeningViewPansTheLeastThatShowsTheWholeBase)
+{
+    source.SetScreen(engine::ScreenMetrics::FullScreen(1024, 768));
+    startPosition = Vector2 {10.0f, 6.0f};
+    basePosition = Vector2 {17.5f, 4.5f};
+    GameplayCamera& camera = Start(3.0f, 5.625f, false);
+    // The view is 16 units wide; the base's cells end at x 19.
+    EXPECT_FLOAT_EQ(camera.GetVector2Position().x, 19.0f - 8.0f);
+    EXPECT_FLOAT_EQ(camera.GetVector2Position().y, 6.0f);
+}
+
+TEST_F(GameplayCameraTest, AWindowThatChangesShapeIsFittedAgainAndKeepsTheViewInside)
+{
+    GameplayCamera& camera = Start(3.0f, 5.625f, false);
+    input->ProcessDrag({100.0f, 0.0f});
+    source.SetScreen(engine::ScreenMetrics::FullScreen(2400, 1080));
+    engine.Tick(0.02);
+    EXPECT_NEAR(camera.GetMaxSize(), 4.5f, 1e-4f);
+    EXPECT_NEAR(Size(camera), 4.5f, 1e-4f) << "still fully zoomed out";
+    EXPECT_NEAR(camera.GetVector2Position().x + 4.5f * 2400.0f / 1080.0f, 20.0f, 1e-4f) << "on the right edge";
 }

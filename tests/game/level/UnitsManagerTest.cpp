@@ -144,7 +144,7 @@ TEST_F(UnitsManagerTest, EachTowerMeetsOnlyTheEnemiesOfItsKind)
     EXPECT_EQ(units->GetActiveGroundTowers().size(), 1u);
 }
 
-TEST_F(UnitsManagerTest, RemovingAnEnemyShrinksEveryMatchingMatrixAtItsIndex)
+TEST_F(UnitsManagerTest, RemovingAnEnemyLeavesTheOthersWhereTheyWere)
 {
     AddEnemy("a", {1, 0});
     TestEnemy& b = AddEnemy("b", {2, 0});
@@ -158,11 +158,10 @@ TEST_F(UnitsManagerTest, RemovingAnEnemyShrinksEveryMatchingMatrixAtItsIndex)
 
     units->RemoveEnemy(b);
 
-    EXPECT_EQ(tower.GetCollisionMatrix().Size(), 2u);
-    EXPECT_EQ(bullet.GetCollisionMatrix().Size(), 2u);
-    EXPECT_EQ(antiAir.GetCollisionMatrix().Size(), 1u) << "air matrices keep their entries";
     units->Process();
-    EXPECT_TRUE(tower.Collisions.empty()) << "the flags stayed with a and c";
+    EXPECT_TRUE(tower.Collisions.empty()) << "a and c are still inside, b left without a call";
+    EXPECT_EQ(antiAir.Collisions, (Strings {"enter plane"}));
+    EXPECT_TRUE(bullet.Collisions.empty());
     MoveTo(c, {30, 0});
     units->Process();
     EXPECT_EQ(tower.Collisions, (Strings {"exit c"}));
@@ -179,8 +178,9 @@ TEST_F(UnitsManagerTest, RemovingAnUnregisteredUnitChangesNothing)
     TestTower& otherTower = Place<TestTower>("other");
     units->RemoveTower(otherTower);
     EXPECT_EQ(units->GetActiveEnemies().size(), 1u);
-    EXPECT_EQ(tower.GetCollisionMatrix().Size(), 1u);
     EXPECT_EQ(units->GetActiveGroundTowers().size(), 1u);
+    units->Process();
+    EXPECT_EQ(tower.Collisions, (Strings {"enter a"}));
 }
 
 TEST_F(UnitsManagerTest, APenetrativeBulletEntersAtMostTwoNewEnemiesPerStepNearerFirst)
@@ -231,7 +231,7 @@ TEST_F(UnitsManagerTest, ARemovedPenetrativeBulletStartsCleanWhenReused)
     TestPenetrativeBullet& bullet = AddPenetrativeBullet({}, 0.5f);
     units->Process();
     units->RemoveBullet(bullet);
-    EXPECT_FALSE(bullet.GetCollisionMatrix().IsInside(0));
+    EXPECT_EQ(bullet.InReach().Size(), 0u);
     units->AddBullet(bullet);
     units->Process();
     EXPECT_EQ(bullet.Collisions, (Strings {"enter a", "enter a"}));

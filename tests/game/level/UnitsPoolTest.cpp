@@ -197,7 +197,7 @@ TEST_F(UnitsPoolTest, AbilitiesBoostersAndBulletsAreRespawnedAndRegistered)
     }
     EXPECT_EQ(strike->CachedNode().GetPosition(), Vector3 {});
     EXPECT_EQ(bullet->CachedNode().GetPosition(), (Vector3 {1, 1, 0}));
-    EXPECT_EQ(piercer->GetCollisionMatrix().Size(), 1u) << "one flag per surface enemy";
+    EXPECT_EQ(piercer->InReach().Size(), 0u) << "a new bullet touches nothing yet";
 
     Journal calls;
     const auto journal = [&calls](auto* unit, const char* name) {

@@ -6,6 +6,8 @@
 #include "game/ui/GameplayHud.h"
 #include "game/ui/HeadlessHud.h"
 #include "game/ui/ILevelStatus.h"
+#include "game/ui/NewWaveController.h"
+#include "game/ui/WaveMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +35,7 @@ public:
 struct HudStage {
     explicit HudStage(engine::ScreenMetrics screen = engine::ScreenMetrics::FullScreen(1280, 720)) : stage(screen)
     {
-        texts.AddLanguage("en", {{"GAMEPLAY_WAVE_INFO", "Wave"}});
+        texts.AddLanguage("en", {{"GAMEPLAY_WAVE_INFO", "Wave"}, {"GAMEPLAY_NEW_WAVE", "Wave"}, {"GAMEPLAY_PLANE_WAVE_INDICATOR", "Air attack in wave {0}!"}});
         hud = &stage.scene->CreateObject("GameplayHud").AddComponent<GameplayHud>(texts, stand_in);
         hud->Init(level, nullptr);
         stage.engine.Tick(0.02);
@@ -117,6 +119,17 @@ TEST(GameplayHud, AnAutomaticBriefingGoesAfterFiveSecondsOfRealTimeEvenWhilePaus
         hud.stage.engine.Tick(0.02);
     }
     EXPECT_FALSE(hud.hud->IsBriefingShown());
+}
+
+TEST(GameplayHud, TheLevelsWarningsReachTheirMessagesAndNoBannerShowsBeforeTheFirstWave)
+{
+    HudStage hud;
+    EXPECT_FALSE(hud.hud->NewWaveBanner().IsShown());
+    hud.hud->ShowPlaneIndicator(3, 408.0f, 5.0f, 0.0f);
+    EXPECT_TRUE(hud.hud->PlaneMessage().IsActive());
+    EXPECT_EQ(hud.hud->PlaneMessage().Text().GetText(), "Air attack in wave 4!");
+    EXPECT_FLOAT_EQ(hud.hud->PlaneMessage().SmallPosX(), 408.0f);
+    EXPECT_FALSE(hud.hud->EnergyMessage().IsActive());
 }
 
 } // namespace

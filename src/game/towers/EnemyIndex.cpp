@@ -1,0 +1,171 @@
+#include "game/towers/EnemyIndex.h"
+
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gridhold {
+namespace {
+
+// Cells per enemy at most, so that a lone straggler far away cannot make the grid huge.
+constexpr double CellsPerEnemy = 4.0;
+constexpr double SpareCells = 64.0;
+constexpr float NarrowestCell = 0.01f;
+// A search reads whole rows of cells, so narrow cells cost little and fit the circle better.
+constexpr float CellsPerReach = 4.0f;
+
+} // namespace
+
+void EnemyIndex::Joined(EnemyBaseController& enemy)
+{
+    std::uint32_t slot = 0;
+    if (_freeSlots.empty()) {
+        slot = static_cast<std::uint32_t>(_slots.size());
+        _slots.emplace_back();
+    } else {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+    }
+    _slots[slot].Enemy = &enemy;
+    _slots[slot].JoinOrder = _nextJoinOrder;
+    _members.push_back({_nextJoinOrder, slot});
+    ++_nextJoinOrder;
+}
+
+void EnemyIndex::Left(std::size_t position)
+{
+    if (position >= _members.size()) {
+        return;
+    }
+    const std::uint32_t slot = _members[position].Slot;
+    _slots[slot].Enemy = nullptr;
+    _slots[slot].JoinOrder = 0;
+    _freeSlots.push_back(slot);
+    _leftSincePacking = true;
+    _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(position));
+}
+
+std::size_t EnemyIndex::PositionOf(std::uint64_t joinOrder) const
+{
+    const std::size_t position = FirstJoinedAfter(joinOrder - 1);
+    return position < _members.size() && _members[position].JoinOrder == joinOrder ? position : Absent;
+}
+
+std::size_t EnemyIndex::FirstJoinedAfter(std::uint64_t joinOrder) const
+{
+    const auto found = std::upper_bound(_members.begin(), _members.end(), joinOrder,
+                                        [](std::uint64_t order, const Member& member) { return order < member.JoinOrder; });
+    return static_cast<std::size_t>(found - _members.begin());
+}
+
+EnemyIndex::Candidate EnemyIndex::Describe(const Member& member) const
+{
+    const EnemyBaseController& enemy = *_slots[member.Slot].Enemy;
+    return {enemy.CachedNode().GetPosition(), enemy.CollisionRadius(), member.JoinOrder, member.Slot};
+}
+
+float EnemyIndex::SearchMargin(float reach)
+{
+    // Rounding in the distance and in the cell arithmetic must never lose an enemy at the edge.
+    return std::max(reach, 0.0f) * 1.001f + 0.001f;
+}
+
+int EnemyIndex::CellOf(float offset, float cellSize, int cells)
+{
+    const float cell = offset / cellSize;
+    // Written so that NaN lands in the first cell.
+    if (!(cell >= 1.0f)) {
+        return 0;
+    }
+    return cell < static_cast<float>(cells) ? static_cast<int>(cell) : cells - 1;
+}
+
+int EnemyIndex::ColumnOf(float x) const
+{
+    return CellOf(x - _originX, _cellSize, _columns);
+}
+
+int EnemyIndex::RowOf(float y) const
+{
+    return CellOf(y - _originY, _cellSize, _rows);
+}
+
+void EnemyIndex::Build(float reach)
+{
+    _packedThrough = LastJoinOrder();
+    _leftSincePacking = false;
+    _unsorted.clear();
+    float minX = 0.0f;
+    float maxX = 0.0f;
+    float minY = 0.0f;
+    float maxY = 0.0f;
+    bool bounded = false;
+    _widestRadius = 0.0f;
+    for (const Member& member : _members) {
+        const Candidate candidate = Describe(member);
+        _unsorted.push_back(candidate);
+        _widestRadius = std::max(_widestRadius, candidate.Radius);
+        const engine::Vector3& p = candidate.Position;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            continue;
+        }
+        minX = bounded ? std::min(minX, p.x) : p.x;
+        maxX = bounded ? std::max(maxX, p.x) : p.x;
+        minY = bounded ? std::min(minY, p.y) : p.y;
+        maxY = bounded ? std::max(maxY, p.y) : p.y;
+        bounded = true;
+    }
+    _packed.resize(_unsorted.size());
+    if (_unsorted.empty()) {
+        _columns = 0;
+        _rows = 0;
+        return;
+    }
+    _originX = minX;
+    _originY = minY;
+    _cellSize = std::max((reach + _widestRadius) / CellsPerReach, NarrowestCell);
+    if (!std::isfinite(_cellSize)) {
+        _cellSize = std::max(maxX - minX, maxY - minY) + 1.0f;
+    }
+    const double allowed = CellsPerEnemy * static_cast<double>(_unsorted.size()) + SpareCells;
+    double columns = 0.0;
+    double rows = 0.0;
+    while (true) {
+        columns = std::floor(static_cast<double>(maxX - minX) / _cellSize) + 1.0;
+        rows = std::floor(static_cast<double>(maxY - minY) / _cellSize) + 1.0;
+        if (columns * rows <= allowed) {
+            break;
+        }
+        _cellSize *= 2.0f;
+    }
+    _columns = static_cast<int>(columns);
+    _rows = static_cast<int>(rows);
+
+    // A counting sort by cell.
+    const std::size_t cells = static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
+    // Grown by resizing, which keeps room to spare, as the field's extent changes.
+    _cellStarts.resize(std::max(_cellStarts.size(), cells + 1));
+    std::fill(_cellStarts.begin(), _cellStarts.begin() + static_cast<std::ptrdiff_t>(cells + 1), 0u);
+    _cellOfCandidate.resize(_unsorted.size());
+    for (std::size_t i = 0; i < _unsorted.size(); ++i) {
+        const engine::Vector3& p = _unsorted[i].Position;
+        const std::size_t cell = static_cast<std::size_t>(RowOf(p.y)) * static_cast<std::size_t>(_columns) +
+                                 static_cast<std::size_t>(ColumnOf(p.x));
+        _cellOfCandidate[i] = static_cast<std::uint32_t>(cell);
+        ++_cellStarts[cell + 1];
+    }
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        _cellStarts[cell + 1] += _cellStarts[cell];
+    }
+    for (std::size_t i = 0; i < _unsorted.size(); ++i) {
+        // Each cell's cursor walks up from its start; the starts are restored below.
+        _packed[_cellStarts[_cellOfCandidate[i]]++] = _unsorted[i];
+    }
+    for (std::size_t cell = cells; cell > 0; --cell) {
+        _cellStarts[cell] = _cellStarts[cell - 1];
+    }
+    _cellStarts[0] = 0;
+}
+
+} // namespace gridhold

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "game/enemies/EnemyBaseController.h"
+#include "game/towers/ReachSet.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace gridhold {
+
+// One enemy list of the units registry seen by the range and collision passes. Every enemy gets a
+// slot for as long as it is in the list, and a join number that grows with every join, so the
+// list's order is the order of join numbers. Before a pass the positions are packed into a uniform
+// grid; a search reads only the cells around the point, then the enemies that joined since.
+class EnemyIndex {
+public:
+    static constexpr std::size_t Absent = static_cast<std::size_t>(-1);
+
+    struct Member {
+        std::uint64_t JoinOrder = 0;
+        std::uint32_t Slot = 0;
+    };
+
+    struct Candidate {
+        engine::Vector3 Position;
+        float Radius = 0.0f;
+        std::uint64_t JoinOrder = 0;
+        std::uint32_t Slot = 0;
+    };
+
+    // The registry appended this enemy to its list, or removed the one at `position`.
+    void Joined(EnemyBaseController& enemy);
+    void Left(std::size_t position);
+
+    std::size_t Count() const { return _members.size(); }
+    const Member& MemberAt(std::size_t position) const { return _members[position]; }
+    EnemyBaseController& EnemyIn(std::uint32_t slot) const { return *_slots[slot].Enemy; }
+    bool IsPresent(const ReachSet::Entry& entry) const { return _slots[entry.Slot].JoinOrder == entry.JoinOrder; }
+    // A number per slot that the passes use to compare sets without sorting them.
+    std::uint64_t& MarkOf(std::uint32_t slot) { return _slots[slot].Mark; }
+    std::uint64_t LastJoinOrder() const { return _nextJoinOrder - 1; }
+    // Place in the list of the enemy with this join number; Absent once it has left.
+    std::size_t PositionOf(std::uint64_t joinOrder) const;
+    // Place in the list of the first enemy that joined after this join number.
+    std::size_t FirstJoinedAfter(std::uint64_t joinOrder) const;
+
+    // Packs the present enemies into cells a fraction of `reach` plus the widest enemy radius
+    // wide, for searches of about that reach.
+    void Build(float reach);
+
+    // Every present enemy whose centre may be within `reach` plus its own radius of `point` in
+    // the map's plane: all of those, and some more.
+    template <typename Visit>
+    void ForEachNear(engine::Vector2 point, float reach, Visit visit) const
+    {
+        if (_columns > 0) {
+            const float margin = SearchMargin(reach + _widestRadius);
+            const int left = ColumnOf(point.x - margin);
+            const int right = ColumnOf(point.x + margin);
+            const int bottom = RowOf(point.y - margin);
+            const int top = RowOf(point.y + margin);
+            for (int row = bottom; row <= top; ++row) {
+                const std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns);
+                const std::uint32_t begin = _cellStarts[rowStart + static_cast<std::size_t>(left)];
+                const std::uint32_t end = _cellStarts[rowStart + static_cast<std::size_t>(right) + 1];
+                for (std::uint32_t i = begin; i < end; ++i) {
+                    const Candidate& candidate = _packed[i];
+                    if (!_leftSincePacking || _slots[candidate.Slot].JoinOrder == candidate.JoinOrder) {
+                        visit(candidate);
+                    }
+                }
+            }
+        }
+        for (std::size_t position = FirstJoinedAfter(_packedThrough); position < _members.size(); ++position) {
+            visit(Describe(_members[position]));
+        }
+    }
+
+private:
+    struct Slot {
+        EnemyBaseController* Enemy = nullptr;
+        // 0 while the slot is free.
+        std::uint64_t JoinOrder = 0;
+        std::uint64_t Mark = 0;
+    };
+
+    Candidate Describe(const Member& member) const;
+    static float SearchMargin(float reach);
+    int ColumnOf(float x) const;
+    int RowOf(float y) const;
+    static int CellOf(float offset, float cellSize, int cells);
+
+    std::vector<Slot> _slots;
+    std::vector<std::uint32_t> _freeSlots;
+    // In the registry's order.
+    std::vector<Member> _members;
+    std::uint64_t _nextJoinOrder = 1;
+
+    // The grid: cells row by row, each cell's candidates contiguous in `_packed`.
+    std::vector<Candidate> _packed;
+    std::vector<Candidate> _unsorted;
+    std::vector<std::uint32_t> _cellStarts;
+    std::vector<std::uint32_t> _cellOfCandidate;
+    std::uint64_t _packedThrough = 0;
+    bool _leftSincePacking = false;
+    float _originX = 0.0f;
+    float _originY = 0.0f;
+    float _cellSize = 1.0f;
+    float _widestRadius = 0.0f;
+    int _columns = 0;
+    int _rows = 0;
+};
+
+} // namespace gridhold
