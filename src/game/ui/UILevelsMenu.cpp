@@ -19,6 +19,7 @@
 #include "game/ui/UIBalanceLabel.h"
 #include "game/ui/UIBaseButton.h"
 #include "game/ui/UIBoostersShopView.h"
+#include "game/ui/UIEncyclopediaView.h"
 #include "game/ui/UICampaignLevelButton.h"
 #include "game/ui/UICampaignLevelDetailsPopup.h"
 #include "game/ui/UIMainMenu.h"
@@ -69,10 +70,13 @@ UILevelsMenu& UILevelsMenu::Build(engine::Scene& scene, const MenuServices& serv
     menu._hangarCanvas = &menu._hangar->GetSceneObject();
     menu._shop = &UIBoostersShopView::Create(menu.AddCanvas(canvas, "Shop"), app);
     menu._shopCanvas = &menu._shop->GetSceneObject();
+    menu._encyclopedia = &UIEncyclopediaView::Create(menu.AddCanvas(canvas, "Encyclopedia"), app);
+    menu._encyclopediaCanvas = &menu._encyclopedia->GetSceneObject();
     menu.BuildTopBar(canvas, record);
     menu.SetActiveCanvas(*menu._mapCanvas, *menu._mapCanvas);
     menu._hangarCanvas->SetActive(false);
     menu._shopCanvas->SetActive(false);
+    menu._encyclopediaCanvas->SetActive(false);
     root.AddComponent<UIBackNavigation>(popups, menu, services.Quit);
     return menu;
 }
@@ -102,13 +106,14 @@ void UILevelsMenu::BuildTopBar(engine::RectTransform& canvas, CampaignProgress& 
         void (UILevelsMenu::*Show)();
     } tabs[] {{"MapTab", "MENU_MAP", "ui_goto_map", &UILevelsMenu::ShowMap},
               {"HangarTab", "MENU_HANGAR", "ui_goto_hangar", &UILevelsMenu::ShowHangar},
-              {"ShopTab", "MENU_SHOP", "ui_goto_shop", &UILevelsMenu::ShowShop}};
+              {"ShopTab", "MENU_SHOP", "ui_goto_shop", &UILevelsMenu::ShowShop},
+              {"EncyclopediaTab", "MENU_ENCYCLOPEDIA", "ui_goto_encyclopedia", &UILevelsMenu::ShowEncyclopedia}};
     float x = 300.0f;
     for (const auto& tab : tabs) {
-        auto& button = mw::AddButton<UIBaseButton>(bar, tab.Name, {0.0f, 0.5f}, {330.0f, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
+        auto& button = mw::AddButton<UIBaseButton>(bar, tab.Name, {0.0f, 0.5f}, {280.0f, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
         button.SetActionId(tab.ActionId, true);
         _subscriptions += button.OnClickEvent.Subscribe([this, show = tab.Show] { (this->*show)(); });
-        x += 360.0f;
+        x += 295.0f;
     }
     // The shop sells for coins, which the Hardcore campaign keeps out of sight.
     const bool hardcore = _services.App->GetGame().GetContext()->GetCampaignMode() == CampaignMode::Hardcore;
@@ -239,6 +244,11 @@ void UILevelsMenu::ShowHangar()
 void UILevelsMenu::ShowShop()
 {
     ShowCanvas(*_shopCanvas, *_shopCanvas);
+}
+
+void UILevelsMenu::ShowEncyclopedia()
+{
+    ShowCanvas(*_encyclopediaCanvas, *_encyclopediaCanvas);
 }
 
 bool UILevelsMenu::GoBack()

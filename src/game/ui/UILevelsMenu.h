@@ -18,13 +18,14 @@ namespace gridhold {
 
 class CampaignProgress;
 class UIBoostersShopView;
+class UIEncyclopediaView;
 class UICampaignLevelButton;
 class UICampaignLevelDetailsPopup;
 class UIPopupManager;
 class UIUpgradeView;
 
-// The campaign's menu: the scrolling map of its levels, the research hangar and the booster
-// shop, switched by the tabs of the top bar beside the coin and research balances. It shows the
+// The campaign's menu: the scrolling map of its levels, the research hangar, the booster shop and
+// the encyclopedia, switched by the tabs of the top bar beside the coin and research balances. It shows the
 // campaign-complete message once when the campaign has been won.
 class UILevelsMenu final : public UIMenu, public IMenuBack {
 public:
@@ -39,6 +40,7 @@ public:
     void ShowMap();
     void ShowHangar();
     void ShowShop();
+    void ShowEncyclopedia();
     // Scrolls the map so that the level's button is in the middle.
     void CheckFocus(const UICampaignLevelButton& button);
     bool GoBack() override;
@@ -48,6 +50,7 @@ public:
     UICampaignLevelDetailsPopup& LevelDetails() const { return *_details; }
     UIUpgradeView& Hangar() const { return *_hangar; }
     UIBoostersShopView& Shop() const { return *_shop; }
+    UIEncyclopediaView& Encyclopedia() const { return *_encyclopedia; }
     const engine::UiScrollView& MapScroll() const { return *_scroll; }
 
 protected:
@@ -66,11 +69,13 @@ private:
     engine::SceneObject* _mapCanvas = nullptr;
     engine::SceneObject* _hangarCanvas = nullptr;
     engine::SceneObject* _shopCanvas = nullptr;
+    engine::SceneObject* _encyclopediaCanvas = nullptr;
     engine::UiScrollView* _scroll = nullptr;
     engine::RectTransform* _viewport = nullptr;
     engine::RectTransform* _content = nullptr;
     UIUpgradeView* _hangar = nullptr;
     UIBoostersShopView* _shop = nullptr;
+    UIEncyclopediaView* _encyclopedia = nullptr;
     std::vector<UICampaignLevelButton*> _buttons;
     engine::SubscriptionSet _subscriptions;
 };

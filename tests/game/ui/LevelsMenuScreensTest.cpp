@@ -1,6 +1,7 @@
 #include "MenuTestStage.h"
 
 #include "content/abilities/Booster.h"
+#include "content/enemies/Enemy.h"
 #include "content/levels/CampaignInfo.h"
 #include "content/levels/Side.h"
 #include "content/research/IUpgradeTreeElement.h"
@@ -15,6 +16,7 @@
 #include "game/ui/UICampaignLevelDetailsPopup.h"
 #include "game/ui/UIDialogPopup.h"
 #include "game/ui/UILevelsMenu.h"
+#include "game/ui/UIEncyclopediaView.h"
 #include "game/ui/UIMessagePopup.h"
 #include "game/ui/UINewTowerPopup.h"
 #include "game/ui/UIPopupManager.h"
@@ -22,6 +24,9 @@
 #include "game/ui/UIToggle.h"
 #include "game/ui/UIUpgradeButton.h"
 #include "game/ui/UIUpgradeView.h"
+#include "game/waves/ShowEnemiesPreviews.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +251,52 @@ TEST(NewTowers, ATowerThatHasJustOpenedIsAnnouncedOnceAndThreeAtOnceNotAtAll)
         menus.Run(UINewTowerPopup::CheckDelay + 0.8);
         EXPECT_TRUE(shown().empty()) << units.size();
     }
+}
+
+} // namespace
+} // namespace gridhold::test
+
+namespace gridhold::test {
+namespace {
+
+TEST(Encyclopedia, LockedTowersAndUnseenEnemiesCannotBeChosenAndTipsGoRound)
+{
+    MenuTestStage menus(UnlockedBySecondLevel({"laser"}));
+    CampaignProgress& record = menus.Enter("Alliance");
+    const std::vector<const Enemy*> enemies = menus.Context()->GetSide()->GetEnemies();
+    ASSERT_GE(enemies.size(), 2u);
+    CampaignStateUtility(&record).SetBool(ShowEnemiesPreviews::ShownFlag(*enemies[1]), true);
+    menus.Load(UILevelsMenu::SceneName);
+    UILevelsMenu& menu = menus.Find<UILevelsMenu>();
+    menu.ShowEncyclopedia();
+    menus.Run(0.8);
+    UIEncyclopediaView& encyclopedia = menu.Encyclopedia();
+
+    const auto& towers = encyclopedia.TowerToggles();
+    EXPECT_TRUE(towers.at(0)->IsOn());
+    EXPECT_FALSE(towers.at(1)->Interactable());
+    menus.Tap(*towers.at(1));
+    EXPECT_TRUE(towers.at(0)->IsOn());
+
+    encyclopedia.ShowPage(1);
+    const auto& toggles = encyclopedia.EnemyToggles();
+    EXPECT_FALSE(toggles.at(0)->Interactable());
+    EXPECT_FALSE(toggles.at(0)->IsOn());
+    EXPECT_EQ(encyclopedia.EnemyPageIndicator().GetText(), fmt::format("1/{}", encyclopedia.EnemyPageCount()));
+    encyclopedia.PrevEnemyPage();
+    EXPECT_EQ(encyclopedia.EnemyPageIndicator().GetText(), fmt::format("1/{}", encyclopedia.EnemyPageCount()));
+    menus.Tap(*toggles.at(1));
+    EXPECT_TRUE(toggles.at(1)->IsOn());
+    EXPECT_EQ(encyclopedia.DetailsTitle(1).GetText(), enemies[1]->LocalizedEncyclopediaName(menus.app.Texts()));
+
+    encyclopedia.ShowPage(2);
+    const int tips = menus.content.Content().GetEncyclopediaTipsSettings().TipsCount();
+    ASSERT_GT(tips, 1);
+    EXPECT_EQ(encyclopedia.TipIndicator().GetText(), fmt::format("1/{}", tips));
+    encyclopedia.PrevTip();
+    EXPECT_EQ(encyclopedia.TipIndicator().GetText(), fmt::format("{}/{}", tips, tips));
+    encyclopedia.NextTip();
+    EXPECT_EQ(encyclopedia.TipIndicator().GetText(), fmt::format("1/{}", tips));
 }
 
 } // namespace
