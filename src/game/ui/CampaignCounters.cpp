@@ -5,6 +5,20 @@
 
 namespace gridhold {
 
+std::string StarMarks(int stars)
+{
+    std::string marks;
+    for (int star = 0; star < 3; ++star) {
+        marks += star < stars ? "\u2605" : "\u2606";
+    }
+    return marks;
+}
+
+std::string ChallengeMark(int score)
+{
+    return score > 0 ? "\u2714" : "\u2013";
+}
+
 int BestScore(CampaignProgress& record, const CampaignLevel& level, LevelMode mode)
 {
     const CampaignLevelConfig* config = record.GetLevelConfig(level);

@@ -2,6 +2,8 @@
 
 #include "content/Enums.h"
 
+#include <string>
+
 namespace gridhold {
 
 class CampaignInfo;
@@ -19,6 +21,11 @@ struct CampaignCounters {
 
     static CampaignCounters Of(const CampaignInfo& campaign, CampaignProgress& record);
 };
+
+// Three marks, lit for each star won ("★★☆").
+std::string StarMarks(int stars);
+// A challenge's mark: a tick once won, a dash before.
+std::string ChallengeMark(int score);
 
 // The best score of a level in a mode over every difficulty (0 when never won).
 int BestScore(CampaignProgress& record, const CampaignLevel& level, LevelMode mode);

@@ -38,16 +38,6 @@ UIToggle& AddToggle(engine::RectTransform& parent, const std::string& name, cons
     return toggle;
 }
 
-// Three marks, lit for each star won.
-std::string StarMarks(int stars)
-{
-    std::string marks;
-    for (int star = 0; star < 3; ++star) {
-        marks += star < stars ? "\u2605" : "\u2606";
-    }
-    return marks;
-}
-
 } // namespace
 
 UICampaignLevelDetailsPopup& UICampaignLevelDetailsPopup::Create(engine::RectTransform& parent, AppServices& app)
@@ -178,7 +168,7 @@ void UICampaignLevelDetailsPopup::ShowMedals()
     CampaignLevelConfig* config = record.GetLevelConfig(*_targetLevel);
     const LevelScore score = config != nullptr ? config->GetLevelResult(_levelMode).GetScoreCumulative() : LevelScore {};
     const engine::Localization& texts = _app->Texts();
-    const auto medal = [this](int stars) { return _levelMode == LevelMode::Normal ? StarMarks(stars) : stars > 0 ? "\u2714" : "\u2013"; };
+    const auto medal = [this](int stars) { return _levelMode == LevelMode::Normal ? StarMarks(stars) : ChallengeMark(stars); };
     _medalsLabel->SetText(fmt::format("{} {}    {} {}    {} {}", DifficultyName(DifficultyLevel::Easy, texts), medal(score.EasyScore),
                                       DifficultyName(DifficultyLevel::Normal, texts), medal(score.MediumScore),
                                       DifficultyName(DifficultyLevel::Hard, texts), medal(score.HardScore)));

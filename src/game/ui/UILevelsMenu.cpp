@@ -16,6 +16,7 @@
 #include "game/shell/SceneLoader.h"
 #include "game/ui/MenuWidgets.h"
 #include "game/ui/UIBackNavigation.h"
+#include "game/ui/UIAwardsView.h"
 #include "game/ui/UIBalanceLabel.h"
 #include "game/ui/UIBaseButton.h"
 #include "game/ui/UIBoostersShopView.h"
@@ -72,11 +73,13 @@ UILevelsMenu& UILevelsMenu::Build(engine::Scene& scene, const MenuServices& serv
     menu._shopCanvas = &menu._shop->GetSceneObject();
     menu._encyclopedia = &UIEncyclopediaView::Create(menu.AddCanvas(canvas, "Encyclopedia"), app);
     menu._encyclopediaCanvas = &menu._encyclopedia->GetSceneObject();
+    menu._awardsCanvas = &UIAwardsView::Create(menu.AddCanvas(canvas, "Awards"), app).GetSceneObject();
     menu.BuildTopBar(canvas, record);
     menu.SetActiveCanvas(*menu._mapCanvas, *menu._mapCanvas);
     menu._hangarCanvas->SetActive(false);
     menu._shopCanvas->SetActive(false);
     menu._encyclopediaCanvas->SetActive(false);
+    menu._awardsCanvas->SetActive(false);
     root.AddComponent<UIBackNavigation>(popups, menu, services.Quit);
     return menu;
 }
@@ -107,13 +110,14 @@ void UILevelsMenu::BuildTopBar(engine::RectTransform& canvas, CampaignProgress& 
     } tabs[] {{"MapTab", "MENU_MAP", "ui_goto_map", &UILevelsMenu::ShowMap},
               {"HangarTab", "MENU_HANGAR", "ui_goto_hangar", &UILevelsMenu::ShowHangar},
               {"ShopTab", "MENU_SHOP", "ui_goto_shop", &UILevelsMenu::ShowShop},
-              {"EncyclopediaTab", "MENU_ENCYCLOPEDIA", "ui_goto_encyclopedia", &UILevelsMenu::ShowEncyclopedia}};
-    float x = 300.0f;
+              {"EncyclopediaTab", "MENU_ENCYCLOPEDIA", "ui_goto_encyclopedia", &UILevelsMenu::ShowEncyclopedia},
+              {"AwardsTab", "MENU_AWARDS", "ui_goto_awards", &UILevelsMenu::ShowAwards}};
+    float x = 290.0f;
     for (const auto& tab : tabs) {
-        auto& button = mw::AddButton<UIBaseButton>(bar, tab.Name, {0.0f, 0.5f}, {280.0f, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
+        auto& button = mw::AddButton<UIBaseButton>(bar, tab.Name, {0.0f, 0.5f}, {236.0f, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
         button.SetActionId(tab.ActionId, true);
         _subscriptions += button.OnClickEvent.Subscribe([this, show = tab.Show] { (this->*show)(); });
-        x += 295.0f;
+        x += 244.0f;
     }
     // The shop sells for coins, which the Hardcore campaign keeps out of sight.
     const bool hardcore = _services.App->GetGame().GetContext()->GetCampaignMode() == CampaignMode::Hardcore;
@@ -124,9 +128,9 @@ void UILevelsMenu::BuildTopBar(engine::RectTransform& canvas, CampaignProgress& 
     const std::string currency = first != nullptr && first->RewardCurrency() != nullptr ? first->RewardCurrency()->Id() : "";
     // The balances stand in two rows at the right end: caption, then the figure.
     const auto addBalance = [&](const char* name, const char* key, const std::string& currencyId, float y) {
-        mw::AddLabel(bar, std::string(name) + "Caption", {1.0f, 0.5f}, {260.0f, 60.0f}, {-190.0f, y}, 36.0f, key)
+        mw::AddLabel(bar, std::string(name) + "Caption", {1.0f, 0.5f}, {200.0f, 60.0f}, {-170.0f, y}, 34.0f, key)
             .SetAlignment(engine::UiText::HorizontalAlignment::Right);
-        engine::UiText& value = mw::AddLabel(bar, name, {1.0f, 0.5f}, {150.0f, 60.0f}, {-30.0f, y}, 44.0f);
+        engine::UiText& value = mw::AddLabel(bar, name, {1.0f, 0.5f}, {130.0f, 60.0f}, {-30.0f, y}, 44.0f);
         value.SetAlignment(engine::UiText::HorizontalAlignment::Right);
         value.GetSceneObject().AddComponent<UIBalanceLabel>(value, record, currencyId);
     };
@@ -249,6 +253,11 @@ void UILevelsMenu::ShowShop()
 void UILevelsMenu::ShowEncyclopedia()
 {
     ShowCanvas(*_encyclopediaCanvas, *_encyclopediaCanvas);
+}
+
+void UILevelsMenu::ShowAwards()
+{
+    ShowCanvas(*_awardsCanvas, *_awardsCanvas);
 }
 
 bool UILevelsMenu::GoBack()

@@ -24,8 +24,8 @@ class UICampaignLevelDetailsPopup;
 class UIPopupManager;
 class UIUpgradeView;
 
-// The campaign's menu: the scrolling map of its levels, the research hangar, the booster shop and
-// the encyclopedia, switched by the tabs of the top bar beside the coin and research balances. It shows the
+// The campaign's menu: the scrolling map of its levels, the research hangar, the booster shop, the
+// encyclopedia and the awards, switched by the tabs of the top bar beside the coin and research balances. It shows the
 // campaign-complete message once when the campaign has been won.
 class UILevelsMenu final : public UIMenu, public IMenuBack {
 public:
@@ -41,6 +41,7 @@ public:
     void ShowHangar();
     void ShowShop();
     void ShowEncyclopedia();
+    void ShowAwards();
     // Scrolls the map so that the level's button is in the middle.
     void CheckFocus(const UICampaignLevelButton& button);
     bool GoBack() override;
@@ -70,6 +71,7 @@ private:
     engine::SceneObject* _hangarCanvas = nullptr;
     engine::SceneObject* _shopCanvas = nullptr;
     engine::SceneObject* _encyclopediaCanvas = nullptr;
+    engine::SceneObject* _awardsCanvas = nullptr;
     engine::UiScrollView* _scroll = nullptr;
     engine::RectTransform* _viewport = nullptr;
     engine::RectTransform* _content = nullptr;

@@ -10,6 +10,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/progress/CampaignStateUtility.h"
+#include "game/ui/CampaignCounters.h"
+#include "game/ui/UIAwardsView.h"
 #include "game/ui/UIBaseButton.h"
 #include "game/ui/UIBoostersShopView.h"
 #include "game/ui/UICampaignLevelButton.h"
@@ -297,6 +299,31 @@ TEST(Encyclopedia, LockedTowersAndUnseenEnemiesCannotBeChosenAndTipsGoRound)
     EXPECT_EQ(encyclopedia.TipIndicator().GetText(), fmt::format("{}/{}", tips, tips));
     encyclopedia.NextTip();
     EXPECT_EQ(encyclopedia.TipIndicator().GetText(), fmt::format("1/{}", tips));
+}
+
+} // namespace
+} // namespace gridhold::test
+
+namespace gridhold::test {
+namespace {
+
+TEST(Awards, EachLevelShowsItsBestStarsAndChallengeWins)
+{
+    MenuTestStage menus;
+    CampaignProgress& record = menus.Enter("Alliance");
+    const auto& levels = menus.content.Campaign("Alliance").Levels();
+    record.UpdateLevelScore(*levels[0], LevelMode::Normal, 2, false);
+    record.UpdateLevelScore(*levels[0], LevelMode::Heroic, 1, false);
+    menus.Load(UILevelsMenu::SceneName);
+    UILevelsMenu& menu = menus.Find<UILevelsMenu>();
+    menu.ShowAwards();
+    menus.Run(0.8);
+    const auto& rows = menus.Find<UIAwardsView>().Rows();
+    ASSERT_EQ(rows.size(), levels.size());
+    EXPECT_EQ(rows[0].Normal->GetText(), StarMarks(2));
+    EXPECT_EQ(rows[0].Heroic->GetText(), ChallengeMark(1));
+    EXPECT_EQ(rows[0].Iron->GetText(), ChallengeMark(0));
+    EXPECT_EQ(rows[1].Normal->GetText(), StarMarks(0));
 }
 
 } // namespace
