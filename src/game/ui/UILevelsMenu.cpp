@@ -116,6 +116,8 @@ void UILevelsMenu::BuildTopBar(engine::RectTransform& canvas, CampaignProgress& 
     for (const auto& tab : tabs) {
         auto& button = mw::AddButton<UIBaseButton>(bar, tab.Name, {0.0f, 0.5f}, {236.0f, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
         button.SetActionId(tab.ActionId, true);
+        // Five tabs share the bar with the balances: their captions are a little smaller.
+        mw::CaptionOf(button).SetFontSize(34.0f);
         _subscriptions += button.OnClickEvent.Subscribe([this, show = tab.Show] { (this->*show)(); });
         x += 244.0f;
     }
