@@ -23,6 +23,8 @@ constexpr engine::Color LitStar {1.0f, 0.85f, 0.2f, 1.0f};
 constexpr engine::Color UnlitStar {0.25f, 0.25f, 0.28f, 1.0f};
 constexpr float DotSpacing = 40.0f;
 constexpr float DotSize = 14.0f;
+constexpr float OpenDelay = 1.0f;
+constexpr float OpenScaleTime = 0.3f;
 } // namespace
 
 UICampaignLevelButton& UICampaignLevelButton::Create(engine::RectTransform& content, const CampaignLevel& level, engine::Vector2 position)
@@ -90,6 +92,26 @@ void UICampaignLevelButton::UpdateView(CampaignProgress& record)
         engine::Log::Error("Unknown level state!");
         break;
     }
+}
+
+void UICampaignLevelButton::OpenLevel()
+{
+    if (_parentLines.empty()) {
+        return;
+    }
+    engine::RectTransform& rect = Rectangle();
+    rect.SetScale({0.0f, 0.0f});
+    GetEngine()
+        .GetTweens()
+        .To(&rect, 0.0f, 1.0f, OpenScaleTime, [&rect](float scale) { rect.SetScale({scale, scale}); })
+        .SetDelay(OpenDelay)
+        .SetEase(engine::Ease::InOutBack)
+        .SetIgnoreTimeScale();
+}
+
+bool UICampaignLevelButton::IsOpening() const
+{
+    return GetEngine().GetTweens().IsTweening(&Rectangle());
 }
 
 void UICampaignLevelButton::SetShown(bool shown)

@@ -32,6 +32,10 @@ public:
     // Draws dotted lines under `linesRoot` to each child.
     void AddChild(UICampaignLevelButton& child, engine::RectTransform& linesRoot);
     void UpdateView(CampaignProgress& record);
+    // A level just opened grows out of its line: a second after the map opens it scales in.
+    // Only a level that some line leads to does.
+    void OpenLevel();
+    bool IsOpening() const;
     void SetStars(int value);
 
     bool IsShown() const;

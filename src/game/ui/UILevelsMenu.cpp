@@ -186,6 +186,13 @@ void UILevelsMenu::BuildMap(engine::RectTransform& canvas, CampaignProgress& rec
             }
         }
     }
+    CampaignStateUtility flags(&record);
+    for (UICampaignLevelButton* button : _buttons) {
+        const CampaignLevel& level = button->TargetLevel();
+        if (record.GetLevelState(level) == LevelState::Opened && !flags.ProcessBool(LevelAnimatedKeyPrefix + level.Id(), false)) {
+            button->OpenLevel();
+        }
+    }
 }
 
 void UILevelsMenu::OnStart()

@@ -31,6 +31,7 @@ class UILevelsMenu final : public UIMenu, public IMenuBack {
 public:
     static constexpr const char* SceneName = "LevelsMenu";
     static constexpr const char* CompleteMessageShownKey = "CompleteMessageShown";
+    static constexpr const char* LevelAnimatedKeyPrefix = "WasLevelAnimated";
 
     static UILevelsMenu& Build(engine::Scene& scene, const MenuServices& services);
 

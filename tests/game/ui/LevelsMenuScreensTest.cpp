@@ -74,12 +74,19 @@ TEST_F(LevelsMenuTest, TheMapShowsStarsChallengesAndOnlyTheLevelsThatAreOpen)
     EXPECT_TRUE(Button(1).IsShown());
     EXPECT_TRUE(Button(1).IsFlashing());
     EXPECT_FALSE(Button(2).IsShown());
+    // The level just opened grows in on the first visit only.
+    EXPECT_TRUE(Button(1).IsOpening());
+    EXPECT_FALSE(Button(0).IsOpening());
+    menus.Load(UILevelsMenu::SceneName);
+    EXPECT_FALSE(Button(1).IsOpening());
 }
 
 TEST_F(LevelsMenuTest, AnOpenLevelsDetailsOfferOnlyNormalAndALockedModeSaysWhy)
 {
     Enter();
     menus.Load(UILevelsMenu::SceneName);
+    // The level just opened grows in first.
+    menus.Run(1.5);
     menus.Tap(Button(1));
     UICampaignLevelDetailsPopup& details = Menu().LevelDetails();
     ASSERT_TRUE(details.IsOpen());
