@@ -77,6 +77,13 @@ void UIUpgradeButton::SetFullyLocked()
     _nameLabel->GetSceneObject().SetActive(false);
 }
 
+void UIUpgradeButton::PlaySFX()
+{
+    if (!_selected) {
+        UIBaseButton::PlaySFX();
+    }
+}
+
 void UIUpgradeButton::OnClickInner()
 {
     OnUpgradeSelected.Raise(*this);

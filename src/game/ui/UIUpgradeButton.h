@@ -41,6 +41,8 @@ public:
 
 protected:
     void OnClickInner() override;
+    // A tap on the element already chosen stays quiet.
+    void PlaySFX() override;
 
 private:
     const IUpgradable* _item = nullptr;
