@@ -33,6 +33,14 @@ public:
     // Leaves the old group and joins the new one (none with nullptr).
     void SetToggleGroup(UIToggleGroup* group);
 
+    // The group is going away.
+    void ForgetGroup(const UIToggleGroup& group)
+    {
+        if (_group == &group) {
+            _group = nullptr;
+        }
+    }
+
     bool IsOn() const { return _isOn; }
     // Ignored when not interactable or unchanged.
     void SetIsOn(bool value);

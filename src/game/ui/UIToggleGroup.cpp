@@ -6,6 +6,13 @@
 
 namespace gridhold {
 
+UIToggleGroup::~UIToggleGroup()
+{
+    for (UIToggle* toggle : _toggles) {
+        toggle->ForgetGroup(*this);
+    }
+}
+
 void UIToggleGroup::AddToggle(UIToggle& toggle)
 {
     if (std::find(_toggles.begin(), _toggles.end(), &toggle) == _toggles.end()) {

@@ -10,6 +10,12 @@ class UIToggle;
 // one off as interactable hands the choice to the first other toggle that still is.
 class UIToggleGroup {
 public:
+    UIToggleGroup() = default;
+    UIToggleGroup(const UIToggleGroup&) = delete;
+    UIToggleGroup& operator=(const UIToggleGroup&) = delete;
+    // Its toggles forget it: a screen may take down the group before or after them.
+    ~UIToggleGroup();
+
     void AddToggle(UIToggle& toggle);
     void RemoveToggle(UIToggle& toggle);
     // A toggle of the group was switched on.
