@@ -17,7 +17,7 @@ build-sanitize: bootstrap
 	@cmake --build --preset asan -j $(JOBS)
 
 run: build
-	@./build/release/src/app/gridhold --level Level_01_Alliance
+	@./build/release/src/app/gridhold
 
 watch: build
 	@./build/release/src/app/gridhold watch --level Level_01_Alliance --bot greedy

@@ -54,8 +54,9 @@ int main(int argc, char** argv)
     addLevelOptions(*watch, true);
     watch->add_option("--bot", window.Bot, "Who plays: " + gridhold::Simulation::KnownBots())->required();
     watch->add_option("--speed", window.Speed, "1, 2 or max")->capture_default_str();
-    CLI::App* shot = app.add_subcommand("shot", "Play a level without a screen and write its picture as a PNG");
-    addLevelOptions(*shot, true);
+    CLI::App* shot = app.add_subcommand(
+        "shot", "Play a level without a screen and write its picture as a PNG (without --level: the game from its splash)");
+    addLevelOptions(*shot, false);
     shot->add_option("--bot", window.Bot, "Who plays: " + gridhold::Simulation::KnownBots() + " (nobody when absent)");
     shot->add_option("--seconds", window.Seconds, "Game seconds to play before the picture")->type_name("SECONDS")->required();
     shot->add_option("--out", window.Out, "The PNG file to write")->required();
@@ -121,8 +122,6 @@ int main(int argc, char** argv)
         std::cout << result.Output;
         return result.ExitCode;
     }
-    if (app.get_subcommands().empty()) {
-        std::cout << app.help();
-    }
-    return 0;
+    // No level and no command: the game as a player starts it.
+    return gridhold::frontend::WindowCommand::Start(window, std::cerr);
 }

@@ -60,8 +60,10 @@ void LevelStage::UnloadScenes()
 
 bool LevelStage::LoadScenes()
 {
-    // Every play of the level starts from the choice made, in a world of its own.
-    auto context = std::make_shared<CampaignGameContext>(_campaign);
+    // Every play of the level starts from the choice made, in a world of its own. The menus'
+    // context keeps the campaign mode they chose; a level started alone gets its own.
+    auto context = _choice.App != nullptr ? _choice.App->GetGame().GetContext() : std::make_shared<CampaignGameContext>(_campaign);
+    context->SetCampaign(_campaign);
     context->SetLevel(_level);
     context->SetLevelMode(_choice.Mode);
     context->SetDifficultyLevel(_choice.Difficulty);
@@ -101,14 +103,19 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
                                               std::string& error)
 {
     std::unique_ptr<LevelStage> stage(new LevelStage());
-    ContentLoadResult loaded = ContentLoader::Load(choice.ContentFolder);
-    if (!loaded.Content || !loaded.Problems.empty()) {
-        error = "The content is refused:" + Describe(loaded.Problems);
-        return nullptr;
+    if (choice.App != nullptr) {
+        stage->_content = &choice.App->Content();
+    } else {
+        ContentLoadResult loaded = ContentLoader::Load(choice.ContentFolder);
+        if (!loaded.Content || !loaded.Problems.empty()) {
+            error = "The content is refused:" + Describe(loaded.Problems);
+            return nullptr;
+        }
+        stage->_ownContent = std::move(loaded.Content);
+        stage->_ownContent->CreateBootstrap().InitGameSettings();
+        stage->_content = stage->_ownContent.get();
     }
-    stage->_content = std::move(loaded.Content);
-    ContentDatabase& content = *stage->_content;
-    content.CreateBootstrap().InitGameSettings();
+    const ContentDatabase& content = *stage->_content;
 
     const CampaignLevel* level = content.CampaignLevels().Find(choice.LevelId);
     const CampaignInfo* campaign = level != nullptr ? content.GetLevelSettings().GetCampaignForLevel(choice.LevelId) : nullptr;
@@ -126,7 +133,12 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
         return nullptr;
     }
 
-    stage->_app = std::make_unique<AppServices>(content, choice.DataFolder);
+    if (choice.App != nullptr) {
+        stage->_app = choice.App;
+    } else {
+        stage->_ownApp = std::make_unique<AppServices>(content, choice.DataFolder);
+        stage->_app = stage->_ownApp.get();
+    }
     if (!choice.Language.empty() && !stage->_app->Texts().SetCurrentLanguage(choice.Language)) {
         error = fmt::format("No language {} in the content; it has {}.", choice.Language,
                             fmt::join(stage->_app->Texts().Languages(), ", "));
@@ -139,8 +151,9 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
     stage->_choice = choice;
     stage->_level = level;
     stage->_campaign = campaign;
+    ISceneLoader& leaving = choice.SceneLoader != nullptr ? *choice.SceneLoader : stage->_sceneLoader;
     stage->_builder = std::make_unique<GameplaySceneBuilder>(content, *stage->_scene, stage->_presentation,
-                                                             GameplaySceneBuilder::Services {stage->_sceneLoader, stage->_ads, stage->_analytics});
+                                                             GameplaySceneBuilder::Services {leaving, stage->_ads, stage->_analytics});
     stage->_builder->Register(engine.GetScenes());
     if (!stage->LoadScenes()) {
         error = "The level's scenes could not be built.";
@@ -151,8 +164,8 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
 
 void LevelStage::BeforeFrame()
 {
-    // The level asks its scene loader to play it again (a restart); leaving for the menus is not
-    // this window's to serve.
+    // A level played alone asks the stage's own scene loader to play it again (a restart);
+    // leaving for the menus is served only by the menus' loader, when they gave one.
     const std::vector<HeadlessSceneLoader::Request>& requests = _sceneLoader.Requests();
     if (requests.size() > _requestsServed) {
         _requestsServed = requests.size();

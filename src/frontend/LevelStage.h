@@ -25,6 +25,7 @@ class GreedyBot;
 class AppServices;
 class CampaignInfo;
 class CampaignLevel;
+class ISceneLoader;
 class LevelWorld;
 struct LevelScene;
 }
@@ -47,6 +48,11 @@ public:
         std::string Language;
         // The folder of the player's progress, ready to use.
         std::filesystem::path DataFolder;
+        // The application the menus run in: the level plays with its content, progress and game
+        // context (campaign mode kept). The stage makes its own from the folders when null.
+        AppServices* App = nullptr;
+        // Where the level's exits and restarts go; they are only recorded when null.
+        ISceneLoader* SceneLoader = nullptr;
     };
 
     // nullptr, with the reason in `error`, for an unknown level or content with problems.
@@ -85,9 +91,12 @@ private:
     const CampaignLevel* _level = nullptr;
     const CampaignInfo* _campaign = nullptr;
     std::size_t _requestsServed = 0;
-    std::unique_ptr<ContentDatabase> _content;
+    // What the stage made itself when the choice brought no application.
+    std::unique_ptr<ContentDatabase> _ownContent;
+    std::unique_ptr<AppServices> _ownApp;
+    const ContentDatabase* _content = nullptr;
+    AppServices* _app = nullptr;
     std::unique_ptr<LevelScene> _scene;
-    std::unique_ptr<AppServices> _app;
     std::unique_ptr<LevelWorld> _world;
     WindowPresentation _presentation;
     HeadlessSceneLoader _sceneLoader;

@@ -3,6 +3,7 @@
 #include "content/Enums.h"
 #include "engine/core/Log.h"
 #include "engine/storage/PreferenceStore.h"
+#include "frontend/GameFlow.h"
 #include "frontend/LevelStage.h"
 #include "frontend/SceneDrawer.h"
 #include "frontend/UiTreeWriter.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string_view>
@@ -114,7 +116,7 @@ bool Parse(const WindowArguments& arguments, Setup& setup, std::ostream& err)
     setup.Session.Window.Fullscreen = arguments.Fullscreen;
     setup.Session.Window.ArtFolder = std::filesystem::path(arguments.ContentDir) / "art";
     setup.Session.Window.FontFile = arguments.Font;
-    setup.Session.Window.Title = "Gridhold: " + arguments.Level;
+    setup.Session.Window.Title = arguments.Level.empty() ? "Gridhold" : "Gridhold: " + arguments.Level;
     setup.Session.AudioFolder = std::filesystem::path(arguments.ContentDir) / "audio";
     if (!arguments.DataDir.empty()) {
         setup.Session.DataFolder = arguments.DataDir;
@@ -129,11 +131,13 @@ void SaveEverything(engine::Engine& engine, ProgressManager& progress)
     progress.OnApplicationPause(true);
 }
 
-void RunFrames(WindowSession& session, LevelStage& stage, Speed pace, UiTreeWriter* uiTree)
+// The level now shown, if any: the one a level command plays, or the one the player started from the menus.
+using StageOf = std::function<LevelStage*()>;
+
+void RunFrames(WindowSession& session, ProgressManager& progress, const StageOf& stageOf, Speed pace, UiTreeWriter* uiTree)
 {
     GameWindow& window = session.GetWindow();
     engine::Engine& engine = session.GetEngine();
-    ProgressManager& progress = stage.GetApp().Progress();
     const engine::Subscription background =
         window.WentToBackground.Subscribe([&engine, &progress] { SaveEverything(engine, progress); });
     const engine::Subscription quitting = window.Quitting.Subscribe([&engine, &progress] {
@@ -141,7 +145,9 @@ void RunFrames(WindowSession& session, LevelStage& stage, Speed pace, UiTreeWrit
         progress.OnApplicationQuit();
     });
     if (pace == Speed::Double) {
-        stage.ToggleSpeed();
+        if (LevelStage* stage = stageOf()) {
+            stage->ToggleSpeed();
+        }
     }
     window.NextFrameSeconds();
     while (window.PumpEvents(engine)) {
@@ -149,19 +155,25 @@ void RunFrames(WindowSession& session, LevelStage& stage, Speed pace, UiTreeWrit
         if (pace == Speed::Max) {
             const auto start = std::chrono::steady_clock::now();
             do {
-                stage.BeforeFrame();
+                if (LevelStage* stage = stageOf()) {
+                    stage->BeforeFrame();
+                }
                 engine.Tick(MaxSpeedFrameSeconds);
             } while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < MaxSpeedBudgetSeconds);
         } else {
-            stage.BeforeFrame();
+            if (LevelStage* stage = stageOf()) {
+                stage->BeforeFrame();
+            }
             engine.Tick(frameSeconds);
         }
         const engine::Input& input = engine.GetInput();
-        if (input.GetKeyDown(engine::Key::Space)) {
-            stage.TogglePause();
-        }
-        if (input.GetKeyDown(engine::Key::F)) {
-            stage.ToggleSpeed();
+        if (LevelStage* stage = stageOf()) {
+            if (input.GetKeyDown(engine::Key::Space)) {
+                stage->TogglePause();
+            }
+            if (input.GetKeyDown(engine::Key::F)) {
+                stage->ToggleSpeed();
+            }
         }
         window.Present(engine);
         if (uiTree != nullptr) {
@@ -173,8 +185,13 @@ void RunFrames(WindowSession& session, LevelStage& stage, Speed pace, UiTreeWrit
     }
 }
 
-int Open(const WindowArguments& arguments, Setup& setup, std::ostream& err, std::unique_ptr<WindowSession>& session,
-         std::unique_ptr<LevelStage>& stage)
+void RunFrames(WindowSession& session, LevelStage& stage, Speed pace, UiTreeWriter* uiTree)
+{
+    RunFrames(session, stage.GetApp().Progress(), [&stage] { return &stage; }, pace, uiTree);
+}
+
+// The window's session without a level: for the game as a player starts it.
+int OpenSession(const WindowArguments& arguments, Setup& setup, std::ostream& err, std::unique_ptr<WindowSession>& session)
 {
     if (!Parse(arguments, setup, err)) {
         return WindowCommand::BadArguments;
@@ -187,6 +204,38 @@ int Open(const WindowArguments& arguments, Setup& setup, std::ostream& err, std:
         return failure == WindowSession::Failure::UnusableDataFolder ? WindowCommand::UnusableDataFolder
                                                                      : WindowCommand::NoDisplay;
     }
+    return 0;
+}
+
+// The splash, the menus and the levels they lead to.
+int StartFlow(const WindowArguments& arguments, Setup& setup, std::ostream& err, std::unique_ptr<WindowSession>& session,
+              std::unique_ptr<GameFlow>& flow)
+{
+    if (const int failed = OpenSession(arguments, setup, err, session); failed != 0) {
+        return failed;
+    }
+    GameWindow& window = session->GetWindow();
+    GameFlow::Settings settings;
+    settings.ContentFolder = arguments.ContentDir;
+    settings.DataFolder = session->GetDataFolder();
+    settings.Language = arguments.Language;
+    settings.Quit = [&window] { window.RequestQuit(); };
+    std::string error;
+    flow = GameFlow::Start(session->GetEngine(), window.GetInput(), settings, error);
+    if (!flow) {
+        err << error << "\n";
+        return WindowCommand::BrokenContent;
+    }
+    return 0;
+}
+
+int Open(const WindowArguments& arguments, Setup& setup, std::ostream& err, std::unique_ptr<WindowSession>& session,
+         std::unique_ptr<LevelStage>& stage)
+{
+    if (const int failed = OpenSession(arguments, setup, err, session); failed != 0) {
+        return failed;
+    }
+    std::string error;
     setup.Choice.DataFolder = session->GetDataFolder();
     stage = LevelStage::Build(session->GetEngine(), setup.Choice, session->GetWindow().GetInput(), error);
     if (!stage) {
@@ -208,6 +257,19 @@ int WindowCommand::Play(const WindowArguments& arguments, std::ostream& err)
         return failed;
     }
     RunFrames(*session, *stage, Speed::Normal, setup.UiTree.get());
+    return 0;
+}
+
+int WindowCommand::Start(const WindowArguments& arguments, std::ostream& err)
+{
+    Setup setup;
+    setup.Session.UsePlayerFolder = true;
+    std::unique_ptr<WindowSession> session;
+    std::unique_ptr<GameFlow> flow;
+    if (const int failed = StartFlow(arguments, setup, err, session, flow); failed != 0) {
+        return failed;
+    }
+    RunFrames(*session, flow->App().Progress(), [&flow] { return flow->Stage(); }, Speed::Normal, setup.UiTree.get());
     return 0;
 }
 
@@ -243,7 +305,11 @@ int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std
     setup.Session.Sound = false;
     std::unique_ptr<WindowSession> session;
     std::unique_ptr<LevelStage> stage;
-    if (const int failed = Open(arguments, setup, err, session, stage); failed != 0) {
+    std::unique_ptr<GameFlow> flow;
+    // Without a level the picture is of the game as a player starts it.
+    const int failed = arguments.Level.empty() ? StartFlow(arguments, setup, err, session, flow)
+                                               : Open(arguments, setup, err, session, stage);
+    if (failed != 0) {
         return failed;
     }
     engine::Engine& engine = session->GetEngine();
@@ -251,7 +317,9 @@ int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std
     const auto frames = static_cast<long long>(std::ceil(seconds / ShotFrameSeconds - 1e-9));
     // Frames are played, not drawn: only the last one is, with the particles of the ones before.
     for (long long frame = 0; frame < frames; ++frame) {
-        stage->BeforeFrame();
+        if (LevelStage* playing = flow ? flow->Stage() : stage.get()) {
+            playing->BeforeFrame();
+        }
         engine.Tick(ShotFrameSeconds);
         window.GetDrawer().Follow(engine);
         if (setup.UiTree) {

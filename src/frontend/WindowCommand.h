@@ -22,6 +22,8 @@ public:
     static constexpr int WriteFailed = 4;
     static constexpr int BlankPicture = 5;
 
+    // The game as a player starts it: the splash, then the main menu.
+    static int Start(const WindowArguments& arguments, std::ostream& err);
     static int Play(const WindowArguments& arguments, std::ostream& err);
     static int Watch(const WindowArguments& arguments, std::ostream& err);
     static int Shot(const WindowArguments& arguments, std::ostream& out, std::ostream& err);
