@@ -3,6 +3,7 @@
 #include "frontend/WindowArguments.h"
 #include "frontend/WindowCommand.h"
 #include "game/replay/GoldenCommand.h"
+#include "game/replay/ReplayCommand.h"
 #include "game/sim/BalanceCommand.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationCommand.h"
@@ -98,9 +99,27 @@ int main(int argc, char** argv)
     goldenRuns->add_option("--jobs", golden.Jobs, "Runs played at once (default: one per processor core)")
         ->type_name("N");
 
+    // Recorded games: the window's level commands and `sim` record, `replay` plays a recording again.
+    const std::string recordHelp = "Record the game (its inputs and state hashes) into this JSON file";
+    app.add_option("--record", window.Record, recordHelp);
+    watch->add_option("--record", window.Record, recordHelp);
+    std::string simRecord;
+    sim->add_option("--record", simRecord, recordHelp);
+    std::string replayFile;
+    std::string replayContent = "data";
+    CLI::App* replay = app.add_subcommand("replay", "Play a recorded game headless and check its state hashes");
+    replay->add_option("FILE", replayFile, "The recording")->required();
+    replay->add_option("--content", replayContent, "The game's data folder")->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
     if (goldenRuns->parsed()) {
         return gridhold::GoldenCommand::Run(golden, std::cout, std::cerr);
+    }
+    if (replay->parsed()) {
+        return gridhold::ReplayCommand::Run(replayFile, replayContent, std::cout, std::cerr);
+    }
+    if (sim->parsed() && !simRecord.empty()) {
+        return gridhold::ReplayCommand::RecordSimulation(simulation, simRecord, std::cout, std::cerr);
     }
     if (sim->parsed()) {
         return gridhold::SimulationCommand::Run(simulation, std::cout, std::cerr);

@@ -69,6 +69,9 @@ public:
     const LevelScene& GetScene() const { return *_scene; }
     AppServices& GetApp() { return *_app; }
     WindowPresentation& GetPresentation() { return _presentation; }
+    const Choice& GetChoice() const { return _choice; }
+    // The level asked to be played again or left, and the next BeforeFrame serves it.
+    bool IsLeaving() const { return _sceneLoader.Requests().size() > _requestsServed; }
 
     // Before each frame: a restart the level asked for is carried out (the level is built anew
     // from the same choice), then the bot looks and acts.

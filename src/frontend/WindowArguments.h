@@ -27,6 +27,8 @@ struct WindowArguments {
     std::string Font;
     // Where the interface inspector writes what is on screen (nothing when empty).
     std::string UiTree;
+    // Where the game is recorded (nothing when empty).
+    std::string Record;
     // Screenshots: the game seconds to play and the PNG to write.
     std::string Seconds;
     std::string Out;

@@ -2,13 +2,16 @@
 
 #include "content/Enums.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/storage/PreferenceStore.h"
 #include "frontend/GameFlow.h"
 #include "frontend/LevelStage.h"
 #include "frontend/SceneDrawer.h"
 #include "frontend/UiTreeWriter.h"
+#include "frontend/WindowRecording.h"
 #include "frontend/WindowArguments.h"
 #include "frontend/WindowSession.h"
+#include "game/replay/GameRecording.h"
 #include "game/app/AppServices.h"
 #include "game/progress/ProgressManager.h"
 #include "game/sim/OptionNumber.h"
@@ -40,6 +43,8 @@ struct Setup {
     WindowSession::Settings Session;
     Speed Pace = Speed::Normal;
     std::unique_ptr<UiTreeWriter> UiTree;
+    // Where the game is recorded; empty for no recording.
+    std::string Record;
 };
 
 // Wide enough for any display, small enough that a typo cannot ask for gigabytes.
@@ -111,6 +116,20 @@ bool Parse(const WindowArguments& arguments, Setup& setup, std::ostream& err)
         }
         setup.UiTree = std::make_unique<UiTreeWriter>(arguments.UiTree);
     }
+    if (!arguments.Record.empty()) {
+        // A replay starts from a fresh progress and frames of one fixed step: so does the recorded game.
+        if (!arguments.DataDir.empty()) {
+            err << "--record plays from a fresh progress, as its replay will; leave out --data-dir.\n";
+            return false;
+        }
+        if (setup.Pace == Speed::Max) {
+            err << "--record plays every frame as one fixed step; use --speed 1 or 2.\n";
+            return false;
+        }
+        setup.Record = arguments.Record;
+        setup.Session.UsePlayerFolder = false;
+        setup.Session.Window.FixedFrameSeconds = engine::Time::FixedStep;
+    }
     setup.Choice = {arguments.Level, *mode, *difficulty, arguments.ContentDir, arguments.Bot};
     setup.Choice.Language = arguments.Language;
     setup.Session.Window.Fullscreen = arguments.Fullscreen;
@@ -134,7 +153,8 @@ void SaveEverything(engine::Engine& engine, ProgressManager& progress)
 // The level now shown, if any: the one a level command plays, or the one the player started from the menus.
 using StageOf = std::function<LevelStage*()>;
 
-void RunFrames(WindowSession& session, ProgressManager& progress, const StageOf& stageOf, Speed pace, UiTreeWriter* uiTree)
+void RunFrames(WindowSession& session, ProgressManager& progress, const StageOf& stageOf, Speed pace, UiTreeWriter* uiTree,
+               WindowRecording* recording = nullptr)
 {
     GameWindow& window = session.GetWindow();
     engine::Engine& engine = session.GetEngine();
@@ -144,11 +164,19 @@ void RunFrames(WindowSession& session, ProgressManager& progress, const StageOf&
         engine.GetPreferences().Save();
         progress.OnApplicationQuit();
     });
+    const auto toggleSpeed = [recording](LevelStage& stage) {
+        stage.ToggleSpeed();
+        if (recording != nullptr) {
+            recording->Record({GameRecording::Action::Kind::Speed, {}});
+        }
+    };
     if (pace == Speed::Double) {
         if (LevelStage* stage = stageOf()) {
-            stage->ToggleSpeed();
+            toggleSpeed(*stage);
         }
     }
+    // A recorded game's frames last one fixed step, as a replay's do.
+    const double maxSpeedFrameSeconds = recording != nullptr ? engine::Time::FixedStep : MaxSpeedFrameSeconds;
     window.NextFrameSeconds();
     while (window.PumpEvents(engine)) {
         const double frameSeconds = window.NextFrameSeconds();
@@ -158,7 +186,7 @@ void RunFrames(WindowSession& session, ProgressManager& progress, const StageOf&
                 if (LevelStage* stage = stageOf()) {
                     stage->BeforeFrame();
                 }
-                engine.Tick(MaxSpeedFrameSeconds);
+                engine.Tick(maxSpeedFrameSeconds);
             } while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < MaxSpeedBudgetSeconds);
         } else {
             if (LevelStage* stage = stageOf()) {
@@ -170,10 +198,16 @@ void RunFrames(WindowSession& session, ProgressManager& progress, const StageOf&
         if (LevelStage* stage = stageOf()) {
             if (input.GetKeyDown(engine::Key::Space)) {
                 stage->TogglePause();
+                if (recording != nullptr) {
+                    recording->Record({GameRecording::Action::Kind::Pause, {}});
+                }
             }
             if (input.GetKeyDown(engine::Key::F)) {
-                stage->ToggleSpeed();
+                toggleSpeed(*stage);
             }
+        }
+        if (recording != nullptr) {
+            recording->AfterFrame(engine);
         }
         window.Present(engine);
         if (uiTree != nullptr) {
@@ -185,9 +219,18 @@ void RunFrames(WindowSession& session, ProgressManager& progress, const StageOf&
     }
 }
 
-void RunFrames(WindowSession& session, LevelStage& stage, Speed pace, UiTreeWriter* uiTree)
+// A level command's frames; false, with the reason on `err`, when its recording cannot be made or written.
+bool RunFrames(WindowSession& session, LevelStage& stage, Setup& setup, std::ostream& err)
 {
-    RunFrames(session, stage.GetApp().Progress(), [&stage] { return &stage; }, pace, uiTree);
+    std::unique_ptr<WindowRecording> recording;
+    if (!setup.Record.empty()) {
+        recording = WindowRecording::Start(stage, session.GetEngine(), setup.Session.Seed, setup.Record, err);
+        if (!recording) {
+            return false;
+        }
+    }
+    RunFrames(session, stage.GetApp().Progress(), [&stage] { return &stage; }, setup.Pace, setup.UiTree.get(), recording.get());
+    return recording == nullptr || recording->Finish(err);
 }
 
 // The window's session without a level: for the game as a player starts it.
@@ -256,8 +299,7 @@ int WindowCommand::Play(const WindowArguments& arguments, std::ostream& err)
     if (const int failed = Open(arguments, setup, err, session, stage); failed != 0) {
         return failed;
     }
-    RunFrames(*session, *stage, Speed::Normal, setup.UiTree.get());
-    return 0;
+    return RunFrames(*session, *stage, setup, err) ? 0 : WriteFailed;
 }
 
 int WindowCommand::Start(const WindowArguments& arguments, std::ostream& err)
@@ -281,8 +323,7 @@ int WindowCommand::Watch(const WindowArguments& arguments, std::ostream& err)
     if (const int failed = Open(arguments, setup, err, session, stage); failed != 0) {
         return failed;
     }
-    RunFrames(*session, *stage, setup.Pace, setup.UiTree.get());
-    return 0;
+    return RunFrames(*session, *stage, setup, err) ? 0 : WriteFailed;
 }
 
 int WindowCommand::Shot(const WindowArguments& arguments, std::ostream& out, std::ostream& err)

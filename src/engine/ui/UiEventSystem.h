@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Vector.h"
 #include "engine/input/InputCodes.h"
 #include "engine/scene/Component.h"
@@ -42,6 +43,10 @@ public:
     // The topmost element that takes a pointer at this screen point, if any, as laid out now.
     std::optional<UiCanvas::Element> Raycast(Vector2 screenPoint);
     bool IsPointerOverUi(Vector2 screenPoint) { return Raycast(screenPoint).has_value(); }
+
+    // A tap made by code (a bot, a replay) reaches the element at this screen point now, between
+    // frames: a recorder of the game keeps it.
+    Event<Vector2> CodeTapped;
 
 protected:
     void OnCreate() override;

@@ -25,6 +25,7 @@
 #include "game/sim/FullStateHash.h"
 #include "game/sim/GreedyBot.h"
 #include "game/sim/SimulationDataFolder.h"
+#include "game/sim/SimulationObserver.h"
 #include "game/sim/SimulationOptions.h"
 #include "game/sim/SimulationRecorder.h"
 #include "game/sim/StateHash.h"
@@ -102,7 +103,6 @@ std::shared_ptr<CampaignGameContext> ChosenContext(const LoadedLevel& loaded, co
     return context;
 }
 
-// How the level ended, as the menu it showed tells; nothing while it is still played.
 // Copies the figures the victory menu of the won mode was shown, as the player would read them.
 void ReadVictoryFigures(const GameplayPresentation& presentation, SimulationResult& result)
 {
@@ -119,21 +119,6 @@ void ReadVictoryFigures(const GameplayPresentation& presentation, SimulationResu
             result.CoinsEarned = figures->TotalReward;
         }
     }
-}
-
-std::optional<std::string> Ending(const GameplayPresentation& presentation)
-{
-    if (presentation.LevelDefeatMenu().IsShown()) {
-        return "Defeat";
-    }
-    if (presentation.MissionFailedMenu().IsShown()) {
-        return "MissionFailed";
-    }
-    if (presentation.LevelCompleteMenu().Shown() || presentation.HeroicLevelCompleteMenu().Shown()
-        || presentation.IronLevelCompleteMenu().Shown()) {
-        return "Victory";
-    }
-    return std::nullopt;
 }
 
 void HashEnemies(StateHash& hash, const IUnitsRegistry::Enemies& enemies)
@@ -185,6 +170,21 @@ bool Simulation::IsKnownBot(std::string_view bot)
 std::string Simulation::KnownBots()
 {
     return std::string(NoBot) + ", " + GreedyBot::Name;
+}
+
+std::optional<std::string> Simulation::Ending(const GameplayPresentation& presentation)
+{
+    if (presentation.LevelDefeatMenu().IsShown()) {
+        return "Defeat";
+    }
+    if (presentation.MissionFailedMenu().IsShown()) {
+        return "MissionFailed";
+    }
+    if (presentation.LevelCompleteMenu().Shown() || presentation.HeroicLevelCompleteMenu().Shown()
+        || presentation.IronLevelCompleteMenu().Shown()) {
+        return "Victory";
+    }
+    return std::nullopt;
 }
 
 int Simulation::WaveNumber(const Scenario& scenario)
@@ -254,17 +254,30 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     // Real time runs on while a card holds the game, so it is bounded too.
     const double realTimeLimit = options.MaxSeconds * 2.0 + 60.0;
     long long nextHashStep = options.HashEvery;
+    SimulationObserver* observer = options.Observer;
+    if (observer != nullptr) {
+        observer->Started(engine, options);
+    }
     while (!Ending(presentation) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
+        if (observer != nullptr && !observer->BeforeFrame(engine)) {
+            break;
+        }
         if (bot) {
             bot->Act();
         }
         platform.RunFrames(engine, 1);
+        if (observer != nullptr) {
+            observer->AfterFrame(engine);
+        }
         if (options.HashEvery > 0 && time.FixedStepCount() >= nextHashStep) {
             options.StepHashes(time.FixedStepCount(), FullStateHash::Of(engine));
             nextHashStep = (time.FixedStepCount() / options.HashEvery + 1) * options.HashEvery;
         }
     }
     const auto ended = std::chrono::steady_clock::now();
+    if (observer != nullptr) {
+        observer->Ended(engine);
+    }
 
     SimulationResult result;
     result.Level = loaded->Level->Id();

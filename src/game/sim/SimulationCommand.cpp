@@ -39,9 +39,11 @@ bool ParseChoice(std::string_view option, const std::string& name, E& value, std
 
 } // namespace
 
-int SimulationCommand::Run(const SimulationArguments& arguments, std::ostream& out, std::ostream& err)
+int SimulationCommand::Run(const SimulationArguments& arguments, std::ostream& out, std::ostream& err,
+                           SimulationObserver* observer)
 {
     SimulationOptions options;
+    options.Observer = observer;
     options.LevelId = arguments.Level;
     options.Bot = arguments.Bot;
     options.ContentFolder = arguments.ContentDir;

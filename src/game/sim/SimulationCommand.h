@@ -5,6 +5,8 @@
 
 namespace gridhold {
 
+class SimulationObserver;
+
 // The "sim" subcommand's arguments as the command line gives them.
 struct SimulationArguments {
     std::string Level;
@@ -34,7 +36,9 @@ public:
     static constexpr double ShortestRunSeconds = 0.02;
     static constexpr double LongestRunSeconds = 1e6;
 
-    static int Run(const SimulationArguments& arguments, std::ostream& out, std::ostream& err);
+    // An observer, when given, watches or drives the run (a recorder).
+    static int Run(const SimulationArguments& arguments, std::ostream& out, std::ostream& err,
+                   SimulationObserver* observer = nullptr);
 };
 
 } // namespace gridhold

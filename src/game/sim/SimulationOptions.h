@@ -11,6 +11,8 @@
 
 namespace gridhold {
 
+class SimulationObserver;
+
 // How one headless run of a level is played.
 struct SimulationOptions {
     std::string LevelId;
@@ -31,6 +33,8 @@ struct SimulationOptions {
     // With a positive HashEvery, StepHashes hears the full state hash every that many fixed steps.
     long long HashEvery = 0;
     std::function<void(long long step, std::uint64_t hash)> StepHashes;
+    // Watches or drives the run frame by frame (recording or replaying a game); may be null.
+    SimulationObserver* Observer = nullptr;
 };
 
 } // namespace gridhold

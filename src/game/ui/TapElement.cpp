@@ -21,6 +21,21 @@ bool TakesTapAt(engine::UiEventSystem& events, const engine::UiPointerHandler& h
     return hit && hit->Handler == &handler && hit->Interactable && hit->BlocksRaycasts && handler.IsInteractable();
 }
 
+// Press, release and click at `point`, which the handler takes now.
+bool Tap(engine::UiEventSystem& events, engine::UiPointerHandler& handler, engine::Vector2 point)
+{
+    events.CodeTapped.Raise(point);
+    const engine::PointerEventData pointer {CodePointerId, point, engine::MouseButton::Left};
+    handler.OnPointerDown(pointer);
+    handler.OnPointerUp(pointer);
+    // What the release changed decides whether the click lands, as for a finger.
+    if (!TakesTapAt(events, handler, point)) {
+        return false;
+    }
+    handler.OnPointerClick(pointer);
+    return true;
+}
+
 } // namespace
 
 bool TapElement(engine::UiPointerHandler& handler)
@@ -33,18 +48,14 @@ bool TapElement(engine::UiPointerHandler& handler)
     // Lays every canvas out, so that the element's place is the current one.
     events.Raycast({});
     const engine::Vector2 centre = rect->GetScreenRect().Center();
-    if (!TakesTapAt(events, handler, centre)) {
-        return false;
-    }
-    const engine::PointerEventData pointer {CodePointerId, centre, engine::MouseButton::Left};
-    handler.OnPointerDown(pointer);
-    handler.OnPointerUp(pointer);
-    // What the release changed decides whether the click lands, as for a finger.
-    if (!TakesTapAt(events, handler, centre)) {
-        return false;
-    }
-    handler.OnPointerClick(pointer);
-    return true;
+    return TakesTapAt(events, handler, centre) && Tap(events, handler, centre);
+}
+
+bool TapAt(engine::Engine& engine, engine::Vector2 point)
+{
+    engine::UiEventSystem& events = engine::UiEventSystem::Instance(engine);
+    const std::optional<engine::UiCanvas::Element> hit = events.Raycast(point);
+    return hit && hit->Handler != nullptr && TakesTapAt(events, *hit->Handler, point) && Tap(events, *hit->Handler, point);
 }
 
 } // namespace gridhold

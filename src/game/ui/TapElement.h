@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Vector.h"
+
 namespace gridhold::engine {
+class Engine;
 class UiPointerHandler;
 }
 
@@ -11,5 +14,9 @@ namespace gridhold {
 // reach its handler as the event system sends them for a real tap. Bots and tests act this way
 // between frames; false when the tap would not have reached the element.
 bool TapElement(engine::UiPointerHandler& handler);
+
+// The same tap on whatever element is on top at a screen point (a recorded tap played again);
+// false when nothing there takes it.
+bool TapAt(engine::Engine& engine, engine::Vector2 point);
 
 } // namespace gridhold
