@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInspector.h"
 #include "game/abilities/AbilitiesManager.h"
 #include "game/abilities/AbilityBaseController.h"
 #include "game/abilities/AbilityTimer.h"
@@ -14,6 +15,7 @@
 #include "game/app/AppServices.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/enemies/HelicopterEnemyController.h"
+#include "game/input/BattlefieldInspectorFeed.h"
 #include "game/level/Gameplay.h"
 #include "game/map/MapObject.h"
 #include "game/progress/CampaignProgress.h"
@@ -167,10 +169,11 @@ void AddComponent(StateHash& hash, const engine::Component& component)
     }
 }
 
-// Laid out for the screen, not by the rules.
+// Laid out for the screen, not by the rules; the window's inspector and its feed only report the screen.
 bool IsPresentation(const engine::SceneObject& object)
 {
-    return object.GetComponent<engine::RectTransform>() != nullptr || object.GetComponent<engine::Camera>() != nullptr;
+    return object.GetComponent<engine::RectTransform>() != nullptr || object.GetComponent<engine::Camera>() != nullptr
+        || object.GetComponent<BattlefieldInspectorFeed>() != nullptr || object.GetComponent<engine::UiInspector>() != nullptr;
 }
 
 void AddObject(StateHash& hash, const engine::SceneObject& object)
