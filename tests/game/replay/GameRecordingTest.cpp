@@ -1,0 +1,168 @@
+#include "game/replay/ContentDigest.h"
+#include "game/replay/GameRecorder.h"
+#include "game/replay/GameRecording.h"
+#include "game/replay/GameReplay.h"
+
+#include "game/sim/Simulation.h"
+#include "game/sim/SimulationOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace gridhold {
+namespace {
+
+const std::filesystem::path Content = std::filesystem::path(GRIDHOLD_SOURCE_DIR) / "data";
+
+// The greedy bot's first 60 seconds of the first level, recorded as `sim --record` records them.
+const GameRecording& BotGame()
+{
+    static const GameRecording recording = [] {
+        GameRecording header;
+        std::string error;
+        header.Content = ContentDigest::Of(Content, error).value_or(0);
+        GameRecorder recorder(header);
+        SimulationOptions options;
+        options.LevelId = "Level_01_Alliance";
+        options.Bot = "greedy";
+        options.ContentFolder = Content;
+        options.MaxSeconds = 60.0;
+        options.Observer = &recorder;
+        std::ostringstream events;
+        EXPECT_TRUE(Simulation::Run(options, events).Result);
+        // Through the file's text, as a replay reads it.
+        return GameRecording::FromJson(recorder.Recording().ToJson(), error).value();
+    }();
+    return recording;
+}
+
+TEST(GameRecording, BotGameReplaysToTheSameHashes)
+{
+    const GameRecording& recording = BotGame();
+    ASSERT_GT(recording.Hashes.size(), 50u);
+    ASSERT_TRUE(std::any_of(recording.Inputs.begin(), recording.Inputs.end(),
+                            [](const GameRecording::FrameInput& input) { return !input.State.Touches.empty(); }));
+    ASSERT_TRUE(std::any_of(recording.Inputs.begin(), recording.Inputs.end(),
+                            [](const GameRecording::FrameInput& input) { return !input.Actions.empty(); }));
+
+    const GameReplay::Outcome outcome = GameReplay::Play(recording, Content);
+    EXPECT_EQ(outcome.Refusal, "");
+    EXPECT_FALSE(outcome.FirstDifferingStep) << outcome.Difference;
+    EXPECT_EQ(outcome.HashesChecked, recording.Hashes.size());
+    EXPECT_EQ(outcome.EndStep, recording.End.Step);
+    EXPECT_EQ(outcome.EndHash, recording.End.Hash);
+}
+
+// The state agreed up to the edit and differs from its step on, no later than the next hash.
+void ExpectDifferenceAt(const GameRecording& edited, long long editedStep)
+{
+    const GameReplay::Outcome outcome = GameReplay::Play(edited, Content);
+    ASSERT_TRUE(outcome.FirstDifferingStep);
+    EXPECT_GE(*outcome.FirstDifferingStep, editedStep) << outcome.Difference;
+    EXPECT_LE(*outcome.FirstDifferingStep, GameRecording::NextHashStep(editedStep, edited.HashEvery)) << outcome.Difference;
+}
+
+TEST(GameRecording, TapMovedElsewhereIsReportedAtItsStep)
+{
+    // A tap on the battlefield (a finger) and a tap on the interface (the bot's, made by code).
+    GameRecording fingerMoved = BotGame();
+    const auto finger = std::find_if(fingerMoved.Inputs.begin(), fingerMoved.Inputs.end(), [](const auto& input) {
+        return !input.State.Touches.empty() && input.State.Touches.front().Phase == engine::TouchPhase::Began;
+    });
+    ASSERT_NE(finger, fingerMoved.Inputs.end());
+    finger->State.Touches.front().Position = {5.0f, 5.0f};
+    ExpectDifferenceAt(fingerMoved, finger->Step);
+
+    GameRecording tapMoved = BotGame();
+    const auto tap = std::find_if(tapMoved.Inputs.begin(), tapMoved.Inputs.end(),
+                                  [](const auto& input) { return !input.Actions.empty(); });
+    ASSERT_NE(tap, tapMoved.Inputs.end());
+    tap->Actions.front().Position = {5.0f, 5.0f};
+    ExpectDifferenceAt(tapMoved, tap->Step);
+}
+
+TEST(GameRecording, OtherContentIsRefused)
+{
+    GameRecording other = BotGame();
+    other.Content ^= 1;
+    const GameReplay::Outcome outcome = GameReplay::Play(other, Content);
+    EXPECT_NE(outcome.Refusal.find("other content"), std::string::npos) << outcome.Refusal;
+    EXPECT_FALSE(outcome.FirstDifferingStep);
+}
+
+TEST(GameRecording, EveryFieldOfTheInputSurvivesTheFile)
+{
+    GameRecording recording;
+    recording.Level = "Level_01_Alliance";
+    recording.EndFrame = 10;
+    recording.End = {10, 0x0123456789abcdefULL};
+    engine::InputState first;
+    first.Screen = recording.Screen;
+    first.Touches = {{3, {10.5f, 20.25f}, engine::TouchPhase::Began}, {4, {1.0f, 2.0f}, engine::TouchPhase::Began}};
+    first.MousePosition = {0.1f, 0.2f};
+    first.MouseHeld.set(0);
+    first.MousePressed.set(0);
+    first.KeysHeld.set(static_cast<std::size_t>(engine::Key::Space));
+    first.KeysPressed.set(static_cast<std::size_t>(engine::Key::Space));
+    first.WheelDelta = -1.5f;
+    engine::InputState second = GameRecording::Quiet(first);
+    second.Touches[0].Phase = engine::TouchPhase::Ended;
+    second.KeysHeld.reset();
+    second.KeysReleased.set(static_cast<std::size_t>(engine::Key::Space));
+    second.Screen = engine::ScreenMetrics {2400, 1080, {80.0f, 0.0f, 2240.0f, 1080.0f}};
+    recording.Inputs = {{2, 2, {{GameRecording::Action::Kind::Speed, {}}}, first},
+                        {5, 4, {{GameRecording::Action::Kind::Tap, {7.5f, 8.5f}}}, second}};
+    recording.Hashes = {{5, 42}};
+
+    std::string error;
+    const std::optional<GameRecording> read = GameRecording::FromJson(recording.ToJson(), error);
+    ASSERT_TRUE(read) << error;
+    ASSERT_EQ(read->Inputs.size(), 2u);
+    for (std::size_t index = 0; index < 2; ++index) {
+        EXPECT_TRUE(GameRecording::Same(read->Inputs[index].State, recording.Inputs[index].State)) << index;
+        EXPECT_EQ(read->Inputs[index].Frame, recording.Inputs[index].Frame);
+        EXPECT_EQ(read->Inputs[index].Actions.front().What, recording.Inputs[index].Actions.front().What);
+    }
+    EXPECT_EQ(read->Inputs[1].Actions.front().Position, (engine::Vector2 {7.5f, 8.5f}));
+    EXPECT_EQ(read->Hashes, recording.Hashes);
+    EXPECT_EQ(read->End, recording.End);
+}
+
+TEST(GameRecording, BadFilesAreRefusedWithTheReason)
+{
+    const std::string good = BotGame().ToJson();
+    const auto replaced = [&good](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct {
+        std::string Text;
+        std::string Reason;
+    } cases[] = {
+        {replaced("\"format\": 1", "\"format\": 0"), "format 0"},
+        {replaced("\"format\": 1", "\"format\": 2"), "format 2"},
+        {"not json", "not JSON"},
+        {std::string(100, '[') + std::string(100, ']'), "deeper than 64"},
+        {"[]", "JSON object"},
+        {replaced("\"level\"", "\"levels\""), "level is missing"},
+        {replaced("\"mode\": \"Normal\"", "\"mode\": \"Sideways\""), "unknown mode"},
+        {replaced("\"phase\":\"Began\"", "\"phase\":\"Hover\""), "touch phase"},
+        {replaced("\"frame\":", "\"frame\":-"), "frame"},
+        {replaced("\"hashEvery\": 50", "\"hashEvery\": 0"), "hashEvery"},
+        {replaced("\"width\":1920", "\"width\":1e30"), "width"},
+        {replaced("\"x\":", "\"x\":1e30,\"y0\":"), "x"},
+    };
+    for (const auto& [text, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(GameRecording::FromJson(text, error)) << reason;
+        EXPECT_NE(error.find(reason), std::string::npos) << "expected '" << reason << "' in: " << error;
+    }
+}
+
+} // namespace
+} // namespace gridhold
