@@ -5,6 +5,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "frontend/LevelStage.h"
 #include "game/replay/ContentDigest.h"
+#include "game/sim/GreedyBot.h"
 #include "game/sim/Simulation.h"
 
 #include <ostream>
@@ -32,6 +33,8 @@ std::unique_ptr<WindowRecording> WindowRecording::Start(LevelStage& stage, engin
     header.Mode = choice.Mode;
     header.Difficulty = choice.Difficulty;
     header.Seed = seed;
+    // As the stage's presentation was told: a bot's game has nobody to read the cards.
+    header.PersonReadsCards = choice.Bot != GreedyBot::Name;
     header.Content = *digest;
     std::unique_ptr<WindowRecording> recording(new WindowRecording(stage, std::move(header), std::move(file)));
     recording->_recorder.Attach(engine);

@@ -32,6 +32,7 @@ void GameRecorder::Started(engine::Engine& engine, const SimulationOptions& opti
     _recording.Difficulty = options.Difficulty;
     _recording.Campaign = options.Campaign;
     _recording.Seed = options.Seed;
+    _recording.PersonReadsCards = options.PersonReadsCards;
     Attach(engine);
 }
 

@@ -310,6 +310,11 @@ GameRecording Read(const json& document)
         throw Refusal("the seed must be a whole number from 0");
     }
     recording.Seed = seed.get<std::uint64_t>();
+    const json& personReadsCards = Field(document, "personReadsCards");
+    if (!personReadsCards.is_boolean()) {
+        throw Refusal("personReadsCards must be true or false");
+    }
+    recording.PersonReadsCards = personReadsCards.get<bool>();
     recording.Content = ReadHash(Field(document, "content"), "the content digest");
     recording.Screen = ReadScreen(Field(document, "screen"));
     constexpr long long lastFrame = 1LL << 40;
@@ -400,6 +405,7 @@ std::string GameRecording::ToJson() const
                    {"difficulty", EnumName(Difficulty)},
                    {"campaignMode", EnumName(Campaign)},
                    {"seed", Seed},
+                   {"personReadsCards", PersonReadsCards},
                    {"content", StateHash::Hex(Content)},
                    {"screen", ScreenJson(Screen)},
                    {"hashEvery", HashEvery}};

@@ -54,6 +54,8 @@ struct GameRecording {
     DifficultyLevel Difficulty = DifficultyLevel::Normal;
     CampaignMode Campaign = CampaignMode::Normal;
     std::uint64_t Seed = 1;
+    // A person played (and closed the new-enemy cards); else the cards closed themselves.
+    bool PersonReadsCards = false;
     // ContentDigest of the content folder it was played with.
     std::uint64_t Content = 0;
     // The screen of the first frame; later changes are in the frames' input.

@@ -39,6 +39,7 @@ GameReplay::Outcome GameReplay::Play(const GameRecording& recording, const std::
     options.Difficulty = recording.Difficulty;
     options.Campaign = recording.Campaign;
     options.Seed = recording.Seed;
+    options.PersonReadsCards = recording.PersonReadsCards;
     options.ContentFolder = contentFolder;
     options.MaxSeconds = SimulationCommand::LongestRunSeconds;
     options.Observer = &replay;

@@ -217,6 +217,7 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     LevelWorld world(app, app.GetGame().GetContext());
 
     GameplayPresentation presentation;
+    presentation.SetPersonReadsCards(options.PersonReadsCards);
     HeadlessSceneLoader sceneLoader;
     NoAdNetwork ads;
     HeadlessAnalytics analytics;

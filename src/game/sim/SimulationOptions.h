@@ -28,6 +28,9 @@ struct SimulationOptions {
     std::optional<std::filesystem::path> DataFolder;
     // Game seconds after which an unfinished level ends in a time-out.
     double MaxSeconds = 3600.0;
+    // A person reads the new-enemy cards and closes them (a replay of a person's game); else a
+    // card closes itself after a second of real time.
+    bool PersonReadsCards = false;
     // Print one line per game event as it happens.
     bool Events = false;
     // With a positive HashEvery, StepHashes hears the full state hash every that many fixed steps.
