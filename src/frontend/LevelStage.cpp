@@ -42,6 +42,13 @@ LevelStage::~LevelStage()
     if (_engine == nullptr || _world == nullptr) {
         return;
     }
+    _bot.reset();
+    UnloadScenes();
+    _engine->SetWorld(nullptr);
+}
+
+void LevelStage::UnloadScenes()
+{
     // The level's components leave the world as their scenes go, so the world outlives them.
     engine::SceneManager& scenes = _engine->GetScenes();
     for (const std::string_view name : {std::string_view(GameplaySceneBuilder::SceneName), std::string_view(_scene->Name)}) {
@@ -49,7 +56,45 @@ LevelStage::~LevelStage()
             scenes.UnloadScene(*loaded);
         }
     }
+}
+
+bool LevelStage::LoadScenes()
+{
+    // Every play of the level starts from the choice made, in a world of its own.
+    auto context = std::make_shared<CampaignGameContext>(_campaign);
+    context->SetLevel(_level);
+    context->SetLevelMode(_choice.Mode);
+    context->SetDifficultyLevel(_choice.Difficulty);
+    _app->GetGame().Provide(context);
+    _world = std::make_unique<LevelWorld>(*_app, context);
+    _engine->SetWorld(_world.get());
+    _engine->GetScenes().LoadScene(_scene->Name);
+    engine::Scene* shared = _engine->GetScenes().LoadScene(GameplaySceneBuilder::SceneName, engine::LoadSceneMode::Additive);
+    _gameplay = shared != nullptr ? shared->FindComponent<Gameplay>() : nullptr;
+    if (_gameplay == nullptr) {
+        return false;
+    }
+    if (_choice.Bot == GreedyBot::Name) {
+        _bot = std::make_unique<GreedyBot>(*_engine, _presentation.Level());
+        // The bot feeds its taps to the engine's input; the person keeps theirs beside it.
+        if (engine::InputSource* taps = _engine->GetInput().GetSource(); taps != nullptr && taps != _personInput) {
+            _input = std::make_unique<MergedInputSource>(*_personInput, *taps);
+            _engine->GetInput().SetSource(_input.get());
+        }
+    }
+    return true;
+}
+
+void LevelStage::Restart()
+{
+    // The bot hands the input back before its level goes.
+    _bot.reset();
+    _input.reset();
+    _engine->GetInput().SetSource(_personInput);
+    UnloadScenes();
     _engine->SetWorld(nullptr);
+    _world.reset();
+    LoadScenes();
 }
 
 std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choice& choice, engine::InputSource& personInput,
@@ -88,40 +133,34 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
         return nullptr;
     }
     stage->_app->Progress();
-    stage->_presentation.SetTexts(stage->_app->Texts());
     stage->_presentation.SetBotPlays(choice.Bot == GreedyBot::Name);
-    auto context = std::make_shared<CampaignGameContext>(campaign);
-    context->SetLevel(level);
-    context->SetLevelMode(choice.Mode);
-    context->SetDifficultyLevel(choice.Difficulty);
-    stage->_app->GetGame().Provide(context);
-    stage->_world = std::make_unique<LevelWorld>(*stage->_app, context);
     stage->_engine = &engine;
-    engine.SetWorld(stage->_world.get());
-
+    stage->_personInput = &personInput;
+    stage->_choice = choice;
+    stage->_level = level;
+    stage->_campaign = campaign;
     stage->_builder = std::make_unique<GameplaySceneBuilder>(content, *stage->_scene, stage->_presentation,
                                                              GameplaySceneBuilder::Services {stage->_sceneLoader, stage->_ads, stage->_analytics});
     stage->_builder->Register(engine.GetScenes());
-    engine.GetScenes().LoadScene(sceneName);
-    engine::Scene* shared = engine.GetScenes().LoadScene(GameplaySceneBuilder::SceneName, engine::LoadSceneMode::Additive);
-    stage->_gameplay = shared != nullptr ? shared->FindComponent<Gameplay>() : nullptr;
-    if (stage->_gameplay == nullptr) {
+    if (!stage->LoadScenes()) {
         error = "The level's scenes could not be built.";
         return nullptr;
-    }
-    if (choice.Bot == GreedyBot::Name) {
-        stage->_bot = std::make_unique<GreedyBot>(engine, stage->_presentation.Headless());
-        // The bot feeds its taps to the engine's input; the person keeps theirs beside it.
-        if (engine::InputSource* taps = engine.GetInput().GetSource(); taps != nullptr && taps != &personInput) {
-            stage->_input = std::make_unique<MergedInputSource>(personInput, *taps);
-            engine.GetInput().SetSource(stage->_input.get());
-        }
     }
     return stage;
 }
 
 void LevelStage::BeforeFrame()
 {
+    // The level asks its scene loader to play it again (a restart); leaving for the menus is not
+    // this window's to serve.
+    const std::vector<HeadlessSceneLoader::Request>& requests = _sceneLoader.Requests();
+    if (requests.size() > _requestsServed) {
+        _requestsServed = requests.size();
+        if (requests.back().Scenes.front() == _scene->Name) {
+            Restart();
+            return;
+        }
+    }
     if (_bot) {
         _bot->Act();
     }

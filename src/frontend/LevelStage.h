@@ -7,6 +7,7 @@
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/shell/NoAdNetwork.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class Gameplay;
 class GameplaySceneBuilder;
 class GreedyBot;
 class AppServices;
+class CampaignInfo;
+class CampaignLevel;
 class LevelWorld;
 struct LevelScene;
 }
@@ -61,7 +64,8 @@ public:
     AppServices& GetApp() { return *_app; }
     WindowPresentation& GetPresentation() { return _presentation; }
 
-    // Before each frame: the bot looks and acts.
+    // Before each frame: a restart the level asked for is carried out (the level is built anew
+    // from the same choice), then the bot looks and acts.
     void BeforeFrame();
 
     // The player's keys: Space pauses and resumes, F switches between normal and double speed.
@@ -70,8 +74,17 @@ public:
 
 private:
     LevelStage();
+    // False when the level's scenes could not be built.
+    bool LoadScenes();
+    void UnloadScenes();
+    void Restart();
 
     engine::Engine* _engine = nullptr;
+    engine::InputSource* _personInput = nullptr;
+    Choice _choice;
+    const CampaignLevel* _level = nullptr;
+    const CampaignInfo* _campaign = nullptr;
+    std::size_t _requestsServed = 0;
     std::unique_ptr<ContentDatabase> _content;
     std::unique_ptr<LevelScene> _scene;
     std::unique_ptr<AppServices> _app;

@@ -2,6 +2,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiButton.h"
 #include "frontend/LevelStage.h"
 #include "frontend/SdlInputSource.h"
 #include "game/app/AppServices.h"
@@ -14,6 +15,9 @@
 #include "game/map/Map.h"
 #include "game/map/TileController.h"
 #include "game/towers/TowerBaseController.h"
+#include "game/ui/LevelMenus.h"
+#include "game/ui/TapElement.h"
+#include "game/world/GameState.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
 
@@ -91,7 +95,7 @@ TEST_F(LevelStageTest, ClickingAnEnemyMarksItAsEveryTowersTarget)
     stage->TogglePause();
     Frame();
     ClickAt(enemy.GetNode().GetPosition().XY());
-    const UnitSelector& arrow = *stage->GetPresentation().Selectors().GetSelectors().Unit;
+    const UnitSelector& arrow = *stage->GetPresentation().Level().Selectors().GetSelectors().Unit;
     EXPECT_TRUE(arrow.HasTarget());
     EXPECT_TRUE(arrow.CachedSceneObject().IsActiveSelf());
 }
@@ -111,7 +115,7 @@ TEST_F(LevelStageTest, ClickingAFreeCellFramesItForBuilding)
     }
     ASSERT_NE(free, nullptr);
     ClickAt(free->Position());
-    const SimpleSelector& frame = *stage->GetPresentation().Selectors().GetSelectors().Tile;
+    const SimpleSelector& frame = *stage->GetPresentation().Level().Selectors().GetSelectors().Tile;
     EXPECT_TRUE(frame.CachedSceneObject().IsActiveSelf());
     EXPECT_EQ(frame.CachedNode().GetPosition().XY(), free->Position());
 }
@@ -184,6 +188,29 @@ TEST(LevelStageBot, TheGreedyBotBuildsTowersWhileThePersonsClicksStillCount)
         EXPECT_TRUE(engine.GetInput().GetKey(engine::Key::W));
     }
     std::filesystem::remove_all(folder);
+}
+
+// A restart from a result menu plays the level again from its start, in the same window.
+TEST_F(LevelStageTest, ARestartFromTheVictoryMenuPlaysTheLevelAgainFromItsStart)
+{
+    Gameplay& first = stage->GetGameplay();
+    const int startMoney = first.Money();
+    first.SetMoney(startMoney + 500);
+    first.ForceCompleteLevel();
+    VictoryMenuScreen& victory = stage->GetPresentation().Level().LevelCompleteMenu();
+    for (int frame = 0; frame < 300 && !TapElement(victory.RestartButton()); ++frame) {
+        stage->BeforeFrame();
+        Frame();
+    }
+    ASSERT_TRUE(victory.Shown());
+    stage->BeforeFrame();
+    Frame();
+
+    Gameplay& again = stage->GetGameplay();
+    EXPECT_EQ(again.GetState(), GameState::Play);
+    EXPECT_EQ(again.Money(), startMoney);
+    EXPECT_FALSE(stage->GetPresentation().Level().LevelCompleteMenu().Shown());
+    EXPECT_EQ(engine.FindComponent<Gameplay>(), &again);
 }
 
 } // namespace

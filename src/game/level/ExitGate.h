@@ -8,11 +8,11 @@ namespace engine {
 class Time;
 }
 
+class AppServices;
 class CampaignGameContext;
 class CampaignLevel;
 class IInterstitialAds;
 class IInterstitialListener;
-class AppServices;
 class ISceneLoader;
 
 // Leads the player out of the level: restart, exit to the level menu, exit after a victory.

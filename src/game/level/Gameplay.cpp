@@ -22,13 +22,10 @@
 #include "game/shell/FXManager.h"
 #include "game/towers/TowerBaseController.h"
 #include "game/tutorial/IGameplayTutorial.h"
-#include "game/ui/ICompleteMenu.h"
-#include "game/ui/IDefeatMenu.h"
-#include "game/ui/IGameplayControls.h"
-#include "game/ui/IGameplayHud.h"
-#include "game/ui/IModeCompleteMenu.h"
+#include "game/ui/LevelMenus.h"
+#include "game/ui/CloudControls.h"
+#include "game/ui/GameplayHud.h"
 #include "game/ui/INewEnemyMenu.h"
-#include "game/ui/IPauseMenu.h"
 #include "game/waves/Scenario.h"
 #include "game/world/CampaignGameContext.h"
 #include "game/world/LevelWorld.h"
@@ -90,17 +87,21 @@ void Gameplay::SubscribeToInterface()
     _subscriptions += _references.PauseMenu->OnContinue.Subscribe([this] { ContinueGameplay(); });
     _subscriptions += _references.PauseMenu->OnRestart.Subscribe([this] { RestartGameplayFromPause(); });
     _subscriptions += _references.PauseMenu->OnExit.Subscribe([this] { ExitGameplayFromPause(); });
+    // A won level may be played again at once, as a lost one may.
+    _subscriptions += _references.LevelCompleteMenu->OnRestart.Subscribe([this] { RestartGameplay(); });
     _subscriptions += _references.LevelCompleteMenu->OnExit.Subscribe([this] { ExitGameplayVictory(); });
-    _subscriptions += _references.HeroicLevelCompleteMenu->OnExit.Subscribe([this] { ExitGameplayVictory(); });
-    _subscriptions += _references.IronLevelCompleteMenu->OnExit.Subscribe([this] { ExitGameplayVictory(); });
-    for (IDefeatMenu* menu : {_references.LevelDefeatMenu, _references.MissionFailedMenu}) {
+    for (ModeVictoryMenuScreen* menu : {_references.HeroicLevelCompleteMenu, _references.IronLevelCompleteMenu}) {
+        _subscriptions += menu->OnRestart.Subscribe([this] { RestartGameplay(); });
+        _subscriptions += menu->OnExit.Subscribe([this] { ExitGameplayVictory(); });
+    }
+    for (DefeatMenuScreen* menu : {_references.LevelDefeatMenu, _references.MissionFailedMenu}) {
         _subscriptions += menu->OnRestart.Subscribe([this] { RestartGameplay(); });
         _subscriptions += menu->OnExit.Subscribe([this] { ExitGameplay(); });
     }
     _subscriptions += _references.Hud->OnPause.Subscribe([this] { SwitchGameplay(); });
     _subscriptions += _references.Hud->OnChangeSpeed.Subscribe([this] { ChangeSpeed(); });
     _subscriptions += _references.Hud->OnShowSettings.Subscribe([this] { OpenPauseMenu(); });
-    IGameplayControls& controls = *_references.Controls;
+    CloudControls& controls = *_references.Controls;
     _subscriptions += controls.OnPlaceTowerCloudHide.Subscribe(
         [this](bool withAction) { _input.CloudHidden(withAction); });
     _subscriptions += controls.OnPlaceTower.Subscribe(
@@ -271,7 +272,7 @@ void Gameplay::ProcessTile(TileController& tile, engine::Vector2 point)
     if (!_inputRouter->TryRoute(tile.TileId())) {
         return;
     }
-    IGameplayControls& controls = *_references.Controls;
+    CloudControls& controls = *_references.Controls;
     if (tile.Type() == TileType::Locked) {
         controls.ShowLockSelector(tile.Position());
         return;

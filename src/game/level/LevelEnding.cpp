@@ -9,9 +9,7 @@
 #include "game/level/LevelRewards.h"
 #include "game/level/PlayState.h"
 #include "game/map/LevelObjective.h"
-#include "game/ui/ICompleteMenu.h"
-#include "game/ui/IDefeatMenu.h"
-#include "game/ui/IModeCompleteMenu.h"
+#include "game/ui/LevelMenus.h"
 #include "game/waves/Scenario.h"
 #include "game/world/CampaignGameContext.h"
 

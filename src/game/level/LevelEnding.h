@@ -12,26 +12,26 @@ namespace engine {
 class SceneObject;
 }
 
+class AppServices;
 class BattlefieldInput;
 class CampaignGameContext;
 class CampaignLevel;
-class ICompleteMenu;
-class IDefeatMenu;
-class IModeCompleteMenu;
-class AppServices;
+class DefeatMenuScreen;
 class LevelAccount;
 class LevelAnalytics;
 class LevelObjective;
+class ModeVictoryMenuScreen;
 class PlayState;
 class Scenario;
+class VictoryMenuScreen;
 
 // The menus that close a level.
 struct LevelEndMenus {
-    ICompleteMenu& NormalVictory;
-    IModeCompleteMenu& HeroicVictory;
-    IModeCompleteMenu& IronVictory;
-    IDefeatMenu& Defeat;
-    IDefeatMenu& MissionFailed;
+    VictoryMenuScreen& NormalVictory;
+    ModeVictoryMenuScreen& HeroicVictory;
+    ModeVictoryMenuScreen& IronVictory;
+    DefeatMenuScreen& Defeat;
+    DefeatMenuScreen& MissionFailed;
 };
 
 // The end of a level: when the scenario has run out, the objectives decide between the victory

@@ -2,7 +2,7 @@
 
 #include "game/level/BattlefieldInput.h"
 #include "game/level/PlayState.h"
-#include "game/ui/IGameplayHud.h"
+#include "game/ui/GameplayHud.h"
 #include "game/ui/INewEnemyMenu.h"
 #include "game/waves/Scenario.h"
 

@@ -6,7 +6,7 @@ namespace gridhold {
 
 class BattlefieldInput;
 class Enemy;
-class IGameplayHud;
+class GameplayHud;
 class INewEnemyMenu;
 class PlayState;
 class Scenario;
@@ -17,7 +17,7 @@ class Scenario;
 class LevelInterruptions {
 public:
     struct Presentation {
-        IGameplayHud& Hud;
+        GameplayHud& Hud;
         INewEnemyMenu& NewEnemyMenu;
     };
 

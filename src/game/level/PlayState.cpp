@@ -1,7 +1,7 @@
 #include "game/level/PlayState.h"
 
 #include "engine/core/Time.h"
-#include "game/ui/IGameplayHud.h"
+#include "game/ui/GameplayHud.h"
 
 #include <algorithm>
 #include <cmath>

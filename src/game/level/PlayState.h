@@ -8,13 +8,13 @@ namespace engine {
 class Time;
 }
 
-class IGameplayHud;
+class GameplayHud;
 
 // The level's state (playing, paused, finished) and game speed, and the time scale they make.
 // The HUD is told every change. Nothing leaves Finished: only loading another scene does.
 class PlayState {
 public:
-    PlayState(engine::Time& time, IGameplayHud& hud) : _time(time), _hud(hud) {}
+    PlayState(engine::Time& time, GameplayHud& hud) : _time(time), _hud(hud) {}
 
     GameState State() const { return _gameState; }
     float GameSpeed() const { return _gameSpeed; }
@@ -35,7 +35,7 @@ public:
 
 private:
     engine::Time& _time;
-    IGameplayHud& _hud;
+    GameplayHud& _hud;
     GameState _gameState = GameState::Play;
     GameState _beforePauseMenuState = GameState::Play;
     float _gameSpeed = 1.0f;

@@ -3,12 +3,12 @@
 #include "game/enemies/EnemyBaseController.h"
 #include "game/map/MapObject.h"
 #include "game/towers/TowerBaseController.h"
-#include "game/ui/IGameplayControls.h"
+#include "game/ui/CloudControls.h"
 #include "game/world/IUnitsRegistry.h"
 
 namespace gridhold {
 
-TargetMarking::TargetMarking(IGameplayControls& controls) : _controls(controls), _units(&IUnitsRegistry::Empty()) {}
+TargetMarking::TargetMarking(CloudControls& controls) : _controls(controls), _units(&IUnitsRegistry::Empty()) {}
 
 ITarget* TargetMarking::CurrentTarget() const
 {

@@ -5,10 +5,10 @@
 
 namespace gridhold {
 
+class CloudControls;
 class EnemyBaseController;
-class IGameplayControls;
-class IUnitsRegistry;
 class ITarget;
+class IUnitsRegistry;
 class MapObject;
 
 // The target the player marks for the towers: one enemy or one map object at a time. Marking a
@@ -16,7 +16,7 @@ class MapObject;
 // A marked target that leaves play is forgotten on its own.
 class TargetMarking {
 public:
-    explicit TargetMarking(IGameplayControls& controls);
+    explicit TargetMarking(CloudControls& controls);
 
     // The registry whose ground towers get the target; nothing is in play until it is given.
     void Use(const IUnitsRegistry& units) { _units = &units; }
@@ -40,7 +40,7 @@ private:
     void SetTargetToAllTowers(ITarget& target);
     void ResetTargetOfAllTowers();
 
-    IGameplayControls& _controls;
+    CloudControls& _controls;
     const IUnitsRegistry* _units;
     MapObject* _currentSelectedMapObject = nullptr;
     EnemyBaseController* _currentSelectedEnemy = nullptr;

@@ -11,10 +11,12 @@
 #include "game/abilities/BoosterBaseController.h"
 #include "game/abilities/BoostersManager.h"
 #include "game/abilities/TeleportAbilityController.h"
+#include "game/app/AppServices.h"
 #include "game/enemies/EnemyBaseController.h"
 #include "game/enemies/HelicopterEnemyController.h"
 #include "game/level/Gameplay.h"
 #include "game/map/MapObject.h"
+#include "game/progress/CampaignProgress.h"
 #include "game/sim/StateHash.h"
 #include "game/towers/BulletBaseController.h"
 #include "game/towers/FreezeTowerController.h"
@@ -24,6 +26,7 @@
 #include "game/waves/EnemyGroup.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
+#include "game/world/LevelWorld.h"
 
 #include <vector>
 
@@ -217,6 +220,20 @@ void AddRoutines(StateHash& hash, const engine::RoutineScheduler& routines)
     }
 }
 
+// The boosters left in stock: using one in the level spends it from the campaign's record.
+void AddBoosterStock(StateHash& hash, const engine::Engine& engine)
+{
+    const LevelWorld* world = LevelWorld::Of(engine);
+    const CampaignProgress* record = world != nullptr ? world->App().GetCampaignProgress(world->Context()) : nullptr;
+    hash.Add(record != nullptr);
+    if (record != nullptr) {
+        for (const IngameGoodConfig& good : record->IngameGoodConfigs) {
+            hash.Add(good.Id);
+            hash.Add(good.Count);
+        }
+    }
+}
+
 } // namespace
 
 std::uint64_t FullStateHash::Of(engine::Engine& engine)
@@ -228,6 +245,7 @@ std::uint64_t FullStateHash::Of(engine::Engine& engine)
     }
     AddRoutines(hash, engine.GetRoutines());
     hash.Add(engine.GetTweens().ActiveCount());
+    AddBoosterStock(hash, engine);
     std::vector<engine::Scene*> scenes;
     engine.GetScenes().GetLoadedScenes(scenes);
     for (const engine::Scene* scene : scenes) {

@@ -18,9 +18,17 @@
 #include "game/map/TileController.h"
 #include "game/towers/TowerBaseController.h"
 #include "game/towers/TowerRules.h"
-#include "game/ui/HeadlessControls.h"
-#include "game/ui/HeadlessHud.h"
-#include "game/ui/HeadlessPresentation.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiGraphic.h"
+#include "game/ui/AbilityPanels.h"
+#include "game/ui/CloudButton.h"
+#include "game/ui/CloudControls.h"
+#include "game/ui/CloudMenu.h"
+#include "game/ui/GameplayHud.h"
+#include "game/ui/GameplayPresentation.h"
+#include "game/ui/TapElement.h"
+#include "game/ui/WaveMessage.h"
 #include "game/world/GameState.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
@@ -88,7 +96,7 @@ bool IsFree(const TileController& cell)
 
 } // namespace
 
-GreedyBot::GreedyBot(engine::Engine& engine, HeadlessPresentation& presentation)
+GreedyBot::GreedyBot(engine::Engine& engine, GameplayPresentation& presentation)
     : _engine(engine), _presentation(presentation)
 {
     _engine.GetInput().SetSource(&_input);
@@ -97,6 +105,34 @@ GreedyBot::GreedyBot(engine::Engine& engine, HeadlessPresentation& presentation)
 GreedyBot::~GreedyBot()
 {
     _engine.GetInput().SetSource(nullptr);
+}
+
+void GreedyBot::SeenCells::Cover(const engine::Rect& area)
+{
+    _left = static_cast<int>(std::floor(area.XMin()));
+    _bottom = static_cast<int>(std::floor(area.YMin()));
+    _width = std::max(0, static_cast<int>(std::ceil(area.XMax())) - _left);
+    _height = std::max(0, static_cast<int>(std::ceil(area.YMax())) - _bottom);
+    _flags.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 0);
+    for (const Cell& cell : _cells) {
+        Insert(cell);
+    }
+}
+
+void GreedyBot::SeenCells::Insert(Cell cell)
+{
+    const int column = cell.first - _left;
+    const int row = cell.second - _bottom;
+    if (column < 0 || row < 0 || column >= _width || row >= _height) {
+        // Aircraft fly in from beyond the map.
+        _cells.insert(cell);
+        return;
+    }
+    char& flag = _flags[static_cast<std::size_t>(row) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(column)];
+    if (flag == 0) {
+        flag = 1;
+        _cells.insert(cell);
+    }
 }
 
 bool GreedyBot::FindLevel()
@@ -115,12 +151,25 @@ bool GreedyBot::FindLevel()
         _gameplay = nullptr;
         return false;
     }
-    _specials.emplace(_presentation.Hud(), *_map, *_world);
+    _specials.emplace(_presentation.Abilities(), *_map, *_world, [this](engine::Vector2 point) { return IsInSight(point); });
+    const Rectangle borders = _map->Borders();
+    const engine::Rect area {borders.x, borders.y, borders.width, borders.height};
+    _laneCells.Cover(area);
+    _flightCells.Cover(area);
     for (const TileController* cell : _map->GetAllTiles()) {
         if (cell->Type() == TileType::Road) {
-            _laneCells.insert(CellOf(cell->Position()));
+            _laneCells.Insert(CellOf(cell->Position()));
+        }
+        _cellIndex.emplace(cell, _cellIndex.size());
+        if (const auto* tower = dynamic_cast<const TowerBaseController*>(cell->GetInnerObject())) {
+            TowerBuilt(*tower, *cell);
         }
     }
+    // The level's interface is made with it, once.
+    engine::UiCanvas::CollectCanvases(_engine, _canvases);
+    // Towers come and go only by building and selling: the bot follows them as they do.
+    _towerEvents += _gameplay->OnTowerBuilt.Subscribe([this](const TowerBaseController& tower, const TileController& cell) { TowerBuilt(tower, cell); });
+    _towerEvents += _gameplay->OnTowerSold.Subscribe([this](const TowerBaseController& tower, const TileController&) { TowerSold(tower); });
     return true;
 }
 
@@ -134,7 +183,7 @@ void GreedyBot::Act()
     case Step::Idle: {
         const long long now = _engine.GetTime().FixedStepCount();
         if (now < _nextThink || _gameplay->GetState() != GameState::Play
-            || _presentation.Controls().OpenCloud() != HeadlessControls::Cloud::None) {
+            || _presentation.Clouds().OpenCloud() != CloudControls::Cloud::None) {
             return;
         }
         _nextThink = now + ThinkEverySteps;
@@ -158,19 +207,20 @@ void GreedyBot::Act()
 
 void GreedyBot::Observe()
 {
+    _aircraftAnnounced = _aircraftAnnounced || _presentation.Hud().PlaneMessage().IsActive();
     int troopers = 0;
     if (_firstSighting < 0 && (!_world->Units().GetActiveEnemies().empty() || !_world->Units().GetActiveAirEnemies().empty())) {
         _firstSighting = _engine.GetTime().FixedStepCount();
     }
     for (const EnemyBaseController* enemy : _world->Units().GetActiveEnemies()) {
-        _laneCells.insert(CellOf(enemy->GetNode().GetPosition().XY()));
+        _laneCells.Insert(CellOf(enemy->GetNode().GetPosition().XY()));
         _armourSeen = _armourSeen || enemy->ArmorType() >= EnemyArmorType::MediumArmor;
         _shieldsSeen = _shieldsSeen || enemy->HasShield();
         troopers += enemy->Category() == EnemyCategory::Trooper ? 1 : 0;
     }
     _crowdsSeen = _crowdsSeen || troopers >= CrowdSize;
     for (const EnemyBaseController* plane : _world->Units().GetActiveAirEnemies()) {
-        _flightCells.insert(CellOf(plane->GetNode().GetPosition().XY()));
+        _flightCells.Insert(CellOf(plane->GetNode().GetPosition().XY()));
     }
 }
 
@@ -185,16 +235,10 @@ void GreedyBot::FollowUp()
         }
         return;
     }
-    HeadlessControls& controls = _presentation.Controls();
-    const bool ownCloud = controls.CloudTile() == _action.Cell;
-    if (_action.What == Intent::Build && controls.OpenCloud() == HeadlessControls::Cloud::PlaceTower && ownCloud) {
-        controls.ChooseTower(*_action.Tower);
-        _step = Step::Idle;
-        return;
-    }
-    if (_action.What == Intent::Upgrade && controls.OpenCloud() == HeadlessControls::Cloud::TowerDetails && ownCloud) {
-        controls.ChooseUpgrade();
-        _step = Step::Idle;
+    if (_action.What != Intent::Mark && IsOwnCloudOpen()) {
+        if (ChooseInCloud()) {
+            _step = Step::Idle;
+        }
         return;
     }
     if (++_waitedFrames < CloudPatience) {
@@ -207,6 +251,62 @@ void GreedyBot::FollowUp()
     _step = Step::Idle;
 }
 
+bool GreedyBot::IsOwnCloudOpen() const
+{
+    const CloudControls& clouds = _presentation.Clouds();
+    const CloudControls::Cloud wanted = _action.What == Intent::Build ? CloudControls::Cloud::PlaceTower : CloudControls::Cloud::TowerDetails;
+    return clouds.OpenCloud() == wanted && clouds.CloudTile() == _action.Cell;
+}
+
+bool GreedyBot::ChooseInCloud()
+{
+    CloudControls& clouds = _presentation.Clouds();
+    const CloudControls::Cloud wanted = clouds.OpenCloud();
+    engine::UiButton& pause = _presentation.Hud().PauseButton();
+    if (!_holdingBattle && _gameplay->GetState() == GameState::Play) {
+        _holdingBattle = TapElement(pause);
+    }
+    const CloudMenu& cloud = wanted == CloudControls::Cloud::PlaceTower ? clouds.PlacementCloud() : clouds.DetailsCloud();
+    if (cloud.GetPhase() != CloudMenu::Phase::Open) {
+        return false;
+    }
+    CloudButton* choice = wanted == CloudControls::Cloud::PlaceTower ? clouds.TowerButtonFor(*_action.Tower) : &clouds.UpgradeButton();
+    if (choice != nullptr) {
+        TapElement(choice->Button());
+    }
+    // A choice refused leaves the cloud open: a tap beside it closes it.
+    if (clouds.OpenCloud() != CloudControls::Cloud::None) {
+        TapElement(clouds.CloseButton());
+    }
+    if (_holdingBattle) {
+        TapElement(pause);
+        _holdingBattle = false;
+    }
+    return true;
+}
+
+bool GreedyBot::IsInSight(engine::Vector2 point)
+{
+    // What lies under the interface cannot be tapped. The interface is looked at once a think,
+    // and again when the booster panel has folded in or out since.
+    const bool panelOpen = _presentation.Abilities().IsActive();
+    if (_coveredThink != _nextThink || _coveredWithPanel != panelOpen) {
+        _coveredThink = _nextThink;
+        _coveredWithPanel = panelOpen;
+        _covered.clear();
+        for (engine::UiCanvas* canvas : _canvases) {
+            canvas->RefreshLayout();
+            for (const engine::UiCanvas::Element& element : canvas->GetElements()) {
+                if (element.Graphic != nullptr && element.Graphic->IsRaycastTarget() && element.BlocksRaycasts) {
+                    _covered.push_back(element.Rect->GetScreenRect());
+                }
+            }
+        }
+    }
+    const engine::Vector2 screenPoint = _camera->WorldToScreenPoint(point);
+    return std::none_of(_covered.begin(), _covered.end(), [screenPoint](const engine::Rect& rect) { return rect.Contains(screenPoint); });
+}
+
 bool GreedyBot::Decide(Action& action)
 {
     return ChooseMark(action) || ChooseBuild(action) || ChooseUpgrade(action);
@@ -215,15 +315,14 @@ bool GreedyBot::Decide(Action& action)
 const Unit* GreedyBot::NextTower() const
 {
     // Only the towers the placement cloud offers.
-    const HeadlessControls& controls = _presentation.Controls();
+    const CloudControls& controls = _presentation.Clouds();
     std::vector<const Unit*> units;
     std::copy_if(controls.DefenseUnits().begin(), controls.DefenseUnits().end(), std::back_inserter(units),
                  [&controls](const Unit* unit) { return controls.IsTowerOffered(*unit); });
-    const HeadlessHud& hud = _presentation.Hud();
-    const bool aircraftExpected = !_flightCells.empty() || !hud.PlaneWarnings().empty();
+    const bool aircraftExpected = !_flightCells.Cells().empty() || _aircraftAnnounced;
     if (aircraftExpected) {
         const auto antiAir = std::find_if(units.begin(), units.end(), [](const Unit* unit) { return IsAntiAir(*unit); });
-        const int wanted = std::min(MaxAntiAir, 1 + static_cast<int>(_flightCells.size()) / FlightCellsPerAntiAir);
+        const int wanted = std::min(MaxAntiAir, 1 + static_cast<int>(_flightCells.Cells().size()) / FlightCellsPerAntiAir);
         if (antiAir != units.end() && CountTowers(**antiAir) < wanted) {
             return *antiAir;
         }
@@ -262,7 +361,7 @@ float GreedyBot::Share(GroundKind kind, int groundTowers) const
 
 int GreedyBot::GroundTowerCount() const
 {
-    const std::vector<TowerBaseController*> towers = Towers();
+    const std::vector<const TowerBaseController*>& towers = Towers();
     return static_cast<int>(std::count_if(towers.begin(), towers.end(), [](const TowerBaseController* tower) {
         return tower->TargetEnemyType() != EnemyType::Air;
     }));
@@ -283,7 +382,7 @@ bool GreedyBot::ChooseBuild(Action& action)
     TileController* best = nullptr;
     float bestCoverage = 0.0f;
     for (TileController* cell : _map->GetAllTiles()) {
-        if (!IsFree(*cell)) {
+        if (!IsFree(*cell) || !IsInSight(cell->Position())) {
             continue;
         }
         // Strictly better only: the first cell in the map's order wins a tie.
@@ -302,17 +401,17 @@ bool GreedyBot::ChooseBuild(Action& action)
 
 bool GreedyBot::ChooseUpgrade(Action& action)
 {
-    const HeadlessControls& controls = _presentation.Controls();
-    const std::vector<TowerBaseController*> towers = Towers();
+    const CloudControls& controls = _presentation.Clouds();
+    const std::vector<const TowerBaseController*>& towers = Towers();
     if (static_cast<int>(towers.size()) < TowersBeforeUpgrades) {
         return false;
     }
-    TowerBaseController* best = nullptr;
+    const TowerBaseController* best = nullptr;
     float bestValue = 0.0f;
-    for (TowerBaseController* tower : towers) {
+    for (const TowerBaseController* tower : towers) {
         // What the details cloud showed for the tower.
         if (controls.UpgradeOfferFor(*tower) != TowerRules::UpgradeOffer::Available
-            || tower->CurrentUpgradePrice() > _gameplay->Money()) {
+            || tower->CurrentUpgradePrice() > _gameplay->Money() || !IsInSight(tower->CachedNode().GetPosition().XY())) {
             continue;
         }
         // Low levels first, the ones that reach the most lanes among them.
@@ -339,7 +438,7 @@ bool GreedyBot::ChooseMark(Action& action)
         if (mapObject->IsTargetAlive() && !_marked.contains(mapObject) && IsCoveredByTower(*mapObject)) {
             const auto cell = std::find_if(_map->GetAllTiles().begin(), _map->GetAllTiles().end(),
                                            [mapObject](const TileController* tile) { return tile->GetMapObject() == mapObject; });
-            if (cell != _map->GetAllTiles().end()) {
+            if (cell != _map->GetAllTiles().end() && IsInSight((*cell)->Position())) {
                 action = {Intent::Mark, *cell, nullptr};
                 return true;
             }
@@ -353,7 +452,7 @@ float GreedyBot::Coverage(const Unit& unit, const TileController& cell) const
     const float range = _pool->GetUnitSpecs().LevelRange(unit, 0);
     const engine::Vector2 centre = cell.Position();
     if (IsAntiAir(unit)) {
-        if (!_flightCells.empty()) {
+        if (!_flightCells.Cells().empty()) {
             return FlightCoverage(centre, range);
         }
         // Before any aircraft shows, the last stretch of every flight: next to the base.
@@ -369,7 +468,7 @@ float GreedyBot::Coverage(const Unit& unit, const TileController& cell) const
             const engine::Vector2 position = mapObject->GetNode().GetPosition().XY();
             if (mapObject->IsTargetAlive() && engine::Vector2::Distance(centre, position) - mapObject->GetColliderRaduis() <= range
                 && !IsCoveredByTower(*mapObject)) {
-                coverage += static_cast<float>(_laneCells.size());
+                coverage += static_cast<float>(_laneCells.Cells().size());
             }
         }
     }
@@ -378,12 +477,12 @@ float GreedyBot::Coverage(const Unit& unit, const TileController& cell) const
 
 float GreedyBot::LaneCoverage(engine::Vector2 centre, float range) const
 {
-    return CellsInRange(_laneCells, centre, range, false);
+    return CellsInRange(_laneCells.Cells(), centre, range, false);
 }
 
 float GreedyBot::FlightCoverage(engine::Vector2 centre, float range) const
 {
-    return CellsInRange(_flightCells, centre, range, true);
+    return CellsInRange(_flightCells.Cells(), centre, range, true);
 }
 
 float GreedyBot::CellsInRange(const std::set<Cell>& cells, engine::Vector2 centre, float range, bool air) const
@@ -432,20 +531,28 @@ engine::Vector2 GreedyBot::BasePosition() const
     return _base != nullptr ? _base->GetNode().GetPosition().XY() : engine::Vector2 {};
 }
 
-std::vector<TowerBaseController*> GreedyBot::Towers() const
+void GreedyBot::TowerBuilt(const TowerBaseController& tower, const TileController& cell)
 {
-    std::vector<TowerBaseController*> towers;
-    for (const TileController* cell : _map->GetAllTiles()) {
-        if (auto* tower = dynamic_cast<TowerBaseController*>(cell->GetInnerObject())) {
-            towers.push_back(tower);
-        }
+    // Kept in the map's order of cells, as a look over the map would list them.
+    const std::size_t index = _cellIndex.at(&cell);
+    const auto place = std::lower_bound(_towers.begin(), _towers.end(), index,
+                                        [](const PlacedTower& placed, std::size_t cellIndex) { return placed.CellIndex < cellIndex; });
+    _towers.insert(place, {index, &tower});
+    _towerList.clear();
+    for (const PlacedTower& placed : _towers) {
+        _towerList.push_back(placed.Tower);
     }
-    return towers;
+}
+
+void GreedyBot::TowerSold(const TowerBaseController& tower)
+{
+    std::erase_if(_towers, [&tower](const PlacedTower& placed) { return placed.Tower == &tower; });
+    std::erase(_towerList, &tower);
 }
 
 int GreedyBot::CountTowers(const Unit& unit) const
 {
-    const std::vector<TowerBaseController*> towers = Towers();
+    const std::vector<const TowerBaseController*>& towers = Towers();
     return static_cast<int>(std::count_if(towers.begin(), towers.end(), [&unit](const TowerBaseController* tower) {
         return tower->GetUnit() == &unit;
     }));

@@ -10,7 +10,11 @@
 #include "game/enemies/EnemyBaseController.h"
 #include "game/map/Map.h"
 #include "game/map/TileController.h"
-#include "game/ui/HeadlessHud.h"
+#include "game/ui/AbilityButton.h"
+#include "game/ui/AbilityPanels.h"
+#include "game/ui/BoosterButton.h"
+#include "engine/ui/UiButton.h"
+#include "game/ui/TapElement.h"
 #include "game/units/UnitSpecsCatalog.h"
 #include "game/world/IUnitsPool.h"
 #include "game/world/IUnitsRegistry.h"
@@ -56,10 +60,10 @@ bool GreedySpecialsPlayer::IsApplied() const
 void GreedySpecialsPlayer::Finish()
 {
     if (_pendingAbility != nullptr && _pendingAbility->IsSelected()) {
-        _pendingAbility->Press();
+        TapElement(_pendingAbility->Button());
     }
     if (_pendingBooster != nullptr && _pendingBooster->IsSelected()) {
-        _pendingBooster->Press();
+        TapElement(_pendingBooster->Button());
     }
     _pendingAbility = nullptr;
     _pendingBooster = nullptr;
@@ -69,7 +73,9 @@ void GreedySpecialsPlayer::Watch(double gameTime)
 {
     const auto elapsed = static_cast<float>(gameTime - _lastLook);
     _lastLook = gameTime;
-    std::unordered_map<const EnemyBaseController*, Sighting> seen;
+    // The last look's table is refilled in place: its buckets stay, nothing is allocated anew.
+    std::unordered_map<const EnemyBaseController*, Sighting>& seen = _previousSeen;
+    seen.clear();
     const auto look = [&](const IUnitsRegistry::Enemies& enemies) {
         for (const EnemyBaseController* enemy : enemies) {
             const Vector2 position = enemy->GetNode().GetPosition().XY();
@@ -85,29 +91,29 @@ void GreedySpecialsPlayer::Watch(double gameTime)
     };
     look(_world.Units().GetActiveEnemies());
     look(_world.Units().GetActiveAirEnemies());
-    _seen = std::move(seen);
+    std::swap(_seen, _previousSeen);
 }
 
 template <typename TAbility>
-HeadlessAbilityButton* GreedySpecialsPlayer::ReadyAbility(const TAbility*& ability) const
+AbilityButton* GreedySpecialsPlayer::ReadyAbility(const TAbility*& ability) const
 {
-    for (const auto& button : _hud.AbilityButtons()) {
+    for (AbilityButton* button : _panels.AbilityButtons()) {
         ability = dynamic_cast<const TAbility*>(&button->TargetAbility());
-        if (ability != nullptr && button->IsReady() && button->IsInteractable()) {
-            return button.get();
+        if (ability != nullptr && button->IsReady() && button->IsEnabled()) {
+            return button;
         }
     }
     return nullptr;
 }
 
-HeadlessBoosterButton* GreedySpecialsPlayer::OwnedBooster(BoosterKind kind) const
+BoosterButton* GreedySpecialsPlayer::OwnedBooster(BoosterKind kind) const
 {
-    if (!_hud.GetBoostersPanel().IsPanelButtonShown()) {
+    if (!_panels.IsPanelButtonShown()) {
         return nullptr;
     }
-    for (const auto& button : _hud.BoosterButtons()) {
+    for (BoosterButton* button : _panels.BoosterButtons()) {
         if (button->TargetBooster().Controller().Kind == kind && button->IsReady()) {
-            return button.get();
+            return button;
         }
     }
     return nullptr;
@@ -117,17 +123,17 @@ TileController* GreedySpecialsPlayer::PrepareAbility()
 {
     AbilitySpecsCatalog& specs = _world.Pool()->GetAbilitySpecs();
     const Teleport* teleport = nullptr;
-    if (HeadlessAbilityButton* button = ReadyAbility(teleport)) {
+    if (AbilityButton* button = ReadyAbility(teleport)) {
         const EnemyBaseController* lead = LeadEnemy(false);
         if (lead != nullptr && lead->DistanceToBase() < TeleportDistance) {
             TileController* tile = _map.GetTile(lead->GetNode().GetPosition().XY());
-            if (tile != nullptr && tile->Type() == TileType::Road) {
+            if (tile != nullptr && tile->Type() == TileType::Road && _inSight(tile->Position())) {
                 return Select(*button, tile->Position());
             }
         }
     }
     const EMPBomb* empBomb = nullptr;
-    if (HeadlessAbilityButton* button = ReadyAbility(empBomb)) {
+    if (AbilityButton* button = ReadyAbility(empBomb)) {
         const EMPBombSpecs& emp = specs.CachedSpecs(*empBomb);
         std::vector<Sighting> shielded = Foresee(false, emp.Timer);
         std::erase_if(shielded, [](const Sighting& sighting) { return !sighting.Enemy->HasActiveShield(); });
@@ -136,14 +142,14 @@ TileController* GreedySpecialsPlayer::PrepareAbility()
         }
     }
     const Bomb* bomb = nullptr;
-    if (HeadlessAbilityButton* button = ReadyAbility(bomb)) {
+    if (AbilityButton* button = ReadyAbility(bomb)) {
         const BombSpecs& values = specs.CachedSpecs(*bomb);
         if (const auto tile = BestBombTile(Foresee(false, values.Timer), values.Range, false, MinimumCrowd)) {
             return Select(*button, *tile);
         }
     }
     const AirStrike* airStrike = nullptr;
-    if (HeadlessAbilityButton* button = ReadyAbility(airStrike)) {
+    if (AbilityButton* button = ReadyAbility(airStrike)) {
         const float range = specs.CachedSpecs(*airStrike).Range;
         const float start = _map.Borders().x - 1.0f;
         // The plane reaches a column later the further right it lies.
@@ -184,7 +190,7 @@ TileController* GreedySpecialsPlayer::PrepareBooster(double gameTime, int lives)
     }
     // One bomb at a time: the next waits until the last one has gone off.
     for (const BoosterKind kind : {BoosterKind::Bomb, BoosterKind::EMPBomb}) {
-        if (HeadlessBoosterButton* button = gameTime >= _bombsBusyUntil ? OwnedBooster(kind) : nullptr) {
+        if (BoosterButton* button = gameTime >= _bombsBusyUntil ? OwnedBooster(kind) : nullptr) {
             const BoosterControllerConfig& config = button->TargetBooster().Controller();
             const std::vector<Sighting> sightings = Foresee(kind == BoosterKind::Bomb, config.Timer);
             const auto isLead = [lead](const Sighting& sighting) { return sighting.Enemy == lead; };
@@ -201,35 +207,39 @@ TileController* GreedySpecialsPlayer::PrepareBooster(double gameTime, int lives)
         return nullptr;
     }
     for (const BoosterKind kind : {BoosterKind::Lifes, BoosterKind::Money}) {
-        if (HeadlessBoosterButton* button = OwnedBooster(kind)) {
+        if (BoosterButton* button = OwnedBooster(kind)) {
             return Select(*button, lead->GetNode().GetPosition().XY());
         }
     }
     return nullptr;
 }
 
-TileController* GreedySpecialsPlayer::Select(HeadlessAbilityButton& button, Vector2 point)
+TileController* GreedySpecialsPlayer::Select(AbilityButton& button, Vector2 point)
 {
     TileController* tile = _map.GetTile(point);
-    if (tile == nullptr) {
+    if (tile == nullptr || !_inSight(tile->Position())) {
         return nullptr;
     }
-    button.Press();
+    TapElement(button.Button());
     _pendingAbility = &button;
     return button.IsSelected() ? tile : nullptr;
 }
 
-TileController* GreedySpecialsPlayer::Select(HeadlessBoosterButton& button, Vector2 point)
+TileController* GreedySpecialsPlayer::Select(BoosterButton& button, Vector2 point)
 {
     TileController* tile = _map.GetTile(point);
     if (tile == nullptr) {
         return nullptr;
     }
-    HeadlessBoostersPanel& panel = _hud.GetBoostersPanel();
-    if (!panel.IsActive()) {
-        panel.PressPanelButton();
+    const bool opened = !_panels.IsActive() && TapElement(_panels.PanelToggle());
+    // The open panel may hide the tile: then nothing is chosen, and a panel opened for it closes.
+    if (!_inSight(tile->Position())) {
+        if (opened) {
+            TapElement(_panels.PanelToggle());
+        }
+        return nullptr;
     }
-    button.Press();
+    TapElement(button.Button());
     _pendingBooster = &button;
     return button.IsSelected() ? tile : nullptr;
 }
@@ -261,7 +271,7 @@ std::optional<Vector2> GreedySpecialsPlayer::BestTile(bool roadOnly, int minimum
     int bestScore = minimum - 1;
     for (TileController* tile : _map.GetAllTiles()) {
         const bool accepted = roadOnly ? tile->Type() == TileType::Road : tile->GetInnerObject() == nullptr;
-        if (!accepted) {
+        if (!accepted || !_inSight(tile->Position())) {
             continue;
         }
         const int value = score(*tile);

@@ -6,20 +6,21 @@
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace gridhold {
 
+class AbilityButton;
+class AbilityPanels;
+class BoosterButton;
 class EnemyBaseController;
-class HeadlessAbilityButton;
-class HeadlessBoosterButton;
-class HeadlessHud;
 class Map;
 class TileController;
 class LevelWorld;
 
-// How the greedy bot fires its abilities and boosters: through the HUD's buttons and a tap on the
-// map, as a player does, seeing what a player sees (enemies move on as they were seen moving, so
+// How the greedy bot fires its abilities and boosters: it taps their buttons, then the map, as a
+// player does, seeing what a player sees (enemies move on as they were seen moving, so
 // a bomb is laid where they will be when it goes off). An ability goes off as soon as it is ready
 // and worth it: the teleport on the road before the base once an enemy comes close, the EMP on
 // shielded enemies, the bomb where the most enemies will bunch on the road, the air strike
@@ -41,17 +42,23 @@ public:
 
     // The ranges and fuses of the abilities come from the pool's statistics, as the research
     // screen shows them.
-    GreedySpecialsPlayer(HeadlessHud& hud, Map& map, LevelWorld& world) : _hud(hud), _map(map), _world(world) {}
+    // Whether a point of the map can be tapped now (it lies on screen, not under the interface).
+    using SightTest = std::function<bool(engine::Vector2)>;
+
+    GreedySpecialsPlayer(AbilityPanels& panels, Map& map, LevelWorld& world, SightTest inSight)
+        : _panels(panels), _map(map), _world(world), _inSight(std::move(inSight))
+    {
+    }
 
     // Each time the bot looks at the battle, with the game time and the lives the HUD shows: the
-    // best use there is gets its button pressed (the booster panel opened first), and its tile is
+    // best use there is gets its button tapped (the booster panel opened first), and its tile is
     // returned for the bot to tap. Null when nothing is worth it now.
     TileController* Prepare(double gameTime, int lives);
     // Whether the ability or booster selected last took its tap: its button no longer shows it
     // selected.
     bool IsApplied() const;
     // The bot is done with the tap. A tile refused leaves the ability or booster selected, so its
-    // button is pressed again: no selection may swallow the bot's next tap.
+    // button is tapped again: no selection may swallow the bot's next tap.
     void Finish();
 
 private:
@@ -65,12 +72,12 @@ private:
 
     TileController* PrepareAbility();
     TileController* PrepareBooster(double gameTime, int lives);
-    // Presses the button; the tile when the press selected it.
-    TileController* Select(HeadlessAbilityButton& button, engine::Vector2 point);
-    TileController* Select(HeadlessBoosterButton& button, engine::Vector2 point);
+    // Taps the button; the tile when the tap selected it.
+    TileController* Select(AbilityButton& button, engine::Vector2 point);
+    TileController* Select(BoosterButton& button, engine::Vector2 point);
     template <typename TAbility>
-    HeadlessAbilityButton* ReadyAbility(const TAbility*& ability) const;
-    HeadlessBoosterButton* OwnedBooster(BoosterKind kind) const;
+    AbilityButton* ReadyAbility(const TAbility*& ability) const;
+    BoosterButton* OwnedBooster(BoosterKind kind) const;
 
     // Notes how far every enemy moved since the last look.
     void Watch(double gameTime);
@@ -86,15 +93,18 @@ private:
     // The surface enemy with the least path left, or none.
     const EnemyBaseController* LeadEnemy(bool withAircraft) const;
 
-    HeadlessHud& _hud;
+    AbilityPanels& _panels;
     Map& _map;
     LevelWorld& _world;
-    HeadlessAbilityButton* _pendingAbility = nullptr;
-    HeadlessBoosterButton* _pendingBooster = nullptr;
+    SightTest _inSight;
+    AbilityButton* _pendingAbility = nullptr;
+    BoosterButton* _pendingBooster = nullptr;
     double _lastLook = 0.0;
     double _bombsBusyUntil = 0.0;
     // Where each enemy was at the last look and how fast it went since.
     std::unordered_map<const EnemyBaseController*, Sighting> _seen;
+    // The look before, whose storage the next look reuses.
+    std::unordered_map<const EnemyBaseController*, Sighting> _previousSeen;
 };
 
 } // namespace gridhold

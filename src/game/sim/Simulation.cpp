@@ -29,10 +29,8 @@
 #include "game/sim/SimulationRecorder.h"
 #include "game/sim/StateHash.h"
 #include "game/towers/TowerBaseController.h"
-#include "game/ui/HeadlessCompleteMenu.h"
-#include "game/ui/HeadlessDefeatMenu.h"
-#include "game/ui/HeadlessModeCompleteMenu.h"
-#include "game/ui/HeadlessPresentation.h"
+#include "game/ui/GameplayPresentation.h"
+#include "game/ui/LevelMenus.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
 #include "game/world/CampaignGameContext.h"
@@ -106,7 +104,7 @@ std::shared_ptr<CampaignGameContext> ChosenContext(const LoadedLevel& loaded, co
 
 // How the level ended, as the menu it showed tells; nothing while it is still played.
 // Copies the figures the victory menu of the won mode was shown, as the player would read them.
-void ReadVictoryFigures(const HeadlessPresentation& presentation, SimulationResult& result)
+void ReadVictoryFigures(const GameplayPresentation& presentation, SimulationResult& result)
 {
     if (const auto& normal = presentation.LevelCompleteMenu().Shown()) {
         result.Stars = normal->Stars;
@@ -123,7 +121,7 @@ void ReadVictoryFigures(const HeadlessPresentation& presentation, SimulationResu
     }
 }
 
-std::optional<std::string> Ending(const HeadlessPresentation& presentation)
+std::optional<std::string> Ending(const GameplayPresentation& presentation)
 {
     if (presentation.LevelDefeatMenu().IsShown()) {
         return "Defeat";
@@ -136,13 +134,6 @@ std::optional<std::string> Ending(const HeadlessPresentation& presentation)
         return "Victory";
     }
     return std::nullopt;
-}
-
-// The wave being played or last played, from 1.
-int WaveNumber(const Scenario& scenario)
-{
-    const bool started = scenario.CurrentWave() != nullptr && scenario.CurrentWave()->IsStarted();
-    return scenario.CurrentWaveIndex() + (started ? 1 : 0);
 }
 
 void HashEnemies(StateHash& hash, const IUnitsRegistry::Enemies& enemies)
@@ -196,6 +187,12 @@ std::string Simulation::KnownBots()
     return std::string(NoBot) + ", " + GreedyBot::Name;
 }
 
+int Simulation::WaveNumber(const Scenario& scenario)
+{
+    const bool started = scenario.CurrentWave() != nullptr && scenario.CurrentWave()->IsStarted();
+    return scenario.CurrentWaveIndex() + (started ? 1 : 0);
+}
+
 double Simulation::StepsToSeconds(long long steps)
 {
     return std::round(static_cast<double>(steps) * engine::Time::FixedStep * 1000.0) / 1000.0;
@@ -219,7 +216,7 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     app.GetGame().Provide(ChosenContext(*loaded, options));
     LevelWorld world(app, app.GetGame().GetContext());
 
-    HeadlessPresentation presentation;
+    GameplayPresentation presentation;
     HeadlessSceneLoader sceneLoader;
     NoAdNetwork ads;
     HeadlessAnalytics analytics;

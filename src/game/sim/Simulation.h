@@ -9,6 +9,7 @@
 
 namespace gridhold {
 
+class Scenario;
 struct SimulationOptions;
 
 struct SimulationOutcome {
@@ -30,6 +31,9 @@ public:
 
     // With options.Events, one JSON line per game event is written to `events` as it happens.
     static SimulationOutcome Run(const SimulationOptions& options, std::ostream& events);
+
+    // The wave being played or last played, from 1 (0 before the first has begun).
+    static int WaveNumber(const Scenario& scenario);
 
     // Game seconds of that many fixed steps, to the millisecond (sums of 0.02 drift in the last
     // digits, which would only clutter the output).

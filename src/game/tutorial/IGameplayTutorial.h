@@ -5,7 +5,7 @@
 namespace gridhold {
 
 class Gameplay;
-class IGameplayHud;
+class GameplayHud;
 class InputHandler;
 
 // A step-by-step tutorial of a level, as the level controller finds and starts it. A tutorial
@@ -17,7 +17,7 @@ public:
     // The difficulty the tutorial level is played at, whatever the player chose.
     virtual DifficultyLevel TargetDifficultyLevel() const = 0;
     // At the end of the level's start-up.
-    virtual void Init(Gameplay& gameplay, InputHandler& inputHandler, IGameplayHud& hud) = 0;
+    virtual void Init(Gameplay& gameplay, InputHandler& inputHandler, GameplayHud& hud) = 0;
 
 protected:
     ~IGameplayTutorial() = default;

@@ -8,9 +8,8 @@
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/ui/DrawnAbilityButton.h"
-#include "game/ui/DrawnBoosterButton.h"
-#include "game/ui/HeadlessHud.h"
+#include "game/ui/AbilityButton.h"
+#include "game/ui/BoosterButton.h"
 #include "game/ui/OutlinedText.h"
 
 #include <algorithm>
@@ -47,8 +46,6 @@ float RowOffset(std::size_t index, float size)
 
 } // namespace
 
-AbilityPanels::AbilityPanels(const engine::Localization& texts, HeadlessHud& choices) : _texts(texts), _choices(choices) {}
-
 void AbilityPanels::OnCreate()
 {
     auto& canvas = GetSceneObject().AddComponent<engine::UiCanvas>();
@@ -58,7 +55,7 @@ void AbilityPanels::OnCreate()
 
     _abilityRow = &safe.CreateChild("Abilities");
     _abilityRow->SetPivot({0.0f, 0.0f});
-    _abilityRow->Place({0.0f, 0.0f}, {0.0f, DrawnAbilityButton::Size}, {Margin, Margin});
+    _abilityRow->Place({0.0f, 0.0f}, {0.0f, AbilityButton::Size}, {Margin, Margin});
 
     engine::RectTransform& toggle = safe.CreateChild("BoostersToggle");
     toggle.SetPivot({1.0f, 0.0f});
@@ -67,15 +64,18 @@ void AbilityPanels::OnCreate()
     _toggle = &toggle.GetSceneObject().AddComponent<engine::UiButton>();
     _openIcon = &AddIcon(toggle, "Open", "ui_boosters", 22.0f);
     _closeIcon = &AddIcon(toggle, "Close", "ui_close", 30.0f);
-    _subscriptions += _toggle->Clicked.Subscribe([this] { _choices.GetBoostersPanel().PressPanelButton(); });
+    _subscriptions += _toggle->Clicked.Subscribe([this] { OnPanelButtonClicked.Raise(); });
 
     // Folds out to the left of the toggle, its caption above the buttons.
     _boosterPanel = &safe.CreateChild("Boosters");
     _boosterPanel->SetPivot({1.0f, 0.0f});
-    _boosterPanel->Place({1.0f, 0.0f}, {2.0f * PanelPadding, DrawnBoosterButton::Size + CaptionHeight + 2.0f * PanelPadding},
+    _boosterPanel->Place({1.0f, 0.0f}, {2.0f * PanelPadding, BoosterButton::Size + CaptionHeight + 2.0f * PanelPadding},
                          {-Margin - ToggleSize - Gap, Margin});
     auto& backdrop = _boosterPanel->GetSceneObject().AddComponent<engine::UiImage>();
     backdrop.SetColor(PanelColor);
+    // The panel shows; a tap on it beside its buttons still reaches the map beneath, as on the
+    // HUD's bar.
+    backdrop.SetRaycastTarget(false);
     engine::RectTransform& caption = _boosterPanel->CreateChild("Caption");
     caption.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     caption.SetPivot({0.5f, 1.0f});
@@ -87,44 +87,58 @@ void AbilityPanels::OnCreate()
 
 IAbilityButton& AbilityPanels::AddAbility(const Ability& ability, AbilityTimer& abilityTimer)
 {
-    IAbilityButton& button = _choices.AddAbility(ability, abilityTimer);
-    HeadlessAbilityButton& choice = *_choices.AbilityButtons().back();
-    _abilityButtons.push_back(&DrawnAbilityButton::Create(*_abilityRow, {RowOffset(_abilityButtons.size(), DrawnAbilityButton::Size), 0.0f},
-                                                          choice, abilityTimer));
-    _abilityRow->SetSizeDelta({RowOffset(_abilityButtons.size(), DrawnAbilityButton::Size) - Gap, DrawnAbilityButton::Size});
+    AbilityButton& button = AbilityButton::Create(*_abilityRow, {RowOffset(_abilityButtons.size(), AbilityButton::Size), 0.0f},
+                                                  ability, abilityTimer);
+    _abilityButtons.push_back(&button);
+    _abilityRow->SetSizeDelta({RowOffset(_abilityButtons.size(), AbilityButton::Size) - Gap, AbilityButton::Size});
     return button;
 }
 
 IBoosterButton& AbilityPanels::AddBooster(const Booster& booster, int count)
 {
-    IBoosterButton& button = _choices.AddBooster(booster, count);
-    HeadlessBoosterButton& choice = *_choices.BoosterButtons().back();
-    _boosterButtons.push_back(
-        &DrawnBoosterButton::Create(*_boosterPanel, {PanelPadding + RowOffset(_boosterButtons.size(), DrawnBoosterButton::Size), PanelPadding}, choice));
-    const float width = 2.0f * PanelPadding + RowOffset(_boosterButtons.size(), DrawnBoosterButton::Size) - Gap;
+    BoosterButton& button = BoosterButton::Create(
+        *_boosterPanel, {PanelPadding + RowOffset(_boosterButtons.size(), BoosterButton::Size), PanelPadding}, booster, count);
+    _boosterButtons.push_back(&button);
+    const float width = 2.0f * PanelPadding + RowOffset(_boosterButtons.size(), BoosterButton::Size) - Gap;
     _boosterPanel->SetSizeDelta({std::max(width, MinPanelWidth), _boosterPanel->GetSizeDelta().y});
+    ShowPanelState();
     return button;
 }
 
-IBoostersPanel& AbilityPanels::GetBoostersPanel()
+void AbilityPanels::Show()
 {
-    return _choices.GetBoostersPanel();
+    _isActive = true;
+    ShowPanelState();
 }
 
-void AbilityPanels::OnUpdate()
+void AbilityPanels::Hide()
 {
+    _isActive = false;
     ShowPanelState();
+}
+
+void AbilityPanels::SwitchState()
+{
+    _isActive = !_isActive;
+    ShowPanelState();
+}
+
+void AbilityPanels::HidePanelButton()
+{
+    _toggle->GetSceneObject().SetActive(false);
+}
+
+bool AbilityPanels::IsPanelButtonShown() const
+{
+    return _toggle->GetSceneObject().IsActiveSelf();
 }
 
 void AbilityPanels::ShowPanelState()
 {
-    const HeadlessBoostersPanel& panel = _choices.GetBoostersPanel();
-    const bool open = panel.IsActive();
-    _toggle->GetSceneObject().SetActive(panel.IsPanelButtonShown());
-    _toggleFrame->SetColor(open ? ToggleOpenColor : ToggleColor);
-    _openIcon->GetSceneObject().SetActive(!open);
-    _closeIcon->GetSceneObject().SetActive(open);
-    _boosterPanel->GetSceneObject().SetActive(open && !_boosterButtons.empty());
+    _toggleFrame->SetColor(_isActive ? ToggleOpenColor : ToggleColor);
+    _openIcon->GetSceneObject().SetActive(!_isActive);
+    _closeIcon->GetSceneObject().SetActive(_isActive);
+    _boosterPanel->GetSceneObject().SetActive(_isActive && !_boosterButtons.empty());
 }
 
 } // namespace gridhold

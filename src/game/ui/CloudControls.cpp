@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/app/AppServices.h"
 #include "game/input/GameplayCamera.h"
+#include "game/input/InputRouter.h"
 #include "game/input/SelectorManager.h"
 #include "game/map/TileController.h"
 #include "game/shell/SoundManager.h"
@@ -20,9 +22,9 @@
 #include "game/towers/TowerRules.h"
 #include "game/ui/CloudButton.h"
 #include "game/ui/CloudMenu.h"
-#include "game/ui/HeadlessControls.h"
-#include "game/units/UnitSpecsCatalog.h"
 #include "game/ui/ILevelStatus.h"
+#include "game/units/UnitSpecsCatalog.h"
+#include "game/world/CampaignGameContext.h"
 #include "game/world/IUnitsPool.h"
 #include "game/world/LevelWorld.h"
 
@@ -60,29 +62,6 @@ const UnitSpecsCatalog* SpecsOf(const engine::Component& component)
 
 } // namespace
 
-CloudControls::CloudControls(HeadlessControls& choices, SelectorManager* rangePreview)
-    : _choices(&choices), _rangePreview(rangePreview)
-{
-    // The level listens to these controls; the choices made in the inner ones are told on, and
-    // a cloud they close is drawn closing.
-    _subscriptions += _choices->OnPlaceTowerCloudShow.Subscribe([this] { OnPlaceTowerCloudShow.Raise(); });
-    _subscriptions += _choices->OnPlaceTowerCloudHide.Subscribe([this](bool withAction) {
-        HideRangePreview();
-        HideDrawnCloud(*_placementCloud);
-        OnPlaceTowerCloudHide.Raise(withAction);
-    });
-    _subscriptions += _choices->OnUpgradeTowerCloudShow.Subscribe([this] { OnUpgradeTowerCloudShow.Raise(); });
-    _subscriptions += _choices->OnUpgradeTowerCloudHide.Subscribe([this](bool withAction) {
-        HideDrawnCloud(*_detailsCloud);
-        OnUpgradeTowerCloudHide.Raise(withAction);
-    });
-    _subscriptions += _choices->OnPlaceTower.Subscribe([this](TileController& tile, const Unit& unit) { OnPlaceTower.Raise(tile, unit); });
-    _subscriptions += _choices->OnUpgradeTower.Subscribe(
-        [this](TowerBaseController& tower, TileController& tile) { OnUpgradeTower.Raise(tower, tile); });
-    _subscriptions += _choices->OnSellTower.Subscribe(
-        [this](TowerBaseController& tower, TileController& tile) { OnSellTower.Raise(tower, tile); });
-}
-
 void CloudControls::OnCreate()
 {
     _canvas = &GetSceneObject().AddComponent<engine::UiCanvas>();
@@ -110,27 +89,49 @@ void CloudControls::OnCreate()
     _upgradeButton->SetIcon("ui_upgrade");
     _sellButton = &CloudButton::Create(_detailsCloud->Rect(), "Sell", ButtonCentre(1, 0, detailsHeight), "CLOUD_SELL");
     _sellButton->SetIcon("ui_sell");
-    _subscriptions += _upgradeButton->Button().Clicked.Subscribe([this] { Press(*_upgradeButton, &HeadlessControls::ChooseUpgrade); });
-    _subscriptions += _sellButton->Button().Clicked.Subscribe([this] { Press(*_sellButton, &HeadlessControls::ChooseSell); });
+    _subscriptions += _upgradeButton->Button().Clicked.Subscribe([this] { PressUpgrade(); });
+    _subscriptions += _sellButton->Button().Clicked.Subscribe([this] { PressSell(); });
 }
 
 void CloudControls::Init(const std::vector<const Unit*>& defenseUnits, ILevelStatus& level, InputRouter& inputRouter,
                          CampaignGameContext& context)
 {
-    _choices->Init(defenseUnits, level, inputRouter, context);
+    _defenseUnits = defenseUnits;
+    _inputRouter = &inputRouter;
     _level = &level;
+    const LevelWorld* world = LevelWorld::Of(*this);
+    if (context.GetLevel() != nullptr && world != nullptr) {
+        _rules = TowerRules(*context.GetLevel(), context.GetLevelMode(), world->App().GetCampaignProgress(context));
+    }
     // Buttons follow the money only while a cloud shows them; they are refreshed when one opens.
     _subscriptions += level.MoneyChanged().Subscribe([this](int) {
-        if (_choices->OpenCloud() != HeadlessControls::Cloud::None) {
+        if (_openCloud != Cloud::None) {
             RefreshButtons();
         }
     });
     BuildTowerButtons();
 }
 
+bool CloudControls::IsTowerOffered(const Unit& unit) const
+{
+    return std::find(_defenseUnits.begin(), _defenseUnits.end(), &unit) != _defenseUnits.end() && _rules.CanBuild(unit);
+}
+
+CloudButton* CloudControls::TowerButtonFor(const Unit& unit) const
+{
+    const auto found = std::find(_defenseUnits.begin(), _defenseUnits.end(), &unit);
+    const auto index = static_cast<std::size_t>(found - _defenseUnits.begin());
+    return index < _towerButtons.size() ? _towerButtons[index] : nullptr;
+}
+
+engine::UiButton& CloudControls::CloseButton() const
+{
+    return *_closeArea->GetSceneObject().GetComponent<engine::UiButton>();
+}
+
 void CloudControls::BuildTowerButtons()
 {
-    const std::vector<const Unit*>& units = _choices->DefenseUnits();
+    const std::vector<const Unit*>& units = _defenseUnits;
     const std::size_t columns = std::min(units.size(), TowerColumns);
     const std::size_t rows = (units.size() + TowerColumns - 1) / TowerColumns;
     const float height = SpanOf(rows);
@@ -152,26 +153,38 @@ void CloudControls::BuildTowerButtons()
 
 bool CloudControls::ShowPlaceTowerCloud(TileController& tile)
 {
-    // A cloud still closing keeps the place of an open one.
-    if (_placementCloud->IsLocked() || _detailsCloud->IsLocked() || !_choices->ShowPlaceTowerCloud(tile)) {
+    if (!OpenCloud(Cloud::PlaceTower, tile, nullptr)) {
         return false;
     }
-    RefreshButtons();
-    PlaceNextTo(*_placementCloud, tile);
-    _closeArea->GetSceneObject().SetActive(true);
-    _placementCloud->Show();
+    _selectors->ShowTileSelector(tile.Position());
+    OnPlaceTowerCloudShow.Raise();
     return true;
 }
 
 bool CloudControls::ShowTowerDetailsMenu(TileController& tile, TowerBaseController& tower)
 {
-    if (_placementCloud->IsLocked() || _detailsCloud->IsLocked() || !_choices->ShowTowerDetailsMenu(tile, tower)) {
+    if (!OpenCloud(Cloud::TowerDetails, tile, &tower)) {
         return false;
     }
+    _selectors->ShowTowerSelector(tower.GetNode().GetPosition().XY(), tower.Range());
+    OnUpgradeTowerCloudShow.Raise();
+    return true;
+}
+
+bool CloudControls::OpenCloud(Cloud cloud, TileController& tile, TowerBaseController* tower)
+{
+    // A cloud still closing keeps the place of an open one.
+    if (_openCloud != Cloud::None || _placementCloud->IsLocked() || _detailsCloud->IsLocked()) {
+        return false;
+    }
+    _openCloud = cloud;
+    _cloudTile = &tile;
+    _cloudTower = tower;
+    CloudMenu& menu = cloud == Cloud::PlaceTower ? *_placementCloud : *_detailsCloud;
     RefreshButtons();
-    PlaceNextTo(*_detailsCloud, tile);
+    PlaceNextTo(menu, tile);
     _closeArea->GetSceneObject().SetActive(true);
-    _detailsCloud->Show();
+    menu.Show();
     return true;
 }
 
@@ -179,20 +192,20 @@ void CloudControls::RefreshButtons()
 {
     const int money = _level != nullptr ? _level->Money() : 0;
     const UnitSpecsCatalog* specs = SpecsOf(*this);
-    const std::vector<const Unit*>& units = _choices->DefenseUnits();
+    const std::vector<const Unit*>& units = _defenseUnits;
     for (std::size_t index = 0; index < _towerButtons.size() && index < units.size(); ++index) {
         CloudButton& button = *_towerButtons[index];
         const Unit& unit = *units[index];
         button.SetPrice(specs != nullptr ? specs->BuildPrice(unit) : 0);
-        if (!_choices->IsTowerOffered(unit)) {
+        if (!IsTowerOffered(unit)) {
             button.SetState(CloudButton::State::Locked);
         } else {
             button.SetState(money >= button.Price() ? CloudButton::State::Available : CloudButton::State::Unaffordable);
         }
     }
-    if (const TowerBaseController* tower = _choices->CloudTower()) {
+    if (const TowerBaseController* tower = _cloudTower) {
         _upgradeButton->SetPrice(tower->CurrentUpgradePrice());
-        switch (_choices->UpgradeOfferFor(*tower)) {
+        switch (UpgradeOfferFor(*tower)) {
         case TowerRules::UpgradeOffer::Available:
             _upgradeButton->SetState(money >= tower->CurrentUpgradePrice() ? CloudButton::State::Available
                                                                            : CloudButton::State::Unaffordable);
@@ -231,16 +244,52 @@ void CloudControls::PressTower(const CloudButton& button, const Unit& unit)
         Refuse(button);
         return;
     }
-    _choices->ChooseTower(unit);
-}
-
-void CloudControls::Press(const CloudButton& button, void (HeadlessControls::*choice)())
-{
-    if (!button.Accepts()) {
-        Refuse(button);
+    if (_openCloud != Cloud::PlaceTower || !IsTowerOffered(unit) || _inputRouter == nullptr
+        || !_inputRouter->TryRoute(unit.BuildActionId())) {
         return;
     }
-    (_choices->*choice)();
+    TileController& tile = *_cloudTile;
+    // The cloud reports its closing before the request.
+    HideCurrentCloud(true);
+    OnPlaceTower.Raise(tile, unit);
+}
+
+void CloudControls::PressUpgrade()
+{
+    if (!_upgradeButton->Accepts()) {
+        Refuse(*_upgradeButton);
+        return;
+    }
+    TileController* tile = _cloudTile;
+    if (TowerBaseController* tower = DetailsChoice(&Unit::UpgradeActionId)) {
+        HideCurrentCloud(true);
+        OnUpgradeTower.Raise(*tower, *tile);
+    }
+}
+
+void CloudControls::PressSell()
+{
+    if (!_sellButton->Accepts()) {
+        Refuse(*_sellButton);
+        return;
+    }
+    TileController* tile = _cloudTile;
+    if (TowerBaseController* tower = DetailsChoice(&Unit::SellActionId)) {
+        HideCurrentCloud(true);
+        OnSellTower.Raise(*tower, *tile);
+    }
+}
+
+TowerBaseController* CloudControls::DetailsChoice(const std::string& (Unit::*actionId)() const)
+{
+    if (_openCloud != Cloud::TowerDetails || _inputRouter == nullptr) {
+        return nullptr;
+    }
+    const Unit* unit = _cloudTower->GetUnit();
+    if (unit == nullptr || !_inputRouter->TryRoute((unit->*actionId)())) {
+        return nullptr;
+    }
+    return _cloudTower;
 }
 
 void CloudControls::Refuse(const CloudButton& button)
@@ -254,63 +303,79 @@ void CloudControls::CloseFromBeside()
     // A cloud still scaling in stays: the tap that opened it may not close it.
     const bool opening = _placementCloud->GetPhase() == CloudMenu::Phase::Opening
                          || _detailsCloud->GetPhase() == CloudMenu::Phase::Opening;
-    if (!opening) {
-        _choices->TapBesideCloud();
+    if (!opening && _openCloud != Cloud::None && _inputRouter != nullptr && _inputRouter->TryRoute("hide_cloud")) {
+        HideCurrentCloud(false);
     }
 }
 
-void CloudControls::HideDrawnCloud(CloudMenu& cloud)
+void CloudControls::HideCurrentCloud(bool withAction)
 {
+    const Cloud closing = _openCloud;
+    _openCloud = Cloud::None;
+    _cloudTile = nullptr;
+    _cloudTower = nullptr;
     _closeArea->GetSceneObject().SetActive(false);
-    cloud.Hide({});
+    if (closing == Cloud::PlaceTower) {
+        HideRangePreview();
+        _placementCloud->Hide({});
+        _selectors->HideTileSelector();
+        OnPlaceTowerCloudHide.Raise(withAction);
+    } else if (closing == Cloud::TowerDetails) {
+        _detailsCloud->Hide({});
+        _selectors->HideTowerSelector();
+        OnUpgradeTowerCloudHide.Raise(withAction);
+    }
 }
 
 void CloudControls::HideAll()
 {
-    HideRangePreview();
-    _choices->HideAll();
+    HideCurrentCloud(false);
+    _selectors->HideTileSelector();
+    _selectors->HideTowerSelector();
+    _selectors->HideLockSelector();
+    _selectors->HideObjectSelector();
+    _selectors->HideUnitSelector();
 }
 
 void CloudControls::ShowLockSelector(engine::Vector2 position)
 {
-    _choices->ShowLockSelector(position);
+    _selectors->ShowLockSelector(position);
 }
 
 void CloudControls::ShowObjectSelector(MapObject& mapObject)
 {
-    _choices->ShowObjectSelector(mapObject);
+    _selectors->ShowObjectSelector(mapObject);
 }
 
 void CloudControls::HideObjectSelector()
 {
-    _choices->HideObjectSelector();
+    _selectors->HideObjectSelector();
 }
 
 void CloudControls::ShowUnitSelector(EnemyBaseController& enemy)
 {
-    _choices->ShowUnitSelector(enemy);
+    _selectors->ShowUnitSelector(enemy);
 }
 
 void CloudControls::HideUnitSelector()
 {
-    _choices->HideUnitSelector();
+    _selectors->HideUnitSelector();
 }
 
 void CloudControls::ShowRangePreview(const Unit& unit)
 {
-    const TileController* tile = _choices->CloudTile();
     const UnitSpecsCatalog* specs = SpecsOf(*this);
-    if (_rangePreview == nullptr || tile == nullptr || specs == nullptr || _choices->OpenCloud() != HeadlessControls::Cloud::PlaceTower) {
+    if (_cloudTile == nullptr || specs == nullptr || _openCloud != Cloud::PlaceTower) {
         return;
     }
-    _rangePreview->ShowTowerSelector(tile->Position(), specs->LevelRange(unit, 0));
+    _selectors->ShowTowerSelector(_cloudTile->Position(), specs->LevelRange(unit, 0));
     _previewing = true;
 }
 
 void CloudControls::HideRangePreview()
 {
-    if (_previewing && _rangePreview != nullptr) {
-        _rangePreview->HideTowerSelector();
+    if (_previewing) {
+        _selectors->HideTowerSelector();
     }
     _previewing = false;
 }

@@ -47,6 +47,7 @@ void GameplayHud::OnCreate()
 {
     auto& canvas = GetSceneObject().AddComponent<engine::UiCanvas>();
     canvas.SetLocalization(&_texts);
+    canvas.SetSortOrder(SortOrder);
     engine::RectTransform& safe = canvas.CreateChild("Safe");
     safe.GetSceneObject().AddComponent<engine::SafeAreaFitter>();
 

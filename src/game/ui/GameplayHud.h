@@ -3,7 +3,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/ui/IGameplayHud.h"
+#include "game/abilities/IAbilitiesHud.h"
+#include "game/world/GameState.h"
 
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ class UiText;
 namespace gridhold {
 
 class CharacterBriefing;
+class ILevelStatus;
+class Scenario;
 class NewWaveController;
 class WaveMessage;
 
@@ -27,25 +30,40 @@ class WaveMessage;
 // upper right, all inside the safe area; below the top bar the warnings of the first air and
 // shield waves (which shrink into markers beside the wave counter) and the typed character
 // briefing, and the banner that greets every wave. The ability and booster buttons are kept by
-// another HUD it is given.
+// the panels it is given.
 // Headless it builds the same tree and draws nothing.
-class GameplayHud final : public engine::Component, public IGameplayHud {
+class GameplayHud final : public engine::Component, public IAbilitiesHud {
 public:
+    // The three buttons' presses, while input is on.
+    engine::Event<> OnPause;
+    engine::Event<> OnChangeSpeed;
+    engine::Event<> OnShowSettings;
+
     // Seconds of real time an automatic briefing stays up.
     static constexpr double BriefingAutoHideSeconds = 5.0;
+    // Above the tower clouds' (10) and below the menus' (20): pause, speed and settings stay in
+    // reach while a cloud is open, so that a player may stop the battle to choose.
+    static constexpr int SortOrder = 15;
     // Reference units (1920 x 1080) of a top-bar button: 80 px at 1280 x 720.
     static constexpr float ButtonSize = 120.0f;
 
     GameplayHud(const engine::Localization& texts, IAbilitiesHud& abilities);
 
-    engine::SceneObject& GetHudObject() override { return GetSceneObject(); }
-    void Init(ILevelStatus& level, Scenario* scenario) override;
-    void SetGamePlaySpeed(float gameSpeed) override;
-    void SetGameState(GameState gameState) override;
-    void ShowBriefing(const std::string& text, bool autoHide) override;
+    // The object the HUD's buttons live below; the battlefield's input handler goes on it so
+    // that a press on a button never becomes a tap on the map.
+    engine::SceneObject& GetHudObject() { return GetSceneObject(); }
+    // Once, when the level starts, with the level's controller; the scenario is null on a level
+    // without one.
+    void Init(ILevelStatus& level, Scenario* scenario);
+    void SetGamePlaySpeed(float gameSpeed);
+    void SetGameState(GameState gameState);
+    // With autoHide the briefing goes away on its own after a few seconds of real time.
+    void ShowBriefing(const std::string& text, bool autoHide);
     void HideBriefing();
-    void ShowPlaneIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout) override;
-    void ShowEnergyIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout) override;
+    // Warnings of the first air wave and the first shielded wave, shown when the first wave
+    // begins; each shrinks to a marker at startPosX until its wave arrives.
+    void ShowPlaneIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout);
+    void ShowEnergyIndicator(int waveIndex, float startPosX, float messageDuration, float startTimeout);
 
     IAbilityButton& AddAbility(const Ability& ability, AbilityTimer& abilityTimer) override;
     IBoosterButton& AddBooster(const Booster& booster, int count) override;

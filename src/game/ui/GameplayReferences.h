@@ -2,23 +2,23 @@
 
 namespace gridhold {
 
+class CloudControls;
+class DefeatMenuScreen;
 class FXManager;
 class GameplayCamera;
+class GameplayHud;
 class IAbilitiesManager;
 class IAnalytics;
 class IBoostersManager;
-class ICompleteMenu;
-class IDefeatMenu;
-class IGameplayControls;
-class IGameplayHud;
-class InputHandler;
 class IInterstitialAds;
-class IModeCompleteMenu;
 class INewEnemyMenu;
-class IPauseMenu;
+class InputHandler;
 class ISceneLoader;
+class ModeVictoryMenuScreen;
+class PauseMenuScreen;
 class UnitsManager;
 class UnitsPool;
+class VictoryMenuScreen;
 
 // What the level controller works with: the level's own objects (camera, interface, registry,
 // managers) and the services that outlive the level. The scene that builds the controller
@@ -26,18 +26,18 @@ class UnitsPool;
 // adds one on its own object).
 struct GameplayReferences {
     GameplayCamera* Camera = nullptr;
-    IGameplayHud* Hud = nullptr;
-    IGameplayControls* Controls = nullptr;
+    GameplayHud* Hud = nullptr;
+    CloudControls* Controls = nullptr;
     // The battlefield's pointer input; without one the controller puts a touch handler on the
     // HUD's object, as a phone needs.
     InputHandler* Input = nullptr;
-    IPauseMenu* PauseMenu = nullptr;
+    PauseMenuScreen* PauseMenu = nullptr;
     INewEnemyMenu* NewEnemyMenu = nullptr;
-    ICompleteMenu* LevelCompleteMenu = nullptr;
-    IModeCompleteMenu* HeroicLevelCompleteMenu = nullptr;
-    IModeCompleteMenu* IronLevelCompleteMenu = nullptr;
-    IDefeatMenu* LevelDefeatMenu = nullptr;
-    IDefeatMenu* MissionFailedMenu = nullptr;
+    VictoryMenuScreen* LevelCompleteMenu = nullptr;
+    ModeVictoryMenuScreen* HeroicLevelCompleteMenu = nullptr;
+    ModeVictoryMenuScreen* IronLevelCompleteMenu = nullptr;
+    DefeatMenuScreen* LevelDefeatMenu = nullptr;
+    DefeatMenuScreen* MissionFailedMenu = nullptr;
     UnitsPool* Pool = nullptr;
     UnitsManager* Units = nullptr;
     IAbilitiesManager* Abilities = nullptr;

@@ -9,8 +9,8 @@ namespace gridhold {
 struct GameplayReferences;
 
 // Builds what shows a level and takes the player's presses in the shared level scene: the HUD,
-// the battlefield menus and markers, and the level's menus. A window build supplies its screens;
-// a headless run supplies stand-ins that keep what would be shown.
+// the battlefield menus and markers, and the level's menus. Every run builds the same interface;
+// a window adds what only a window has (its input devices, the inspector's battlefield entries).
 class IGameplayPresentation {
 public:
     // Creates the interface objects in the scene and points the references at them.

@@ -2,14 +2,14 @@
 
 #include "engine/core/Color.h"
 #include "engine/i18n/Localization.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "game/ui/HeadlessCompleteMenu.h"
-#include "game/ui/HeadlessDefeatMenu.h"
-#include "game/ui/HeadlessModeCompleteMenu.h"
-#include "game/ui/HeadlessPauseMenu.h"
 #include "game/ui/MenuPanel.h"
 
 #include <utility>
@@ -59,39 +59,53 @@ void FillVictoryLines(const VictoryLines& lines, const engine::Localization& tex
     lines.NotSaved->GetSceneObject().SetActive(!progressSaved);
 }
 
+engine::UiButton& ButtonOf(const MenuPanel& panel, std::size_t index)
+{
+    return *panel.Buttons()[index];
+}
+
 } // namespace
 
-PauseMenuScreen::PauseMenuScreen(const engine::Localization& texts, HeadlessPauseMenu& inner) : _texts(&texts), _inner(&inner)
-{
-    _subscriptions += _inner->OnContinue.Subscribe([this] { OnContinue.Raise(); });
-    _subscriptions += _inner->OnRestart.Subscribe([this] { OnRestart.Raise(); });
-    _subscriptions += _inner->OnExit.Subscribe([this] { OnExit.Raise(); });
-}
+PauseMenuScreen::PauseMenuScreen(const engine::Localization& texts) : _texts(&texts) {}
 
 PauseMenuScreen::~PauseMenuScreen() = default;
 
 void PauseMenuScreen::OnCreate()
 {
     _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, "GAMEPLAY_PAUSE_TITLE", 0);
-    _panel->AddButton("Continue", "GAMEPLAY_MENU_CONTINUE", [this] {
-        // The level resumes once the menu is gone.
-        _panel->Close();
-        _inner->PressContinue();
-    });
-    _panel->AddButton("Restart", RestartKey, [this] { _inner->PressRestart(); });
-    _panel->AddButton("Exit", ExitKey, [this] { _inner->PressExit(); });
+    // The level resumes once the menu is gone.
+    _panel->AddButton("Continue", "GAMEPLAY_MENU_CONTINUE", [this] { _panel->Close([this] { OnContinue.Raise(); }); });
+    // Restart and exit leave the menu up while the level changes scene.
+    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
+    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
 }
 
 void PauseMenuScreen::Show()
 {
-    _inner->Show();
     _panel->Open();
 }
 
-VictoryMenuScreen::VictoryMenuScreen(const engine::Localization& texts, HeadlessCompleteMenu& inner) : _texts(&texts), _inner(&inner)
+bool PauseMenuScreen::IsShown() const
 {
-    _subscriptions += _inner->OnExit.Subscribe([this] { OnExit.Raise(); });
+    return _panel->IsOpen();
 }
+
+engine::UiButton& PauseMenuScreen::ContinueButton() const
+{
+    return ButtonOf(*_panel, 0);
+}
+
+engine::UiButton& PauseMenuScreen::RestartButton() const
+{
+    return ButtonOf(*_panel, 1);
+}
+
+engine::UiButton& PauseMenuScreen::ExitButton() const
+{
+    return ButtonOf(*_panel, 2);
+}
+
+VictoryMenuScreen::VictoryMenuScreen(const engine::Localization& texts) : _texts(&texts) {}
 
 VictoryMenuScreen::~VictoryMenuScreen() = default;
 
@@ -104,14 +118,25 @@ void VictoryMenuScreen::OnCreate()
         _stars.push_back(image);
     }
     _lines = AddVictoryLines(*_panel, 4);
-    _panel->AddButton("Exit", ExitKey, [this] { _inner->PressExit(); });
+    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
+    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
+}
+
+void VictoryMenuScreen::OnDestroy()
+{
+    for (engine::UiImage* star : _stars) {
+        GetEngine().GetTweens().Cancel(star);
+    }
 }
 
 void VictoryMenuScreen::Show(const NormalVictoryFigures& figures)
 {
-    _inner->Show(figures);
+    _shown = figures;
     for (int index = 0; index < MaxStars; ++index) {
-        _stars[static_cast<std::size_t>(index)]->SetColor(index < figures.Stars ? LitStar : UnlitStar);
+        engine::UiImage& star = *_stars[static_cast<std::size_t>(index)];
+        star.SetColor(index < figures.Stars ? LitStar : UnlitStar);
+        // The stars earned grow in once the menu is in; the others wait as empty shapes.
+        star.GetSceneObject().GetComponent<engine::RectTransform>()->SetScale(index < figures.Stars ? engine::Vector2 {} : engine::Vector2 {1.0f, 1.0f});
     }
     FillVictoryLines(_lines, *_texts, figures.ResearchPointsEarned, figures.ResultResearchPoints, figures.TotalResearchPoints,
                      {{"GAMEPLAY_COMPLETE_REWARD", figures.CompleteReward},
@@ -119,7 +144,20 @@ void VictoryMenuScreen::Show(const NormalVictoryFigures& figures)
                       {"GAMEPLAY_COMPLETE_REWARD_HEALTH_BONUS", figures.HealthBonus},
                       {"GAMEPLAY_COMPLETE_TOTAL", figures.TotalReward}},
                      figures.IsHardcore, figures.ProgressSaved);
-    _panel->Open();
+    _panel->Open([this] { GrowStars(); });
+}
+
+void VictoryMenuScreen::GrowStars()
+{
+    engine::TweenManager& tweens = GetEngine().GetTweens();
+    for (int index = 0; index < MaxStars && index < _shown->Stars; ++index) {
+        engine::UiImage* star = _stars[static_cast<std::size_t>(index)];
+        auto* rect = star->GetSceneObject().GetComponent<engine::RectTransform>();
+        tweens.To(star, 0.0f, 1.0f, StarAnimationTime, [rect](float scale) { rect->SetScale({scale, scale}); })
+            .SetEase(engine::Ease::OutBack)
+            .SetDelay(static_cast<float>(index) * StarAnimationTime)
+            .SetIgnoreTimeScale();
+    }
 }
 
 bool VictoryMenuScreen::IsStarLit(int index) const
@@ -127,10 +165,24 @@ bool VictoryMenuScreen::IsStarLit(int index) const
     return index >= 0 && index < MaxStars && _stars[static_cast<std::size_t>(index)]->GetColor() == LitStar;
 }
 
-ModeVictoryMenuScreen::ModeVictoryMenuScreen(const engine::Localization& texts, HeadlessModeCompleteMenu& inner, std::string titleKey)
-    : _texts(&texts), _inner(&inner), _titleKey(std::move(titleKey))
+float VictoryMenuScreen::StarScale(int index) const
 {
-    _subscriptions += _inner->OnExit.Subscribe([this] { OnExit.Raise(); });
+    return _stars[static_cast<std::size_t>(index)]->GetSceneObject().GetComponent<engine::RectTransform>()->GetScale().x;
+}
+
+engine::UiButton& VictoryMenuScreen::RestartButton() const
+{
+    return ButtonOf(*_panel, 0);
+}
+
+engine::UiButton& VictoryMenuScreen::ExitButton() const
+{
+    return ButtonOf(*_panel, 1);
+}
+
+ModeVictoryMenuScreen::ModeVictoryMenuScreen(const engine::Localization& texts, std::string titleKey)
+    : _texts(&texts), _titleKey(std::move(titleKey))
+{
 }
 
 ModeVictoryMenuScreen::~ModeVictoryMenuScreen() = default;
@@ -139,12 +191,13 @@ void ModeVictoryMenuScreen::OnCreate()
 {
     _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey, 6);
     _lines = AddVictoryLines(*_panel, 4);
-    _panel->AddButton("Exit", ExitKey, [this] { _inner->PressExit(); });
+    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
+    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
 }
 
 void ModeVictoryMenuScreen::Show(const ModeVictoryFigures& figures)
 {
-    _inner->Show(figures);
+    _shown = figures;
     FillVictoryLines(_lines, *_texts, figures.ResearchPointsEarned, figures.ResultResearchPoints, figures.TotalResearchPoints,
                      {{"GAMEPLAY_COMPLETE_REWARD", figures.CompleteReward},
                       {"GAMEPLAY_COMPLETE_REWARD_DIFF_BONUS", figures.DifficultyBonus},
@@ -154,11 +207,19 @@ void ModeVictoryMenuScreen::Show(const ModeVictoryFigures& figures)
     _panel->Open();
 }
 
-DefeatMenuScreen::DefeatMenuScreen(const engine::Localization& texts, HeadlessDefeatMenu& inner, std::string titleKey, TipChooser tip)
-    : _texts(&texts), _inner(&inner), _titleKey(std::move(titleKey)), _chooseTip(std::move(tip))
+engine::UiButton& ModeVictoryMenuScreen::RestartButton() const
 {
-    _subscriptions += _inner->OnRestart.Subscribe([this] { OnRestart.Raise(); });
-    _subscriptions += _inner->OnExit.Subscribe([this] { OnExit.Raise(); });
+    return ButtonOf(*_panel, 0);
+}
+
+engine::UiButton& ModeVictoryMenuScreen::ExitButton() const
+{
+    return ButtonOf(*_panel, 1);
+}
+
+DefeatMenuScreen::DefeatMenuScreen(const engine::Localization& texts, std::string titleKey, TipChooser tip)
+    : _texts(&texts), _titleKey(std::move(titleKey)), _chooseTip(std::move(tip))
+{
 }
 
 DefeatMenuScreen::~DefeatMenuScreen() = default;
@@ -167,19 +228,47 @@ void DefeatMenuScreen::OnCreate()
 {
     _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey, 2);
     _tip = &_panel->AddLine(2);
-    _panel->AddButton("Restart", RestartKey, [this] { _inner->PressRestart(); });
-    _panel->AddButton("Exit", ExitKey, [this] { _inner->PressExit(); });
+    _tipGroup = &_tip->GetSceneObject().AddComponent<engine::CanvasGroup>();
+    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
+    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
+}
+
+void DefeatMenuScreen::OnDestroy()
+{
+    GetEngine().GetTweens().Cancel(_tipGroup);
 }
 
 void DefeatMenuScreen::Show()
 {
-    _inner->Show();
+    ++_showCount;
     const std::string tip = _chooseTip ? _chooseTip() : std::string {};
     _tip->GetSceneObject().SetActive(!tip.empty());
     if (!tip.empty()) {
         _tip->SetKey(tip);
+        _tipGroup->SetAlpha(0.0f);
+        GetEngine().GetTweens().Cancel(_tipGroup);
+        GetEngine()
+            .GetTweens()
+            .To(_tipGroup, 0.0f, 1.0f, TipFadeTime, [group = _tipGroup](float alpha) { group->SetAlpha(alpha); })
+            .SetDelay(TipDelay)
+            .SetIgnoreTimeScale();
     }
     _panel->Open();
+}
+
+float DefeatMenuScreen::TipAlpha() const
+{
+    return _tipGroup->GetAlpha();
+}
+
+engine::UiButton& DefeatMenuScreen::RestartButton() const
+{
+    return ButtonOf(*_panel, 0);
+}
+
+engine::UiButton& DefeatMenuScreen::ExitButton() const
+{
+    return ButtonOf(*_panel, 1);
 }
 
 } // namespace gridhold

@@ -2,52 +2,55 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/ui/ICompleteMenu.h"
-#include "game/ui/IDefeatMenu.h"
-#include "game/ui/IModeCompleteMenu.h"
-#include "game/ui/IPauseMenu.h"
+#include "game/ui/ModeVictoryFigures.h"
+#include "game/ui/NormalVictoryFigures.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace gridhold::engine {
+class CanvasGroup;
 class Localization;
+class RectTransform;
+class UiButton;
 class UiImage;
 class UiText;
 } // namespace gridhold::engine
 
 namespace gridhold {
 
-class HeadlessCompleteMenu;
-class HeadlessDefeatMenu;
-class HeadlessModeCompleteMenu;
-class HeadlessPauseMenu;
 class MenuPanel;
 
-// The level's menus drawn with the interface toolkit and pressed by the player. Each wraps the
-// headless menu of its kind: that one keeps what was shown and raises the events, these draw it
-// and turn the player's presses into its presses, so a reader of the headless menus sees the
-// same level either way.
+// The level's menus. Each fades in over the level and takes a single press once it is in (see
+// MenuPanel); what it was shown stays readable, for the simulator and for tests.
 
-// Continue (the menu closes first), restart or leave.
-class PauseMenuScreen final : public engine::Component, public IPauseMenu {
+// Continue (the menu goes first, then the level resumes), restart or leave.
+class PauseMenuScreen final : public engine::Component {
 public:
-    PauseMenuScreen(const engine::Localization& texts, HeadlessPauseMenu& inner);
+    engine::Event<> OnContinue;
+    engine::Event<> OnRestart;
+    engine::Event<> OnExit;
+
+    explicit PauseMenuScreen(const engine::Localization& texts);
     ~PauseMenuScreen() override;
 
-    void Show() override;
+    void Show();
+    // From its show until it has faded out after Continue.
+    bool IsShown() const;
     MenuPanel& Panel() const { return *_panel; }
+    engine::UiButton& ContinueButton() const;
+    engine::UiButton& RestartButton() const;
+    engine::UiButton& ExitButton() const;
 
 protected:
     void OnCreate() override;
 
 private:
     const engine::Localization* _texts;
-    HeadlessPauseMenu* _inner;
     std::unique_ptr<MenuPanel> _panel;
-    engine::SubscriptionSet _subscriptions;
 };
 
 // The lines the victory menus share: research points, the coin lines, and a warning when the
@@ -58,78 +61,110 @@ struct VictoryLines {
     engine::UiText* NotSaved = nullptr;
 };
 
-// A Normal-mode win: the stars, research points and coins the level's rewards came to.
-class VictoryMenuScreen final : public engine::Component, public ICompleteMenu {
+// A Normal-mode win: the stars, research points and coins the level's rewards came to. The stars
+// grow in one after another once the menu is in. Restart plays the level again, Exit leaves.
+class VictoryMenuScreen final : public engine::Component {
 public:
-    static constexpr int MaxStars = 3;
+    engine::Event<> OnRestart;
+    engine::Event<> OnExit;
 
-    VictoryMenuScreen(const engine::Localization& texts, HeadlessCompleteMenu& inner);
+    static constexpr int MaxStars = 3;
+    // Real seconds each star takes to grow; the next starts when it is done.
+    static constexpr float StarAnimationTime = 1.0f;
+
+    explicit VictoryMenuScreen(const engine::Localization& texts);
     ~VictoryMenuScreen() override;
 
-    void Show(const NormalVictoryFigures& figures) override;
+    void Show(const NormalVictoryFigures& figures);
+    // The figures of the last show.
+    const std::optional<NormalVictoryFigures>& Shown() const { return _shown; }
     MenuPanel& Panel() const { return *_panel; }
     const VictoryLines& Lines() const { return _lines; }
     // Stars gained are drawn lit.
     bool IsStarLit(int index) const;
+    // How far the star has grown in, from 0 to 1.
+    float StarScale(int index) const;
+    engine::UiButton& RestartButton() const;
+    engine::UiButton& ExitButton() const;
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    void GrowStars();
+
     const engine::Localization* _texts;
-    HeadlessCompleteMenu* _inner;
     std::unique_ptr<MenuPanel> _panel;
     std::vector<engine::UiImage*> _stars;
     VictoryLines _lines;
-    engine::SubscriptionSet _subscriptions;
+    std::optional<NormalVictoryFigures> _shown;
 };
 
-// A Heroic or Iron win: research points and coins with the mode's bonus.
-class ModeVictoryMenuScreen final : public engine::Component, public IModeCompleteMenu {
+// A Heroic or Iron win: research points and coins with the mode's bonus; restart or leave.
+class ModeVictoryMenuScreen final : public engine::Component {
 public:
-    ModeVictoryMenuScreen(const engine::Localization& texts, HeadlessModeCompleteMenu& inner, std::string titleKey);
+    engine::Event<> OnRestart;
+    engine::Event<> OnExit;
+
+    ModeVictoryMenuScreen(const engine::Localization& texts, std::string titleKey);
     ~ModeVictoryMenuScreen() override;
 
-    void Show(const ModeVictoryFigures& figures) override;
+    void Show(const ModeVictoryFigures& figures);
+    const std::optional<ModeVictoryFigures>& Shown() const { return _shown; }
     MenuPanel& Panel() const { return *_panel; }
     const VictoryLines& Lines() const { return _lines; }
+    engine::UiButton& RestartButton() const;
+    engine::UiButton& ExitButton() const;
 
 protected:
     void OnCreate() override;
 
 private:
     const engine::Localization* _texts;
-    HeadlessModeCompleteMenu* _inner;
     std::string _titleKey;
     std::unique_ptr<MenuPanel> _panel;
     VictoryLines _lines;
-    engine::SubscriptionSet _subscriptions;
+    std::optional<ModeVictoryFigures> _shown;
 };
 
-// A lost level (or a failed mission): a tip, restart or leave.
-class DefeatMenuScreen final : public engine::Component, public IDefeatMenu {
+// A lost level (or a failed mission): a tip that fades in a moment after the menu, restart or
+// leave.
+class DefeatMenuScreen final : public engine::Component {
 public:
+    engine::Event<> OnRestart;
+    engine::Event<> OnExit;
+
     // Gives the text key of the tip to show when the menu opens; empty for none.
     using TipChooser = std::function<std::string()>;
+    // Real seconds before the tip fades in, and of its fade.
+    static constexpr float TipDelay = 0.25f;
+    static constexpr float TipFadeTime = 0.25f;
 
-    DefeatMenuScreen(const engine::Localization& texts, HeadlessDefeatMenu& inner, std::string titleKey, TipChooser tip);
+    DefeatMenuScreen(const engine::Localization& texts, std::string titleKey, TipChooser tip);
     ~DefeatMenuScreen() override;
 
-    void Show() override;
+    void Show();
+    bool IsShown() const { return _showCount > 0; }
+    int ShowCount() const { return _showCount; }
     MenuPanel& Panel() const { return *_panel; }
     engine::UiText& Tip() const { return *_tip; }
+    float TipAlpha() const;
+    engine::UiButton& RestartButton() const;
+    engine::UiButton& ExitButton() const;
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     const engine::Localization* _texts;
-    HeadlessDefeatMenu* _inner;
     std::string _titleKey;
     TipChooser _chooseTip;
     std::unique_ptr<MenuPanel> _panel;
     engine::UiText* _tip = nullptr;
-    engine::SubscriptionSet _subscriptions;
+    engine::CanvasGroup* _tipGroup = nullptr;
+    int _showCount = 0;
 };
 
 } // namespace gridhold

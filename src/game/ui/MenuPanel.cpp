@@ -2,7 +2,10 @@
 #include "game/ui/OutlinedText.h"
 
 #include "engine/core/Color.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
@@ -16,7 +19,7 @@ namespace gridhold {
 
 namespace {
 
-constexpr engine::Color Backdrop {0.0f, 0.0f, 0.0f, 0.75f};
+constexpr engine::Color Backdrop {0.0f, 0.0f, 0.0f, MenuPanel::BackdropAlpha};
 constexpr engine::Color PanelColor {0.13f, 0.18f, 0.25f, 0.97f};
 constexpr engine::Color ButtonColor {0.20f, 0.42f, 0.62f, 1.0f};
 
@@ -34,6 +37,7 @@ float PanelHeight(int lines)
 } // namespace
 
 MenuPanel::MenuPanel(engine::SceneObject& object, const engine::Localization& texts, const std::string& titleKey, int lines)
+    : _engine(object.GetEngine())
 {
     _canvas = &object.AddComponent<engine::UiCanvas>();
     _canvas->SetLocalization(&texts);
@@ -41,7 +45,9 @@ MenuPanel::MenuPanel(engine::SceneObject& object, const engine::Localization& te
 
     _root = &_canvas->CreateChild("Backdrop");
     _root->Stretch();
-    _root->GetSceneObject().AddComponent<engine::UiImage>().SetColor(Backdrop);
+    _backdrop = &_root->GetSceneObject().AddComponent<engine::UiImage>();
+    _backdrop->SetColor(Backdrop);
+    _group = &_root->GetSceneObject().AddComponent<engine::CanvasGroup>();
 
     _panel = &_root->CreateChild("Panel");
     _panel->Place({0.5f, 0.5f}, {Width, PanelHeight(lines)});
@@ -56,6 +62,11 @@ MenuPanel::MenuPanel(engine::SceneObject& object, const engine::Localization& te
     _title->SetKey(titleKey);
 
     _root->GetSceneObject().SetActive(false);
+}
+
+MenuPanel::~MenuPanel()
+{
+    _engine.GetTweens().Cancel(this);
 }
 
 float MenuPanel::NextLineTop(int lines)
@@ -105,7 +116,7 @@ engine::UiButton& MenuPanel::AddButton(const std::string& name, const std::strin
         if (_locked) {
             return;
         }
-        _locked = true;
+        SetLocked(true);
         press();
     });
     engine::RectTransform& caption = rect.CreateChild("Caption");
@@ -128,16 +139,59 @@ void MenuPanel::LayOutButtons()
     }
 }
 
-void MenuPanel::Open()
+void MenuPanel::Open(std::function<void()> shown)
 {
     _root->GetSceneObject().SetActive(true);
-    _locked = false;
+    SetLocked(true);
+    Animate(0.0f, 1.0f, [this, shown = std::move(shown)] {
+        SetLocked(false);
+        if (shown) {
+            shown();
+        }
+    });
 }
 
-void MenuPanel::Close()
+void MenuPanel::Close(std::function<void()> hidden)
 {
-    _locked = true;
+    SetLocked(true);
+    Animate(_shown, 0.0f, [this, hidden = std::move(hidden)] {
+        _root->GetSceneObject().SetActive(false);
+        if (hidden) {
+            hidden();
+        }
+    });
+}
+
+void MenuPanel::HideAtOnce()
+{
+    _engine.GetTweens().Cancel(this);
+    SetLocked(true);
+    ShowShare(0.0f);
     _root->GetSceneObject().SetActive(false);
+}
+
+void MenuPanel::Animate(float from, float to, std::function<void()> done)
+{
+    engine::TweenManager& tweens = _engine.GetTweens();
+    tweens.Cancel(this);
+    ShowShare(from);
+    tweens.To(this, from, to, AnimationTime, [this](float share) { ShowShare(share); }).SetIgnoreTimeScale().OnComplete(std::move(done));
+}
+
+void MenuPanel::ShowShare(float shown)
+{
+    _shown = shown;
+    _backdrop->SetColor({Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a * shown});
+    // The panel comes down from just above the screen to the middle.
+    const float above = engine::UiCanvas::ReferenceHeight / 2.0f + _panel->GetSizeDelta().y / 2.0f;
+    _panel->SetAnchoredPosition({0.0f, above * (1.0f - shown)});
+}
+
+void MenuPanel::SetLocked(bool locked)
+{
+    _locked = locked;
+    // A locked menu's buttons take no press; its backdrop still takes every tap.
+    _group->SetInteractable(!locked);
 }
 
 bool MenuPanel::IsOpen() const

@@ -7,10 +7,13 @@
 #include <vector>
 
 namespace gridhold::engine {
+class CanvasGroup;
+class Engine;
 class RectTransform;
 class SceneObject;
 class UiButton;
 class UiCanvas;
+class UiImage;
 class UiText;
 class Localization;
 } // namespace gridhold::engine
@@ -19,18 +22,26 @@ namespace gridhold {
 
 // The frame every modal menu of a level is drawn in: a canvas above the battlefield's clouds, a
 // darkening backdrop that takes every tap beside the panel, and a centred panel with a title,
-// lines of text stacked from the top and a row of buttons along the bottom. A shown menu takes one
-// press: the first press locks it, so that a double tap cannot restart or leave twice.
+// lines of text stacked from the top and a row of buttons along the bottom. A menu fades its
+// backdrop in and slides its panel down from above the screen, in real time so that it runs
+// while the game stands still, and takes no press until it is in; then it takes one press: the
+// first press locks it, so that a double tap cannot restart or leave twice.
 class MenuPanel {
 public:
-    // Above the tower clouds (10), so that an open menu covers them.
+    // Above the tower clouds (10) and the HUD (15), so that an open menu covers them.
     static constexpr int SortOrder = 20;
+    // Real seconds of the fade and the slide, in and out.
+    static constexpr float AnimationTime = 0.5f;
+    static constexpr float BackdropAlpha = 0.75f;
     static constexpr float Width = 1100.0f;
     static constexpr float LineHeight = 64.0f;
 
     // Builds the hidden menu on the object; `lines` text lines are made room for (an icon row
     // takes as many as its height needs).
     MenuPanel(engine::SceneObject& object, const engine::Localization& texts, const std::string& titleKey, int lines);
+    ~MenuPanel();
+    MenuPanel(const MenuPanel&) = delete;
+    MenuPanel& operator=(const MenuPanel&) = delete;
 
     // A text line `lines` lines tall (long texts wrap).
     engine::UiText& AddLine(int lines = 1);
@@ -39,8 +50,12 @@ public:
     // Buttons are laid out left to right in the order they are added.
     engine::UiButton& AddButton(const std::string& name, const std::string& captionKey, std::function<void()> press);
 
-    void Open();
-    void Close();
+    // Fades in; `shown` runs once the menu is in and takes presses.
+    void Open(std::function<void()> shown = {});
+    // Fades out, then hides; `hidden` runs once the menu is gone.
+    void Close(std::function<void()> hidden = {});
+    // Hides at once, for a menu that has faded itself out.
+    void HideAtOnce();
     bool IsOpen() const;
     bool IsLocked() const { return _locked; }
 
@@ -51,10 +66,18 @@ public:
 private:
     float NextLineTop(int lines);
     void LayOutButtons();
+    // Backdrop alpha and panel place for the share `shown` of the way in (0 out, 1 in).
+    void Animate(float from, float to, std::function<void()> done);
+    void ShowShare(float shown);
+    void SetLocked(bool locked);
 
+    engine::Engine& _engine;
     engine::UiCanvas* _canvas = nullptr;
     engine::RectTransform* _root = nullptr;
+    engine::UiImage* _backdrop = nullptr;
+    engine::CanvasGroup* _group = nullptr;
     engine::RectTransform* _panel = nullptr;
+    float _shown = 0.0f;
     engine::UiText* _title = nullptr;
     std::vector<engine::UiButton*> _buttons;
     int _linesUsed = 0;

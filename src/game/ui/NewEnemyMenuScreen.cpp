@@ -33,7 +33,7 @@ NewEnemyMenuScreen::NewEnemyMenuScreen(const engine::Localization& texts, Headle
         // The headless card closed itself: the drawn one goes with it.
         if (_panel->IsOpen()) {
             GetEngine().GetTweens().Cancel(this);
-            _panel->Close();
+            _panel->HideAtOnce();
         }
         OnClose.Raise();
     });
@@ -81,7 +81,7 @@ void NewEnemyMenuScreen::Continue()
     // The level resumes once the card is gone.
     _group->SetInteractable(false);
     Fade(0.0f, [this] {
-        _panel->Close();
+        _panel->HideAtOnce();
         _inner->PressClose();
     });
 }

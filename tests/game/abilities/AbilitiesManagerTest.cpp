@@ -43,22 +43,22 @@ TEST_F(AbilitiesManagerTest, EveryAbilityOfTheSideHasATimerAndAButton)
     ASSERT_EQ(level.abilities->Timers().size(), 4u);
     for (std::size_t index = 0; index < 4; ++index) {
         EXPECT_EQ(&level.hud->AbilityButtons()[index]->TargetAbility(), &level.abilities->Timers()[index]->GetAbility());
-        EXPECT_TRUE(level.hud->AbilityButtons()[index]->IsInteractable());
+        EXPECT_TRUE(level.hud->AbilityButtons()[index]->IsEnabled());
     }
 }
 
 TEST_F(AbilitiesManagerTest, NothingCanBeSelectedBeforeTheFirstCooldownHasRun)
 {
-    HeadlessAbilityButton& bomb = level.AbilityButton("bomb");
+    AbilityButton& bomb = level.AbilityButton("bomb");
     level.harness.RunSeconds(29.9);
-    bomb.Press();
+    level.Press(bomb);
     EXPECT_EQ(level.abilities->SelectedAbility(), nullptr);
     EXPECT_FALSE(level.Tap(SpecialUnitsLevel::RoadTile));
 
     level.harness.RunSeconds(0.12);
     EXPECT_TRUE(bomb.IsReady());
     LogCapture log;
-    bomb.Press();
+    level.Press(bomb);
     EXPECT_EQ(level.abilities->SelectedAbility(), &level.GetAbility("bomb"));
     EXPECT_TRUE(bomb.IsSelected());
     EXPECT_TRUE(RoadHighlighted());
@@ -68,13 +68,13 @@ TEST_F(AbilitiesManagerTest, NothingCanBeSelectedBeforeTheFirstCooldownHasRun)
 TEST_F(AbilitiesManagerTest, PressingAReadyButtonTwiceSelectsThenDropsAndReturnsTheObjectEachTime)
 {
     level.WaitForCooldown("bomb");
-    HeadlessAbilityButton& bomb = level.AbilityButton("bomb");
+    AbilityButton& bomb = level.AbilityButton("bomb");
     for (int round = 0; round < 2; ++round) {
-        bomb.Press();
+        level.Press(bomb);
         AbilityBaseController* controller = level.abilities->SelectedAbilityController();
         ASSERT_NE(controller, nullptr);
         EXPECT_TRUE(controller->GetSceneObject().IsActiveSelf());
-        bomb.Press();
+        level.Press(bomb);
         EXPECT_EQ(level.abilities->SelectedAbility(), nullptr);
         EXPECT_FALSE(bomb.IsSelected());
         EXPECT_FALSE(controller->GetSceneObject().IsActiveSelf());
@@ -85,7 +85,7 @@ TEST_F(AbilitiesManagerTest, PressingAReadyButtonTwiceSelectsThenDropsAndReturns
 TEST_F(AbilitiesManagerTest, ARefusedTileKeepsTheSelectionAndTheCooldown)
 {
     level.WaitForCooldown("bomb");
-    level.AbilityButton("bomb").Press();
+    level.Press(level.AbilityButton("bomb"));
     EXPECT_TRUE(level.Tap(SpecialUnitsLevel::GrassTile));
     // Outside the map there is no tile at all; the tap is still used up.
     EXPECT_TRUE(level.Tap({50.0f, 50.0f}));
@@ -97,8 +97,8 @@ TEST_F(AbilitiesManagerTest, ARefusedTileKeepsTheSelectionAndTheCooldown)
 TEST_F(AbilitiesManagerTest, AUseRestartsTheCooldownAndTheEffectRunsUntilItsEnd)
 {
     level.WaitForCooldown("bomb");
-    HeadlessAbilityButton& bomb = level.AbilityButton("bomb");
-    bomb.Press();
+    AbilityButton& bomb = level.AbilityButton("bomb");
+    level.Press(bomb);
     AbilityBaseController* controller = level.abilities->SelectedAbilityController();
     EXPECT_TRUE(level.Tap(SpecialUnitsLevel::RoadTile));
     EXPECT_FLOAT_EQ(TimerOf("bomb").Progress(), 0.0f);
@@ -121,15 +121,15 @@ TEST_F(AbilitiesManagerTest, AUseRestartsTheCooldownAndTheEffectRunsUntilItsEnd)
 TEST_F(AbilitiesManagerTest, ACoolingDownButtonCancelsAnotherSelectionButNeverSelects)
 {
     level.WaitForCooldown("teleport");
-    level.AbilityButton("bomb").Press();
+    level.Press(level.AbilityButton("bomb"));
     level.Tap(SpecialUnitsLevel::RoadTile);
-    level.AbilityButton("emp").Press();
+    level.Press(level.AbilityButton("emp"));
     EXPECT_EQ(level.abilities->SelectedAbility(), &level.GetAbility("emp"));
     // Another ready button switches the selection.
-    level.AbilityButton("teleport").Press();
+    level.Press(level.AbilityButton("teleport"));
     EXPECT_EQ(level.abilities->SelectedAbility(), &level.GetAbility("teleport"));
     EXPECT_FALSE(level.AbilityButton("emp").IsSelected());
-    level.AbilityButton("bomb").Press();
+    level.Press(level.AbilityButton("bomb"));
     EXPECT_EQ(level.abilities->SelectedAbility(), nullptr);
     EXPECT_FALSE(level.AbilityButton("teleport").IsSelected());
     EXPECT_TRUE(RoadHighlightGone());
@@ -143,11 +143,11 @@ TEST_F(AbilitiesManagerTest, TheRouterGatesSelectingAndApplying)
     EXPECT_EQ(applyId, "ability_bomb_apply_tile_-4.50_0.50");
 
     level.router->SetAllowedActions(InputRouter::ActionSet {});
-    level.AbilityButton("bomb").Press();
+    level.Press(level.AbilityButton("bomb"));
     EXPECT_EQ(level.abilities->SelectedAbility(), nullptr);
 
     level.router->SetAllowedActions(InputRouter::ActionSet {bomb.SelectActionId()});
-    level.AbilityButton("bomb").Press();
+    level.Press(level.AbilityButton("bomb"));
     EXPECT_TRUE(level.Tap(SpecialUnitsLevel::RoadTile));
     EXPECT_EQ(level.abilities->SelectedAbility(), &bomb);
     EXPECT_TRUE(TimerOf("bomb").IsFinished());
@@ -161,9 +161,9 @@ TEST(AbilitiesDisabledTest, InAnIronLevelWithoutAbilitiesTheButtonsAreOffAndTheT
 {
     SpecialUnitsLevel level({.DisableAbilities = true});
     level.harness.RunSeconds(70.0);
-    for (const auto& button : level.hud->AbilityButtons()) {
-        EXPECT_FALSE(button->IsInteractable());
-        button->Press();
+    for (AbilityButton* button : level.hud->AbilityButtons()) {
+        EXPECT_FALSE(button->IsEnabled());
+        EXPECT_FALSE(level.Press(*button));
     }
     for (const auto& timer : level.abilities->Timers()) {
         EXPECT_FLOAT_EQ(timer->CurrentValue(), 0.0f);

@@ -31,7 +31,7 @@ protected:
         if (!level.AbilityButton(id).IsReady()) {
             level.WaitForCooldown(id);
         }
-        level.AbilityButton(id).Press();
+        level.Press(level.AbilityButton(id));
         AbilityBaseController* controller = level.abilities->SelectedAbilityController();
         EXPECT_NE(controller, nullptr);
         level.Tap(tile);

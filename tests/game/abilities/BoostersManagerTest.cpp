@@ -18,10 +18,10 @@ protected:
     // Opens the panel and picks the booster.
     void Select(std::string_view id)
     {
-        if (!level.hud->GetBoostersPanel().IsActive()) {
-            level.hud->GetBoostersPanel().PressPanelButton();
+        if (!level.hud->IsActive()) {
+            level.PressPanelToggle();
         }
-        level.BoosterButton(id).Press();
+        level.Press(level.BoosterButton(id));
     }
 
     // Runs a bomb's fuse with every enemy standing still.
@@ -37,37 +37,37 @@ protected:
 
 TEST_F(BoostersManagerTest, ThePanelStartsClosedWithAButtonPerBoosterShowingTheStock)
 {
-    EXPECT_FALSE(level.hud->GetBoostersPanel().IsActive());
-    EXPECT_TRUE(level.hud->GetBoostersPanel().IsPanelButtonShown());
+    EXPECT_FALSE(level.hud->IsActive());
+    EXPECT_TRUE(level.hud->IsPanelButtonShown());
     ASSERT_EQ(level.hud->BoosterButtons().size(), 4u);
     EXPECT_EQ(level.BoosterButton("booster_bomb").Count(), 2);
     EXPECT_EQ(level.BoosterButton("booster_emp").Count(), 1);
-    level.hud->GetBoostersPanel().PressPanelButton();
-    EXPECT_TRUE(level.hud->GetBoostersPanel().IsActive());
+    level.PressPanelToggle();
+    EXPECT_TRUE(level.hud->IsActive());
 }
 
 TEST(HardcoreBoostersTest, TheHardcoreCampaignModeHasNoBoosterPanel)
 {
     SpecialUnitsLevel level({.Mode = CampaignMode::Hardcore});
-    EXPECT_FALSE(level.hud->GetBoostersPanel().IsPanelButtonShown());
-    level.hud->GetBoostersPanel().PressPanelButton();
-    EXPECT_FALSE(level.hud->GetBoostersPanel().IsActive());
+    EXPECT_FALSE(level.hud->IsPanelButtonShown());
+    level.PressPanelToggle();
+    EXPECT_FALSE(level.hud->IsActive());
 }
 
 TEST_F(BoostersManagerTest, BoosterAndAbilitySelectionsExcludeEachOther)
 {
     level.WaitForCooldown("bomb");
-    level.AbilityButton("bomb").Press();
-    level.hud->GetBoostersPanel().PressPanelButton();
+    level.Press(level.AbilityButton("bomb"));
+    level.PressPanelToggle();
     EXPECT_EQ(level.abilities->SelectedAbility(), nullptr);
 
     LogCapture log;
-    level.BoosterButton("booster_bomb").Press();
+    level.Press(level.BoosterButton("booster_bomb"));
     EXPECT_EQ(level.boosters->SelectedBooster(), &level.GetBooster("booster_bomb"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Select Booster booster_bomb"));
-    level.AbilityButton("bomb").Press();
+    level.Press(level.AbilityButton("bomb"));
     EXPECT_EQ(level.boosters->SelectedBooster(), nullptr);
-    EXPECT_FALSE(level.hud->GetBoostersPanel().IsActive());
+    EXPECT_FALSE(level.hud->IsActive());
     EXPECT_FALSE(level.BoosterButton("booster_bomb").IsSelected());
     EXPECT_EQ(level.abilities->SelectedAbility(), &level.GetAbility("bomb"));
 
@@ -75,7 +75,7 @@ TEST_F(BoostersManagerTest, BoosterAndAbilitySelectionsExcludeEachOther)
     level.abilities->Reset();
     Select("booster_emp");
     BoosterBaseController* controller = level.boosters->SelectedBoosterController();
-    level.hud->GetBoostersPanel().PressPanelButton();
+    level.PressPanelToggle();
     EXPECT_EQ(level.boosters->SelectedBooster(), nullptr);
     EXPECT_FALSE(controller->GetSceneObject().IsActiveSelf());
 }
@@ -88,7 +88,7 @@ TEST_F(BoostersManagerTest, ResetDropsTheSelectionAndClosesThePanel)
     EXPECT_EQ(level.boosters->SelectedBooster(), nullptr);
     EXPECT_FALSE(level.BoosterButton("booster_bomb").IsSelected());
     EXPECT_FALSE(controller->GetSceneObject().IsActiveSelf());
-    EXPECT_FALSE(level.hud->GetBoostersPanel().IsActive());
+    EXPECT_FALSE(level.hud->IsActive());
     // Nothing was spent, and the next tap is the map's again.
     EXPECT_EQ(level.Progress().GetBoosterCount(level.GetBooster("booster_bomb")), 2);
     EXPECT_FALSE(level.Tap(SpecialUnitsLevel::RoadTile));
@@ -133,11 +133,11 @@ TEST_F(BoostersManagerTest, TheLastItemLocksItsButton)
     const auto given = level.boosters->LifesBoosterApplied.Subscribe([&](int value) { lifes.push_back(value); });
     level.Tap(SpecialUnitsLevel::RoadTile);
     EXPECT_EQ(lifes, std::vector<int> {5});
-    HeadlessBoosterButton& button = level.BoosterButton("booster_lifes");
+    BoosterButton& button = level.BoosterButton("booster_lifes");
     EXPECT_EQ(button.Count(), 0);
     EXPECT_FALSE(button.IsReady());
     EXPECT_EQ(level.Progress().GetBoosterCount(level.GetBooster("booster_lifes")), 0);
-    button.Press();
+    level.Press(button);
     EXPECT_EQ(level.boosters->SelectedBooster(), nullptr);
 }
 
@@ -157,7 +157,7 @@ TEST_F(BoostersManagerTest, TheBombBoosterHitsAircraftTheBombAbilityDoesNot)
 
     level.harness.SetPlaying(true);
     level.WaitForCooldown("bomb");
-    level.AbilityButton("bomb").Press();
+    level.Press(level.AbilityButton("bomb"));
     AbilityBaseController* bomb = level.abilities->SelectedAbilityController();
     level.Tap(SpecialUnitsLevel::RoadTile);
     level.harness.SetPlaying(false);

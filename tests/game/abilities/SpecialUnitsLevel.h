@@ -17,7 +17,11 @@
 #include "game/map/Map.h"
 #include "game/map/MapRoadLayer.h"
 #include "game/progress/CampaignProgress.h"
-#include "game/ui/HeadlessHud.h"
+#include "engine/ui/UiButton.h"
+#include "game/ui/AbilityButton.h"
+#include "game/ui/AbilityPanels.h"
+#include "game/ui/BoosterButton.h"
+#include "game/ui/TapElement.h"
 #include "game/world/CampaignGameContext.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +31,7 @@
 namespace gridhold::test {
 
 // The open field of the battlefield tests, with the Alliance side's abilities and boosters set up
-// as the level controller sets them up, the HUD played by hand. The road is the row y = 0.5;
+// as the level controller sets them up, their buttons tapped as a finger taps them. The road is the row y = 0.5;
 // the map spans x -10..10 and y -6..6.
 class SpecialUnitsLevel {
 public:
@@ -46,7 +50,7 @@ public:
         harness.Context().SetCampaignMode(options.Mode);
         harness.BuildScene(TestScenes::Field());
         engine::SceneObject& object = harness.GetMap().GetScene().CreateObject("Managers");
-        hud = &object.AddComponent<HeadlessHud>();
+        hud = &object.AddComponent<AbilityPanels>(harness.App().Texts());
         abilities = &object.AddComponent<AbilitiesManager>();
         boosters = &object.AddComponent<BoostersManager>();
         object.AddComponent<Cooldowns>(*abilities);
@@ -63,9 +67,9 @@ public:
     const Booster& GetBooster(std::string_view id) const { return *harness.Content().Boosters().Find(id); }
     CampaignProgress& Progress() { return *harness.App().GetCampaignProgress(harness.Context()); }
 
-    HeadlessAbilityButton& AbilityButton(std::string_view id) const
+    gridhold::AbilityButton& AbilityButton(std::string_view id) const
     {
-        for (const auto& button : hud->AbilityButtons()) {
+        for (gridhold::AbilityButton* button : hud->AbilityButtons()) {
             if (button->TargetAbility().Id() == id) {
                 return *button;
             }
@@ -74,9 +78,9 @@ public:
         std::abort();
     }
 
-    HeadlessBoosterButton& BoosterButton(std::string_view id) const
+    gridhold::BoosterButton& BoosterButton(std::string_view id) const
     {
-        for (const auto& button : hud->BoosterButtons()) {
+        for (gridhold::BoosterButton* button : hud->BoosterButtons()) {
             if (button->TargetBooster().Id() == id) {
                 return *button;
             }
@@ -84,6 +88,11 @@ public:
         ADD_FAILURE() << "no button for " << id;
         std::abort();
     }
+
+    // A tap on the button; false when it took none (disabled, or none left).
+    static bool Press(gridhold::AbilityButton& button) { return TapElement(button.Button()); }
+    static bool Press(gridhold::BoosterButton& button) { return TapElement(button.Button()); }
+    bool PressPanelToggle() const { return TapElement(hud->PanelToggle()); }
 
     // Lets the ability's whole cooldown run.
     void WaitForCooldown(std::string_view id) { harness.RunSeconds(GetAbility(id).Cooldown() + 0.02); }
@@ -120,7 +129,7 @@ public:
     engine::SilentAudioDevice& Audio() { return dynamic_cast<engine::SilentAudioDevice&>(harness.GetEngine().GetAudio()); }
 
     LevelHarness harness;
-    HeadlessHud* hud = nullptr;
+    AbilityPanels* hud = nullptr;
     AbilitiesManager* abilities = nullptr;
     BoostersManager* boosters = nullptr;
     InputRouter* router = nullptr;

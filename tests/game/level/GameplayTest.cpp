@@ -14,12 +14,18 @@
 #include "game/progress/CampaignProgress.h"
 #include "game/towers/GunTowerController.h"
 #include "game/towers/TowerRules.h"
-#include "game/ui/HeadlessCompleteMenu.h"
-#include "game/ui/HeadlessControls.h"
-#include "game/ui/HeadlessDefeatMenu.h"
-#include "game/ui/HeadlessHud.h"
+#include "engine/ui/UiButton.h"
+#include "game/input/MapObjectSelector.h"
+#include "game/input/SelectorManager.h"
+#include "game/input/UnitSelector.h"
+#include "game/ui/CloudControls.h"
+#include "game/ui/CloudMenu.h"
+#include "game/ui/GameplayHud.h"
 #include "game/ui/HeadlessNewEnemyMenu.h"
-#include "game/ui/HeadlessPauseMenu.h"
+#include "game/ui/LevelMenus.h"
+#include "game/ui/MenuPanel.h"
+#include "game/ui/TapElement.h"
+#include "game/ui/WaveMessage.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
 #include "game/world/IUnitsRegistry.h"
@@ -83,7 +89,7 @@ TestContent::Edit EditLevel(std::function<void(json&)> change)
 TowerBaseController* Build(GameplayTestLevel& level, Vector2 cell, std::string_view unit)
 {
     level.Tap(cell);
-    level.Presentation().Controls().ChooseTower(level.GetUnit(unit));
+    level.ChooseTower(level.GetUnit(unit));
     return dynamic_cast<TowerBaseController*>(level.GetMap().GetTile(cell)->GetInnerObject());
 }
 
@@ -103,40 +109,50 @@ float TimeScale(GameplayTestLevel& level)
     return level.GetEngine().GetTime().TimeScale();
 }
 
+bool UnitArrowShown(GameplayTestLevel& level)
+{
+    return level.Selectors().GetSelectors().Unit->HasTarget();
+}
+
+bool ObjectArrowShown(GameplayTestLevel& level)
+{
+    return level.Selectors().GetSelectors().Object->HasTarget();
+}
+
 TEST(GameplayTest, DoubleSpeedSurvivesAPauseAndIsResetWhenTheLevelEnds)
 {
     GameplayTestLevel level(OnField({}));
     level.RunFrames(1);
-    HeadlessHud& hud = level.Presentation().Hud();
+    GameplayHud& hud = level.Presentation().Hud();
 
-    hud.PressChangeSpeed();
+    ASSERT_TRUE(TapElement(hud.SpeedButton()));
     EXPECT_EQ(TimeScale(level), 2.0f);
-    EXPECT_EQ(hud.GameSpeed(), 2.0f);
-    hud.PressPause();
+    EXPECT_TRUE(hud.IsSelected(hud.SpeedButton()));
+    ASSERT_TRUE(TapElement(hud.PauseButton()));
     EXPECT_EQ(TimeScale(level), 0.0f);
-    EXPECT_EQ(hud.ShownGameState(), GameState::Paused);
-    hud.PressPause();
+    EXPECT_TRUE(hud.IsSelected(hud.PauseButton()));
+    ASSERT_TRUE(TapElement(hud.PauseButton()));
     EXPECT_EQ(TimeScale(level), 2.0f);
-    EXPECT_EQ(hud.ShownGameState(), GameState::Play);
+    EXPECT_FALSE(hud.IsSelected(hud.PauseButton()));
 
     level.GetGameplay().ForceFailLevel();
     EXPECT_EQ(TimeScale(level), 0.0f);
     EXPECT_EQ(level.GetGameplay().GameSpeed(), 1.0f);
-    EXPECT_EQ(hud.GameSpeed(), 1.0f);
-    EXPECT_EQ(hud.ShownGameState(), GameState::Finished);
+    EXPECT_FALSE(hud.IsSelected(hud.SpeedButton()));
+    EXPECT_FALSE(hud.IsSelected(hud.PauseButton()));
 }
 
 TEST(GameplayTest, ASpeedChangeWhilePausedWaitsForTheResume)
 {
     GameplayTestLevel level(OnField({}));
     level.RunFrames(1);
-    HeadlessHud& hud = level.Presentation().Hud();
+    GameplayHud& hud = level.Presentation().Hud();
 
-    hud.PressPause();
-    hud.PressChangeSpeed();
-    EXPECT_EQ(hud.GameSpeed(), 2.0f);
+    TapElement(hud.PauseButton());
+    TapElement(hud.SpeedButton());
+    EXPECT_TRUE(hud.IsSelected(hud.SpeedButton()));
     EXPECT_EQ(TimeScale(level), 0.0f);
-    hud.PressPause();
+    TapElement(hud.PauseButton());
     EXPECT_EQ(TimeScale(level), 2.0f);
 }
 
@@ -144,19 +160,25 @@ TEST(GameplayTest, ThePauseMenuGoesBackToTheStateItWasOpenedIn)
 {
     GameplayTestLevel level(OnField({}));
     level.RunFrames(1);
-    HeadlessHud& hud = level.Presentation().Hud();
-    HeadlessPauseMenu& menu = level.Presentation().PauseMenu();
+    GameplayHud& hud = level.Presentation().Hud();
+    PauseMenuScreen& menu = level.Presentation().PauseMenu();
+    // The level resumes once the menu has faded out.
+    const auto pressContinue = [&] {
+        ASSERT_TRUE(level.TapWhenReady(menu.ContinueButton()));
+        level.RunSeconds(MenuPanel::AnimationTime + 0.05);
+    };
 
-    hud.PressPause();
-    hud.PressSettings();
+    TapElement(hud.PauseButton());
+    TapElement(hud.SettingsButton());
     EXPECT_TRUE(menu.IsShown());
-    menu.PressContinue();
+    pressContinue();
+    EXPECT_FALSE(menu.IsShown());
     EXPECT_EQ(level.GetGameplay().GetState(), GameState::Paused);
 
-    hud.PressPause();
-    hud.PressSettings();
+    TapElement(hud.PauseButton());
+    TapElement(hud.SettingsButton());
     EXPECT_EQ(level.GetGameplay().GetState(), GameState::Paused);
-    menu.PressContinue();
+    pressContinue();
     EXPECT_EQ(level.GetGameplay().GetState(), GameState::Play);
     EXPECT_EQ(TimeScale(level), 1.0f);
 }
@@ -168,9 +190,10 @@ TEST(GameplayTest, AFinishedLevelStaysFinished)
     level.RunFrames(1);
     Gameplay& gameplay = level.GetGameplay();
 
-    level.Presentation().Hud().PressSettings();
+    TapElement(level.Presentation().Hud().SettingsButton());
     gameplay.ForceFailLevel();
-    level.Presentation().PauseMenu().PressContinue();
+    // The pause menu's continue, had it come through under the defeat menu.
+    gameplay.ContinueGameplay();
     gameplay.ForcePlay();
     gameplay.SwitchGameplay();
 
@@ -184,20 +207,19 @@ TEST(GameplayTest, TappingTheSelectedEnemyOrBareRoadDeselectsIt)
     ASSERT_TRUE(level.RunUntil([&] { return FirstEnemy(level) != nullptr; }, 5.0));
     level.RunSeconds(1.0);
     EnemyBaseController& enemy = *FirstEnemy(level);
-    const HeadlessControls& controls = level.Presentation().Controls();
     auto tapEnemy = [&] { level.Tap(enemy.GetNode().GetPosition().XY()); };
 
     tapEnemy();
     EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), &enemy);
-    EXPECT_EQ(controls.UnitSelector(), &enemy);
+    EXPECT_TRUE(UnitArrowShown(level));
     tapEnemy();
     EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), nullptr);
-    EXPECT_EQ(controls.UnitSelector(), nullptr);
+    EXPECT_FALSE(UnitArrowShown(level));
 
     tapEnemy();
     level.Tap(FarRoad);
     EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), nullptr);
-    EXPECT_EQ(controls.UnitSelector(), nullptr);
+    EXPECT_FALSE(UnitArrowShown(level));
 }
 
 TEST(GameplayTest, ASelectedEnemyThatLeavesPlayIsForgotten)
@@ -223,12 +245,12 @@ TEST(GameplayTest, TappingTheMarkedBuildingAgainReleasesEveryTower)
 
     level.Tap(BuildingCell);
     EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), &building);
-    EXPECT_EQ(level.Presentation().Controls().ObjectSelector(), &building);
+    EXPECT_TRUE(ObjectArrowShown(level));
     EXPECT_EQ(gun->Target(), &building);
 
     level.Tap(BuildingCell);
     EXPECT_EQ(level.GetGameplay().CurrentSelectedTarget(), nullptr);
-    EXPECT_EQ(level.Presentation().Controls().ObjectSelector(), nullptr);
+    EXPECT_FALSE(ObjectArrowShown(level));
     EXPECT_EQ(gun->Target(), nullptr);
 }
 
@@ -260,7 +282,7 @@ TEST(GameplayTest, BuildingTakesThePriceAndSellingRefundsTheSellPriceAndFreesThe
 
     const int refund = gun->SellPrice();
     level.Tap(GunCell);
-    level.Presentation().Controls().ChooseSell();
+    level.ChooseSell();
     EXPECT_EQ(gameplay.Money(), startMoney - price + refund);
     EXPECT_EQ(level.GetMap().GetTile(GunCell)->GetInnerObject(), nullptr);
 }
@@ -279,7 +301,7 @@ TEST(GameplayTest, AnUpgradeChargesTheNextLevelAndKeepsTheMarkedBuilding)
     const int price = gun->CurrentUpgradePrice();
 
     level.Tap(GunCell);
-    level.Presentation().Controls().ChooseUpgrade();
+    level.ChooseUpgrade();
     EXPECT_EQ(gun->CurrentLevel(), 1);
     EXPECT_EQ(gameplay.Money(), money - price);
     EXPECT_EQ(gun->Target(), &Building(level));
@@ -295,12 +317,12 @@ TEST(GameplayTest, AnUpgradeIntoALevelResearchHasNotOpenedIsRefused)
     TowerBaseController* gun = Build(level, GunCell, "gun");
     ASSERT_NE(gun, nullptr);
     gameplay.SetMoney(10000);
-    HeadlessControls& controls = level.Presentation().Controls();
+    CloudControls& controls = level.Clouds();
 
     level.Tap(GunCell);
     EXPECT_EQ(controls.UpgradeOfferFor(*gun), TowerRules::UpgradeOffer::Locked);
-    controls.ChooseUpgrade();
-    EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::TowerDetails);
+    level.ChooseUpgrade();
+    EXPECT_EQ(controls.OpenCloud(), CloudControls::Cloud::TowerDetails);
     controls.OnUpgradeTower.Raise(*gun, *level.GetMap().GetTile(GunCell));
     EXPECT_EQ(gun->CurrentLevel(), 0);
     EXPECT_EQ(gameplay.Money(), 10000);
@@ -317,9 +339,9 @@ TEST(GameplayTest, ATowerOfAnotherSideCannotBeBuilt)
     level.RunFrames(1);
     const int money = level.GetGameplay().Money();
 
-    EXPECT_FALSE(level.Presentation().Controls().IsTowerOffered(level.GetUnit("laser")));
+    EXPECT_FALSE(level.Clouds().IsTowerOffered(level.GetUnit("laser")));
     EXPECT_EQ(Build(level, GunCell, "laser"), nullptr);
-    level.Presentation().Controls().OnPlaceTower.Raise(*level.GetMap().GetTile(GunCell), level.GetUnit("laser"));
+    level.Clouds().OnPlaceTower.Raise(*level.GetMap().GetTile(GunCell), level.GetUnit("laser"));
     EXPECT_EQ(level.GetGameplay().Money(), money);
     EXPECT_EQ(level.GetMap().GetTile(GunCell)->GetInnerObject(), nullptr);
 }
@@ -352,7 +374,7 @@ TEST(GameplayTest, AModeTakesItsRestrictedTowersAwayAndCapsTheTowerLevel)
         GameplayTestLevel level(std::move(options));
         level.RunFrames(1);
         level.GetGameplay().SetMoney(10000);
-        HeadlessControls& controls = level.Presentation().Controls();
+        CloudControls& controls = level.Clouds();
         const Unit& laser = level.GetUnit("laser");
         TileController& laserCell = *level.GetMap().GetTile(SecondCell);
         TileController& gunCell = *level.GetMap().GetTile(GunCell);
@@ -365,13 +387,13 @@ TEST(GameplayTest, AModeTakesItsRestrictedTowersAwayAndCapsTheTowerLevel)
         ASSERT_NE(gun, nullptr);
         for (int upgrade = 1; upgrade < c.HighestGunLevel; ++upgrade) {
             level.Tap(GunCell);
-            controls.ChooseUpgrade();
+            level.ChooseUpgrade();
         }
         EXPECT_EQ(gun->CurrentLevel() + 1, c.HighestGunLevel);
         level.Tap(GunCell);
         EXPECT_EQ(controls.UpgradeOfferFor(*gun), c.Then);
-        controls.ChooseUpgrade();
-        EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::TowerDetails);
+        level.ChooseUpgrade();
+        EXPECT_EQ(controls.OpenCloud(), CloudControls::Cloud::TowerDetails);
         controls.OnUpgradeTower.Raise(*gun, gunCell);
         EXPECT_EQ(gun->CurrentLevel() + 1, c.HighestGunLevel);
     }
@@ -382,17 +404,20 @@ TEST(GameplayTest, ACloudClosedWithoutAChoiceSwallowsTheNextTap)
 {
     GameplayTestLevel level(OnField({}));
     level.RunFrames(1);
-    HeadlessControls& controls = level.Presentation().Controls();
+    CloudControls& controls = level.Clouds();
 
     level.Tap(GunCell);
-    ASSERT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::PlaceTower);
-    controls.TapBesideCloud();
-    EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::None);
+    ASSERT_EQ(controls.OpenCloud(), CloudControls::Cloud::PlaceTower);
+    level.RunSeconds(CloudMenu::AnimationTime);
+    // A tap beside the cloud that no finger made: the battlefield's lock is still there to use up.
+    ASSERT_TRUE(TapElement(controls.CloseButton()));
+    EXPECT_EQ(controls.OpenCloud(), CloudControls::Cloud::None);
+    level.RunSeconds(CloudMenu::AnimationTime);
 
     level.Tap(GunCell);
-    EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::None);
+    EXPECT_EQ(controls.OpenCloud(), CloudControls::Cloud::None);
     level.Tap(GunCell);
-    EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::PlaceTower);
+    EXPECT_EQ(controls.OpenCloud(), CloudControls::Cloud::PlaceTower);
 }
 
 TEST(GameplayTest, WithoutEnoughMoneyNothingIsBuilt)
@@ -469,7 +494,7 @@ TEST(GameplayTest, VictoryComesTwoRealSecondsAfterTheLastWaveAndBooksTheWin)
     ASSERT_TRUE(level.RunUntil([&] { return FirstEnemy(level) != nullptr; }, 5.0));
     FirstEnemy(level)->TakeDamage(1e6f, DamageType::Energy, false);
     level.RunFrames(1);
-    const HeadlessCompleteMenu& menu = level.Presentation().LevelCompleteMenu();
+    const VictoryMenuScreen& menu = level.Presentation().LevelCompleteMenu();
 
     level.RunSeconds(1.9);
     EXPECT_FALSE(menu.Shown());
@@ -495,7 +520,7 @@ TEST(GameplayTest, AWaveCanMakeTheVictoryWaitHalfAGameSecondMore)
         ASSERT_TRUE(level.RunUntil([&] { return FirstEnemy(level) != nullptr; }, 5.0));
         FirstEnemy(level)->TakeDamage(1e6f, DamageType::Energy, false);
         level.RunFrames(1);
-        const HeadlessCompleteMenu& menu = level.Presentation().LevelCompleteMenu();
+        const VictoryMenuScreen& menu = level.Presentation().LevelCompleteMenu();
 
         level.RunSeconds(Gameplay::VictoryDelay + 0.1);
         EXPECT_EQ(menu.Shown().has_value(), !withDelay);
@@ -541,11 +566,11 @@ TEST(GameplayTest, TheFirstWaveAnnouncesTheAirAndShieldedWaves)
 {
     struct Case {
         bool Planes;
-        std::vector<HeadlessHud::WaveWarning> PlaneWarnings;
-        std::vector<HeadlessHud::WaveWarning> EnergyWarnings;
+        // Where the markers of the air and the shielded wave wait on the top bar.
+        float PlaneMarkerX;
+        float EnergyMarkerX;
     };
-    for (const Case& waves : {Case {true, {{1, 408.0f, 5.0f, 0.0f}}, {{2, 530.0f, 5.0f, 6.0f}}},
-                              Case {false, {}, {{2, 408.0f, 5.0f, 0.0f}}}}) {
+    for (const Case& waves : {Case {true, 408.0f, 530.0f}, Case {false, 0.0f, 408.0f}}) {
         SCOPED_TRACE(waves.Planes ? "planes and shields" : "shields only");
         GameplayTestLevel::Options options;
         options.Edits = TestScenes::Enemies();
@@ -563,8 +588,14 @@ TEST(GameplayTest, TheFirstWaveAnnouncesTheAirAndShieldedWaves)
         level.RunFrames(1);
         ASSERT_TRUE(level.RunUntil([&] { return level.GetScenario().CurrentWave()->IsStarted(); }, 5.0));
 
-        EXPECT_EQ(level.Presentation().Hud().PlaneWarnings(), waves.PlaneWarnings);
-        EXPECT_EQ(level.Presentation().Hud().EnergyWarnings(), waves.EnergyWarnings);
+        const WaveMessage& planes = level.Presentation().Hud().PlaneMessage();
+        const WaveMessage& shields = level.Presentation().Hud().EnergyMessage();
+        EXPECT_EQ(planes.IsActive(), waves.Planes);
+        if (waves.Planes) {
+            EXPECT_FLOAT_EQ(planes.SmallPosX(), waves.PlaneMarkerX);
+        }
+        EXPECT_TRUE(shields.IsActive());
+        EXPECT_FLOAT_EQ(shields.SmallPosX(), waves.EnergyMarkerX);
     }
 }
 
@@ -599,14 +630,40 @@ TEST(GameplayTest, RestartFromThePauseMenuCountsAsAFailureAndReloadsTheModesScen
     options.Mode = LevelMode::Heroic;
     GameplayTestLevel level(std::move(options));
     level.RunFrames(1);
-    level.Presentation().Hud().PressSettings();
+    TapElement(level.Presentation().Hud().SettingsButton());
 
-    level.Presentation().PauseMenu().PressRestart();
+    ASSERT_TRUE(level.TapWhenReady(level.Presentation().PauseMenu().RestartButton()));
     EXPECT_EQ(TimeScale(level), 1.0f);
     EXPECT_EQ(level.App().Stats().LastResult(), LevelResult::Failed);
     EXPECT_EQ(level.Analytics().Progressions().back().Status, ProgressionStatus::Fail);
     EXPECT_EQ(level.Loader().Requests(),
               (std::vector<HeadlessSceneLoader::Request> {{{"Level_01_Alliance_Heroic", "Gameplay"}, false, true}}));
+}
+
+// Every mode's victory menu offers the level again: its scene is loaded anew, the win stays booked.
+TEST(GameplayTest, RestartFromAVictoryMenuReloadsTheModesSceneAndKeepsTheWin)
+{
+    struct Case {
+        LevelMode Mode;
+        std::string Scene;
+    };
+    for (const Case& won : {Case {LevelMode::Normal, "Level_01_Alliance"}, Case {LevelMode::Heroic, "Level_01_Alliance_Heroic"},
+                            Case {LevelMode::Iron, "Level_01_Alliance_Iron"}}) {
+        SCOPED_TRACE(won.Scene);
+        GameplayTestLevel::Options options = OnField({});
+        options.Mode = won.Mode;
+        GameplayTestLevel level(std::move(options));
+        level.RunFrames(1);
+        level.GetGameplay().ForceCompleteLevel();
+        GameplayPresentation& menus = level.Presentation();
+        engine::UiButton& restart = won.Mode == LevelMode::Normal ? menus.LevelCompleteMenu().RestartButton()
+                                    : won.Mode == LevelMode::Heroic ? menus.HeroicLevelCompleteMenu().RestartButton()
+                                                                    : menus.IronLevelCompleteMenu().RestartButton();
+
+        ASSERT_TRUE(level.TapWhenReady(restart, Gameplay::VictoryDelay + 1.0));
+        EXPECT_EQ(level.App().Stats().LastResult(), LevelResult::Victory);
+        EXPECT_EQ(level.Loader().Requests(), (std::vector<HeadlessSceneLoader::Request> {{{won.Scene, "Gameplay"}, false, true}}));
+    }
 }
 
 TEST(GameplayTest, TheEpilogueFollowsOnlyTheFirstWinOfTheLastAllianceLevel)

@@ -9,15 +9,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/input/GameplayCamera.h"
-#include "game/input/SelectorsBuilder.h"
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
 #include "game/map/Map.h"
 #include "game/progress/CampaignProgress.h"
 #include "game/shell/IInterstitialListener.h"
+#include "engine/ui/UiButton.h"
+#include "game/ui/CloudButton.h"
 #include "game/ui/CloudControls.h"
-#include "game/ui/GameplayReferences.h"
-#include "game/ui/HeadlessControls.h"
+#include "game/ui/CloudMenu.h"
+#include "game/ui/TapElement.h"
 #include "game/waves/Scenario.h"
 #include "game/world/CampaignGameContext.h"
 
@@ -79,9 +80,7 @@ GameplayTestLevel::GameplayTestLevel(Options options)
     if (_scene == nullptr) {
         std::abort();
     }
-    _clouds.Headless = &_presentation;
-    _clouds.Drawn = options.DrawnClouds;
-    _builder.emplace(Content(), *_scene, _clouds, GameplaySceneBuilder::Services {_loader, _ads, _analytics});
+    _builder.emplace(Content(), *_scene, _presentation, GameplaySceneBuilder::Services {_loader, _ads, _analytics});
     _builder->Register(_engine.GetScenes());
     _engine.GetInput().SetSource(&_input);
     _engine.GetScenes().LoadScene(_scene->Name);
@@ -141,16 +140,6 @@ bool GameplayTestLevel::RunUntil(const std::function<bool()>& condition, double 
     return condition();
 }
 
-void GameplayTestLevel::CloudsPresentation::Build(engine::Scene& scene, GameplayReferences& references)
-{
-    Headless->Build(scene, references);
-    if (Drawn) {
-        Selectors = &SelectorsBuilder::Build(scene.CreateObject("Selectors"));
-        Clouds = &scene.CreateObject("Clouds").AddComponent<CloudControls>(Headless->Controls(), Selectors);
-        references.Controls = Clouds;
-    }
-}
-
 void GameplayTestLevel::Tap(engine::Vector2 worldPoint)
 {
     TapScreen(_world.Camera()->GetTargetCamera()->WorldToScreenPoint(worldPoint));
@@ -163,6 +152,43 @@ void GameplayTestLevel::TapScreen(engine::Vector2 screenPoint)
     _input.TouchUp(0);
     // The lifted finger is reported once more; the tap counts in the frame after.
     RunFrames(2);
+}
+
+bool GameplayTestLevel::TapWhenReady(engine::UiPointerHandler& element, double maxSeconds)
+{
+    const int frames = static_cast<int>(maxSeconds / engine::Time::FixedStep + 0.5);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (TapElement(element)) {
+            return true;
+        }
+        RunFrames(1);
+    }
+    return false;
+}
+
+bool GameplayTestLevel::ChooseTower(const Unit& unit)
+{
+    CloudButton* button = Clouds().TowerButtonFor(unit);
+    return button != nullptr && ChooseInCloud(button->Button());
+}
+
+bool GameplayTestLevel::ChooseUpgrade()
+{
+    return ChooseInCloud(Clouds().UpgradeButton().Button());
+}
+
+bool GameplayTestLevel::ChooseSell()
+{
+    return ChooseInCloud(Clouds().SellButton().Button());
+}
+
+bool GameplayTestLevel::ChooseInCloud(engine::UiButton& button)
+{
+    if (!TapWhenReady(button)) {
+        return false;
+    }
+    // A cloud still scaling out keeps the next one from opening.
+    return RunUntil([this] { return !Clouds().PlacementCloud().IsLocked() && !Clouds().DetailsCloud().IsLocked(); }, 1.0);
 }
 
 } // namespace gridhold::test

@@ -12,7 +12,7 @@
 #include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/shell/IInterstitialAds.h"
-#include "game/ui/HeadlessPresentation.h"
+#include "game/ui/GameplayPresentation.h"
 #include "game/world/LevelWorld.h"
 #include "game/world/ProgressEnums.h"
 
@@ -22,10 +22,13 @@
 #include <string>
 #include <vector>
 
+namespace gridhold::engine {
+class UiButton;
+class UiPointerHandler;
+}
+
 namespace gridhold {
 class CampaignProgress;
-class CloudControls;
-class SelectorManager;
 class Gameplay;
 class Map;
 class Scenario;
@@ -55,10 +58,10 @@ private:
 };
 
 // A level played headless the way the simulator plays it: the level's scene and the shared
-// "Gameplay" scene built by the game's own builder, with the headless presentation. Content is
-// the shipped data with the test's edits, progress is fresh in a temporary folder, the level's
-// world is set on the engine before its scenes are built, and taps go through the input source
-// as a finger's would.
+// "Gameplay" scene built by the game's own builder, with the level's interface. Content is the
+// shipped data with the test's edits, progress is fresh in a temporary folder, the level's world
+// is set on the engine before its scenes are built, and taps go through the input source as a
+// finger's would, or to the interface's elements as a finger's would reach them.
 class GameplayTestLevel {
 public:
     struct Options {
@@ -71,9 +74,6 @@ public:
         std::function<LevelScene(const ContentDatabase&)> Scene;
         // What the player did before the level (research bought, for example).
         std::function<void(CampaignProgress&, const ContentDatabase&)> Progress;
-        // The drawn tower clouds (with the battlefield's markers) stand in for the headless
-        // controls, which they wrap.
-        bool DrawnClouds = false;
     };
 
     // A progress in which the player has bought the research of the unit's levels up to `level`
@@ -96,10 +96,9 @@ public:
     Scenario& GetScenario() const { return *_scenario; }
     Map& GetMap() const { return *_map; }
     UnitsPool& GetUnitsPool() const { return *_unitsPool; }
-    HeadlessPresentation& Presentation() { return _presentation; }
-    // With DrawnClouds only.
-    CloudControls& Clouds() const { return *_clouds.Clouds; }
-    SelectorManager& Selectors() const { return *_clouds.Selectors; }
+    GameplayPresentation& Presentation() { return _presentation; }
+    CloudControls& Clouds() const { return _presentation.Clouds(); }
+    SelectorManager& Selectors() const { return _presentation.Selectors(); }
     engine::HeadlessInputSource& Input() { return _input; }
     HeadlessSceneLoader& Loader() { return _loader; }
     RecordingAds& Ads() { return _ads; }
@@ -114,17 +113,16 @@ public:
     void Tap(engine::Vector2 worldPoint);
     // The same at a point of the screen (pixels from its lower-left corner).
     void TapScreen(engine::Vector2 screenPoint);
+    // Taps the interface element as soon as a finger could (a cloud or a menu may still be on its
+    // way in); false when that did not come within the time.
+    bool TapWhenReady(engine::UiPointerHandler& element, double maxSeconds = 1.0);
+    // The tower's button in the open placement cloud, or the details cloud's upgrade or sell.
+    bool ChooseTower(const Unit& unit);
+    bool ChooseUpgrade();
+    bool ChooseSell();
 
 private:
-    // The headless presentation, with the drawn clouds in place of its controls when asked.
-    struct CloudsPresentation final : IGameplayPresentation {
-        void Build(engine::Scene& scene, GameplayReferences& references) override;
-
-        HeadlessPresentation* Headless = nullptr;
-        bool Drawn = false;
-        CloudControls* Clouds = nullptr;
-        SelectorManager* Selectors = nullptr;
-    };
+    bool ChooseInCloud(engine::UiButton& button);
 
     TemporaryDataFolder _folder;
     TestContent _content;
@@ -132,8 +130,7 @@ private:
     // Declared before the engine: the level's scenes reach it until they are gone.
     LevelWorld _world;
     std::unique_ptr<LevelScene> _scene;
-    HeadlessPresentation _presentation;
-    CloudsPresentation _clouds;
+    GameplayPresentation _presentation;
     HeadlessSceneLoader _loader;
     RecordingAds _ads;
     HeadlessAnalytics _analytics;

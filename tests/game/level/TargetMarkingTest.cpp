@@ -3,9 +3,10 @@
 
 #include "content/enemies/Enemy.h"
 #include "game/enemies/EnemyBaseController.h"
+#include "game/input/SelectorManager.h"
+#include "game/input/UnitSelector.h"
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
-#include "game/ui/HeadlessControls.h"
 #include "game/world/IUnitsRegistry.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ protected:
     EnemyBaseController& Enemy(std::size_t index) { return *level.World().Units().GetActiveEnemies()[index]; }
     void TapOn(const EnemyBaseController& enemy) { level.Tap(enemy.GetNode().GetPosition().XY()); }
     ITarget* Marked() const { return level.GetGameplay().CurrentSelectedTarget(); }
-    EnemyBaseController* Arrow() { return level.Presentation().Controls().UnitSelector(); }
+    bool ArrowShown() { return level.Selectors().GetSelectors().Unit->HasTarget(); }
 
     GameplayTestLevel level {TwoTroopers()};
 };
@@ -53,12 +54,12 @@ TEST_F(TargetMarkingTest, ATeleportingEnemyCannotBeMarkedAndTheTapFallsToItsNeig
 
     TapOn(leaving);
     EXPECT_EQ(Marked(), &neighbour);
-    EXPECT_EQ(Arrow(), &neighbour);
+    EXPECT_TRUE(ArrowShown());
 
     neighbour.Teleport();
     TapOn(neighbour);
     EXPECT_EQ(Marked(), nullptr);
-    EXPECT_EQ(Arrow(), nullptr);
+    EXPECT_FALSE(ArrowShown());
 }
 
 TEST_F(TargetMarkingTest, AMarkedEnemyTakenOffTheFieldIsForgotten)

@@ -7,7 +7,9 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/app/AppServices.h"
 #include "game/enemies/EnemyBaseController.h"
+#include "game/progress/CampaignProgress.h"
 #include "game/world/IUnitsRegistry.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +58,10 @@ TEST(FullStateHash, TellsApartStatesThatDifferOnlyInWhatDrivesLaterSteps)
         {"an enemy slowed for a while",
          [](test::LevelHarness& level) {
              level.World().Units().GetActiveEnemies().front()->AddTempFreezeModifierEffect(0.5f, 2.0f);
+         }},
+        {"one more booster in stock",
+         [](test::LevelHarness& level) {
+             level.App().GetCampaignProgress(level.Context())->IngameGoodConfigs.push_back({"booster_bomb", 1});
          }},
     };
     for (const Change& change : changes) {

@@ -39,7 +39,8 @@ protected:
     static constexpr long long LookEverySteps = 12;
 
     SpecialUnitsLevel level;
-    GreedySpecialsPlayer player {*level.hud, level.harness.GetMap(), level.harness.World()};
+    // The field has nothing under its interface that the bot would need.
+    GreedySpecialsPlayer player {*level.hud, level.harness.GetMap(), level.harness.World(), [](engine::Vector2) { return true; }};
     std::vector<std::string> abilitiesUsed;
     std::vector<std::string> boostersUsed;
 

@@ -7,7 +7,6 @@
 #include "game/level/Gameplay.h"
 #include "game/map/Map.h"
 #include "game/sim/SimulationRecorder.h"
-#include "game/ui/HeadlessControls.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -55,19 +54,18 @@ TEST(SimulationRecorderTest, BuiltUpgradedAndSoldTowersAreWrittenWithTheirLevelC
                                       *engine.FindComponent<AbilitiesManager>(), *engine.FindComponent<BoostersManager>(),
                                       &events);
     level.GetGameplay().SetMoney(1000);
-    HeadlessControls& controls = level.Presentation().Controls();
     const engine::Vector2 cell {-5.5f, 1.5f};
     const std::string tile = level.GetMap().GetTile(cell)->TileId();
     const Unit& gun = level.GetUnit("gun");
 
     level.Tap(cell);
-    controls.ChooseTower(gun);
+    level.ChooseTower(gun);
     const int afterBuild = level.GetGameplay().Money();
     level.Tap(cell);
-    controls.ChooseUpgrade();
+    level.ChooseUpgrade();
     const int afterUpgrade = level.GetGameplay().Money();
     level.Tap(cell);
-    controls.ChooseSell();
+    level.ChooseSell();
     const int afterSale = level.GetGameplay().Money();
 
     ASSERT_LT(afterUpgrade, afterBuild);

@@ -2,15 +2,16 @@
 
 #include "content/abilities/Ability.h"
 #include "content/abilities/Booster.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/abilities/AbilityTimer.h"
 #include "game/progress/TestContent.h"
+#include "game/shell/SoundSettings.h"
+#include "game/ui/AbilityButton.h"
 #include "game/ui/AbilityPanels.h"
-#include "game/ui/DrawnAbilityButton.h"
-#include "game/ui/DrawnBoosterButton.h"
-#include "game/ui/HeadlessHud.h"
+#include "game/ui/BoosterButton.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ struct PanelsStage {
     explicit PanelsStage(engine::ScreenMetrics screen = engine::ScreenMetrics::FullScreen(1280, 720)) : stage(screen)
     {
         texts.AddLanguage("en", {{"HUD_BOOSTERS", "Boosters"}});
-        panels = &stage.scene->CreateObject("AbilityPanels").AddComponent<AbilityPanels>(texts, stand_in);
+        panels = &stage.scene->CreateObject("AbilityPanels").AddComponent<AbilityPanels>(texts);
         stage.engine.Tick(0.02);
     }
 
@@ -38,22 +39,22 @@ struct PanelsStage {
         return rect.GetScreenRect();
     }
     void Tap(const engine::RectTransform& rect) { stage.Tap(1, ScreenRect(rect).Center()); }
+    int Clicks() { return dynamic_cast<engine::SilentAudioDevice&>(stage.engine.GetAudio()).CountPlays(SoundSettings {}.ButtonClickSound); }
 
     engine::testing::UiTestStage stage;
     engine::Localization texts;
     TestContent content;
-    HeadlessHud stand_in;
     AbilityPanels* panels = nullptr;
 };
 
-TEST(AbilityPanels, ATapOnAnAbilityButtonPressesItAsTheHeadlessButtonDoesAndADisabledOneTakesNone)
+TEST(AbilityPanels, ATapOnAnAbilityButtonGoesToTheManagerReadyOrNotButOnlyAReadyOneClicksAndADisabledOneTakesNone)
 {
     PanelsStage stage;
     AbilityTimer timer(stage.content.GetAbility("bomb"));
     IAbilityButton& button = stage.panels->AddAbility(stage.content.GetAbility("bomb"), timer);
-    const DrawnAbilityButton& drawn = *stage.panels->AbilityButtons().at(0);
+    const AbilityButton& drawn = *stage.panels->AbilityButtons().at(0);
     EXPECT_EQ(drawn.GetSceneObject().GetName(), "AbilityButton_bomb");
-    EXPECT_EQ(&button, stage.stand_in.AbilityButtons().at(0).get());
+    EXPECT_EQ(&button, static_cast<const IAbilityButton*>(&drawn));
 
     int clicks = 0;
     const engine::Subscription counting = button.OnClickEvent.Subscribe([&](IAbilityButton& clicked, const Ability& ability) {
@@ -61,17 +62,26 @@ TEST(AbilityPanels, ATapOnAnAbilityButtonPressesItAsTheHeadlessButtonDoesAndADis
         EXPECT_EQ(ability.Id(), "bomb");
         ++clicks;
     });
-    // Still recharging: the manager hears the press and decides.
+    // Still recharging: the manager hears the press and decides, in silence.
     stage.Tap(drawn.Rect());
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stage.Clicks(), 0);
+    timer.Tick(30.0f);
+    stage.Tap(drawn.Rect());
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(stage.Clicks(), 1);
     button.SetSelected(true);
-    stage.stage.engine.Tick(0.02);
-    EXPECT_EQ(drawn.GetLook(), DrawnAbilityButton::Look::Selected);
+    EXPECT_EQ(drawn.GetLook(), AbilityButton::Look::Selected);
 
+    button.SetSelected(false);
     button.Disable();
     stage.Tap(drawn.Rect());
-    EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(drawn.GetLook(), DrawnAbilityButton::Look::Disabled);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(drawn.GetLook(), AbilityButton::Look::Disabled);
+    // Enabled again, it recharges from an empty icon.
+    button.Enable();
+    EXPECT_EQ(drawn.GetLook(), AbilityButton::Look::Idle);
+    EXPECT_FLOAT_EQ(drawn.Fill(), 0.0f);
 }
 
 TEST(AbilityPanels, TheAbilityIconFillsWithItsRechargeAndShowsReadyWhenTheTimerFinishes)
@@ -80,26 +90,26 @@ TEST(AbilityPanels, TheAbilityIconFillsWithItsRechargeAndShowsReadyWhenTheTimerF
     // The bomb recharges in 30 seconds.
     AbilityTimer timer(stage.content.GetAbility("bomb"));
     IAbilityButton& button = stage.panels->AddAbility(stage.content.GetAbility("bomb"), timer);
-    const DrawnAbilityButton& drawn = *stage.panels->AbilityButtons().at(0);
+    const AbilityButton& drawn = *stage.panels->AbilityButtons().at(0);
     EXPECT_FLOAT_EQ(drawn.Fill(), 0.0f);
-    EXPECT_EQ(drawn.GetLook(), DrawnAbilityButton::Look::Idle);
+    EXPECT_EQ(drawn.GetLook(), AbilityButton::Look::Idle);
 
     timer.Tick(12.0f);
     stage.stage.engine.Tick(0.02);
     EXPECT_FLOAT_EQ(drawn.Fill(), 0.4f);
-    EXPECT_EQ(drawn.GetLook(), DrawnAbilityButton::Look::Idle);
+    EXPECT_EQ(drawn.GetLook(), AbilityButton::Look::Idle);
 
     timer.Tick(18.0f);
     stage.stage.engine.Tick(0.02);
     EXPECT_TRUE(button.IsReady());
     EXPECT_FLOAT_EQ(drawn.Fill(), 1.0f);
-    EXPECT_EQ(drawn.GetLook(), DrawnAbilityButton::Look::Ready);
+    EXPECT_EQ(drawn.GetLook(), AbilityButton::Look::Ready);
 
     // Used: the manager restarts the timer and the fill starts over.
     timer.Reset(0.0f);
     stage.stage.engine.Tick(0.02);
     EXPECT_FLOAT_EQ(drawn.Fill(), 0.0f);
-    EXPECT_EQ(drawn.GetLook(), DrawnAbilityButton::Look::Idle);
+    EXPECT_EQ(drawn.GetLook(), AbilityButton::Look::Idle);
 }
 
 TEST(AbilityPanels, BoosterCountsFollowTheStockAndAnEmptyButtonIsLocked)
@@ -107,28 +117,28 @@ TEST(AbilityPanels, BoosterCountsFollowTheStockAndAnEmptyButtonIsLocked)
     PanelsStage stage;
     IBoosterButton& bomb = stage.panels->AddBooster(stage.content.GetBooster("booster_bomb"), 1);
     stage.panels->AddBooster(stage.content.GetBooster("booster_emp"), 0);
-    const DrawnBoosterButton& drawnBomb = *stage.panels->BoosterButtons().at(0);
-    const DrawnBoosterButton& drawnEmp = *stage.panels->BoosterButtons().at(1);
+    const BoosterButton& drawnBomb = *stage.panels->BoosterButtons().at(0);
+    const BoosterButton& drawnEmp = *stage.panels->BoosterButtons().at(1);
     EXPECT_EQ(drawnBomb.GetSceneObject().GetName(), "BoosterButton_booster_bomb");
     EXPECT_EQ(drawnBomb.CountLabel().GetText(), "1");
     EXPECT_EQ(drawnEmp.CountLabel().GetText(), "0");
-    EXPECT_EQ(drawnEmp.GetLook(), DrawnBoosterButton::Look::Locked);
+    EXPECT_EQ(drawnEmp.GetLook(), BoosterButton::Look::Locked);
 
     int clicks = 0;
     const engine::Subscription counting = bomb.OnClickEvent.Subscribe([&clicks](IBoosterButton&, const Booster&) { ++clicks; });
-    stage.stand_in.GetBoostersPanel().Show();
+    stage.panels->Show();
     stage.stage.engine.Tick(0.02);
     stage.Tap(drawnBomb.Rect());
     EXPECT_EQ(clicks, 1);
     bomb.SetSelected(true);
     stage.stage.engine.Tick(0.02);
-    EXPECT_EQ(drawnBomb.GetLook(), DrawnBoosterButton::Look::Selected);
+    EXPECT_EQ(drawnBomb.GetLook(), BoosterButton::Look::Selected);
 
     bomb.SetSelected(false);
     bomb.BoosterWasUsed();
     stage.stage.engine.Tick(0.02);
     EXPECT_EQ(drawnBomb.CountLabel().GetText(), "0");
-    EXPECT_EQ(drawnBomb.GetLook(), DrawnBoosterButton::Look::Locked);
+    EXPECT_EQ(drawnBomb.GetLook(), BoosterButton::Look::Locked);
     EXPECT_FALSE(drawnBomb.Button().IsInteractable());
     stage.Tap(drawnBomb.Rect());
     EXPECT_EQ(clicks, 1);
@@ -138,7 +148,7 @@ TEST(AbilityPanels, TheToggleRaisesThePanelsClickAndThePanelFoldsOutOnlyWhileOpe
 {
     PanelsStage stage;
     stage.panels->AddBooster(stage.content.GetBooster("booster_bomb"), 2);
-    HeadlessBoostersPanel& panel = stage.stand_in.GetBoostersPanel();
+    IBoostersPanel& panel = stage.panels->GetBoostersPanel();
     // The manager listens to the toggle and switches the panel.
     const engine::Subscription switching = panel.OnPanelButtonClicked.Subscribe([&panel] { panel.SwitchState(); });
     EXPECT_FALSE(stage.panels->BoosterPanel().GetSceneObject().IsActiveInHierarchy());
@@ -165,13 +175,13 @@ TEST(AbilityPanels, ButtonsAreLargeEnoughAndInsideTheScreenOnEveryShape)
         for (const char* booster : {"booster_bomb", "booster_emp", "booster_money", "booster_lifes"}) {
             stage.panels->AddBooster(stage.content.GetBooster(booster), 3);
         }
-        stage.stand_in.GetBoostersPanel().Show();
+        stage.panels->Show();
         stage.stage.engine.Tick(0.02);
         std::vector<const engine::RectTransform*> rects {stage.panels->PanelToggle().GetSceneObject().GetComponent<engine::RectTransform>()};
-        for (const DrawnAbilityButton* button : stage.panels->AbilityButtons()) {
+        for (const AbilityButton* button : stage.panels->AbilityButtons()) {
             rects.push_back(&button->Rect());
         }
-        for (const DrawnBoosterButton* button : stage.panels->BoosterButtons()) {
+        for (const BoosterButton* button : stage.panels->BoosterButtons()) {
             rects.push_back(&button->Rect());
         }
         const float scale = std::min(static_cast<float>(height) / 720.0f, 1.0f);

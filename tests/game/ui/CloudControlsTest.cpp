@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/input/GameplayCamera.h"
 #include "game/input/SelectorManager.h"
 #include "game/input/TowerSelector.h"
@@ -18,7 +19,6 @@
 #include "game/ui/CloudButton.h"
 #include "game/ui/CloudControls.h"
 #include "game/ui/CloudMenu.h"
-#include "game/ui/HeadlessControls.h"
 #include "game/units/UnitSpecsCatalog.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +37,11 @@ constexpr Vector2 GunCell {-5.5f, 1.5f};
 // Long enough for a cloud to scale in or out.
 constexpr double CloudTime = 0.2;
 
-// The test field with a wave that never comes, played with the drawn clouds.
+// The test field with a wave that never comes.
 GameplayTestLevel::Options Clouds(std::vector<TestContent::Edit> edits = {})
 {
     GameplayTestLevel::Options options;
     options.Edits = std::move(edits);
-    options.DrawnClouds = true;
     options.Scene = [](const ContentDatabase& content) {
         LevelScene scene = TestScenes::Field();
         scene.Waves.WavesHard.push_back(TestScenes::Wave(1e6f, {TestScenes::Group(*content.Enemies().Find("trooper"), "Main", 1)}));
@@ -62,7 +61,7 @@ Vector2 CentreOf(const engine::RectTransform& rect)
     return {screen.x + screen.width / 2.0f, screen.y + screen.height / 2.0f};
 }
 
-void TapElement(GameplayTestLevel& level, const engine::RectTransform& rect)
+void TapWithFinger(GameplayTestLevel& level, const engine::RectTransform& rect)
 {
     level.Clouds().Canvas().RefreshLayout();
     level.TapScreen(CentreOf(rect));
@@ -102,7 +101,7 @@ TowerBaseController* TowerOn(GameplayTestLevel& level, Vector2 cell)
 
 // What the level hears from its controls, in order.
 struct EventLog {
-    explicit EventLog(IGameplayControls& controls)
+    explicit EventLog(CloudControls& controls)
     {
         subscriptions += controls.OnPlaceTowerCloudShow.Subscribe([this] { Events.push_back("place shown"); });
         subscriptions += controls.OnPlaceTowerCloudHide.Subscribe([this](bool withAction) { Events.push_back(withAction ? "place closed by choice" : "place closed"); });
@@ -149,7 +148,7 @@ TEST(CloudControlsTest, PlacementButtonsShowWhetherTheTowerCanBeBoughtNow)
 
         level.Tap(GunCell);
         level.RunSeconds(CloudTime);
-        ASSERT_EQ(level.Presentation().Controls().OpenCloud(), HeadlessControls::Cloud::PlaceTower);
+        ASSERT_EQ(level.Clouds().OpenCloud(), CloudControls::Cloud::PlaceTower);
         CloudButton& gun = TowerButton(level, "gun");
         EXPECT_EQ(gun.GetState(), c.Expected);
         EXPECT_EQ(gun.Price(), BuildPrice(level, "gun"));
@@ -157,11 +156,11 @@ TEST(CloudControlsTest, PlacementButtonsShowWhetherTheTowerCanBeBoughtNow)
         // Only an available button builds; the others refuse with their sound.
         int refusals = 0;
         engine::Subscription refused = level.Clouds().OnChoiceRefused.Subscribe([&refusals](const CloudButton&) { ++refusals; });
-        TapElement(level, gun.Rect());
+        TapWithFinger(level, gun.Rect());
         const bool built = c.Expected == CloudButton::State::Available;
         EXPECT_EQ(TowerOn(level, GunCell) != nullptr, built);
         EXPECT_EQ(refusals, built ? 0 : 1);
-        EXPECT_EQ(level.Presentation().Controls().OpenCloud() == HeadlessControls::Cloud::PlaceTower, !built);
+        EXPECT_EQ(level.Clouds().OpenCloud() == CloudControls::Cloud::PlaceTower, !built);
     }
 }
 
@@ -211,7 +210,7 @@ TEST(CloudControlsTest, TheUpgradeButtonShowsWhatTheNextLevelNeeds)
         level.GetGameplay().SetMoney(BuildPrice(level, "gun"));
         level.Tap(GunCell);
         level.RunSeconds(CloudTime);
-        TapElement(level, TowerButton(level, "gun").Rect());
+        TapWithFinger(level, TowerButton(level, "gun").Rect());
         level.RunSeconds(CloudTime);
         TowerBaseController* gun = TowerOn(level, GunCell);
         ASSERT_NE(gun, nullptr);
@@ -223,53 +222,39 @@ TEST(CloudControlsTest, TheUpgradeButtonShowsWhatTheNextLevelNeeds)
         EXPECT_EQ(upgrade.GetState(), c.Expected);
         EXPECT_EQ(level.Clouds().SellButton().Price(), gun->SellPrice());
 
-        TapElement(level, upgrade.Rect());
+        TapWithFinger(level, upgrade.Rect());
         EXPECT_EQ(gun->CurrentLevel(), c.Expected == CloudButton::State::Available ? 1 : 0);
     }
 }
 
-// Building, upgrading and selling by tapping the clouds' buttons tells the level what the
-// headless controls' choices tell it, in the same order.
-TEST(CloudControlsTest, ChoicesRaiseTheEventsOfTheHeadlessControls)
+// Building, upgrading and selling by tapping the clouds' buttons tells the level, in this order,
+// that the cloud closed by a choice and then what was chosen.
+TEST(CloudControlsTest, ChoicesCloseTheCloudThenAskTheLevel)
 {
-    GameplayTestLevel::Options drawnOptions = Clouds();
-    drawnOptions.Progress = GameplayTestLevel::LevelsResearched("gun", 2);
-    GameplayTestLevel drawn(std::move(drawnOptions));
-    GameplayTestLevel::Options headlessOptions = Clouds();
-    headlessOptions.DrawnClouds = false;
-    headlessOptions.Progress = GameplayTestLevel::LevelsResearched("gun", 2);
-    GameplayTestLevel headless(std::move(headlessOptions));
-    drawn.RunFrames(1);
-    headless.RunFrames(1);
-    drawn.GetGameplay().SetMoney(10000);
-    headless.GetGameplay().SetMoney(10000);
-    EventLog drawnLog(drawn.Clouds());
-    EventLog headlessLog(headless.Presentation().Controls());
+    GameplayTestLevel::Options options = Clouds();
+    options.Progress = GameplayTestLevel::LevelsResearched("gun", 2);
+    GameplayTestLevel level(std::move(options));
+    level.RunFrames(1);
+    level.GetGameplay().SetMoney(10000);
+    EventLog log(level.Clouds());
+    const std::string tile = level.GetMap().GetTile(GunCell)->TileId();
 
-    drawn.Tap(GunCell);
-    drawn.RunSeconds(CloudTime);
-    TapElement(drawn, TowerButton(drawn, "gun").Rect());
-    drawn.RunSeconds(CloudTime);
-    drawn.Tap(GunCell);
-    drawn.RunSeconds(CloudTime);
-    TapElement(drawn, drawn.Clouds().UpgradeButton().Rect());
-    drawn.RunSeconds(CloudTime);
-    drawn.Tap(GunCell);
-    drawn.RunSeconds(CloudTime);
-    TapElement(drawn, drawn.Clouds().SellButton().Rect());
+    level.Tap(GunCell);
+    level.RunSeconds(CloudTime);
+    TapWithFinger(level, TowerButton(level, "gun").Rect());
+    level.RunSeconds(CloudTime);
+    level.Tap(GunCell);
+    level.RunSeconds(CloudTime);
+    TapWithFinger(level, level.Clouds().UpgradeButton().Rect());
+    level.RunSeconds(CloudTime);
+    level.Tap(GunCell);
+    level.RunSeconds(CloudTime);
+    TapWithFinger(level, level.Clouds().SellButton().Rect());
 
-    HeadlessControls& controls = headless.Presentation().Controls();
-    headless.Tap(GunCell);
-    controls.ChooseTower(headless.GetUnit("gun"));
-    headless.Tap(GunCell);
-    controls.ChooseUpgrade();
-    headless.Tap(GunCell);
-    controls.ChooseSell();
-
-    EXPECT_EQ(drawnLog.Events.size(), 9U);
-    EXPECT_EQ(drawnLog.Events, headlessLog.Events);
-    EXPECT_EQ(TowerOn(drawn, GunCell), nullptr);
-    EXPECT_EQ(drawn.GetGameplay().Money(), headless.GetGameplay().Money());
+    EXPECT_EQ(log.Events, (std::vector<std::string> {"place shown", "place closed by choice", "build gun on " + tile, "details shown",
+                                                     "details closed by choice", "upgrade on " + tile, "details shown",
+                                                     "details closed by choice", "sell on " + tile}));
+    EXPECT_EQ(TowerOn(level, GunCell), nullptr);
 }
 
 // A tap beside the cloud closes it without a choice; it is not also a tap on the map, and the
@@ -279,18 +264,18 @@ TEST(CloudControlsTest, ATapBesideTheCloudClosesItAndTheNextTapCounts)
     GameplayTestLevel level(Clouds());
     level.RunFrames(1);
     EventLog log(level.Clouds());
-    HeadlessControls& controls = level.Presentation().Controls();
+    CloudControls& controls = level.Clouds();
 
     level.Tap(GunCell);
     level.RunSeconds(CloudTime);
     level.TapScreen(Beside(level));
-    EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::None);
+    EXPECT_EQ(controls.OpenCloud(), CloudControls::Cloud::None);
     EXPECT_EQ(log.Events, (std::vector<std::string> {"place shown", "place closed"}));
     level.RunSeconds(CloudTime);
     EXPECT_FALSE(level.Clouds().PlacementCloud().GetSceneObject().IsActiveSelf());
 
     level.Tap(GunCell);
-    EXPECT_EQ(controls.OpenCloud(), HeadlessControls::Cloud::PlaceTower);
+    EXPECT_EQ(controls.OpenCloud(), CloudControls::Cloud::PlaceTower);
 }
 
 // The tap that opened a cloud may still be on its way when the cloud scales in: a tap beside it
@@ -306,7 +291,7 @@ TEST(CloudControlsTest, ATapBesideACloudStillScalingInLeavesItOpen)
     level.Input().TouchUp(0);
     level.RunFrames(1);
 
-    EXPECT_EQ(level.Presentation().Controls().OpenCloud(), HeadlessControls::Cloud::PlaceTower);
+    EXPECT_EQ(level.Clouds().OpenCloud(), CloudControls::Cloud::PlaceTower);
     level.RunSeconds(CloudTime);
     EXPECT_EQ(level.Clouds().PlacementCloud().GetPhase(), CloudMenu::Phase::Open);
 }
@@ -348,13 +333,14 @@ TEST(CloudControlsTest, CloudsStayInsideTheSafeAreaNearTheScreensEdges)
                                    {0.0f, static_cast<float>(screen.Height)},
                                    {static_cast<float>(screen.Width), static_cast<float>(screen.Height)}};
         for (const Vector2 corner : corners) {
-            // The free cell on screen nearest the corner.
+            // The free cell on screen nearest the corner that the interface leaves in reach.
             const TileController* nearest = nullptr;
             float best = 1e9f;
+            engine::UiEventSystem& events = engine::UiEventSystem::Instance(level.GetEngine());
             for (const TileController* tile : level.GetMap().GetAllTiles()) {
                 const Vector2 point = camera.WorldToScreenPoint(tile->Position());
                 const bool onScreen = point.x >= 0.0f && point.y >= 0.0f && point.x <= screen.Width && point.y <= screen.Height;
-                if (onScreen && tile->Type() == TileType::Simple && tile->GetInnerObject() == nullptr
+                if (onScreen && !events.IsPointerOverUi(point) && tile->Type() == TileType::Simple && tile->GetInnerObject() == nullptr
                     && Vector2::Distance(point, corner) < best) {
                     best = Vector2::Distance(point, corner);
                     nearest = tile;
@@ -363,7 +349,7 @@ TEST(CloudControlsTest, CloudsStayInsideTheSafeAreaNearTheScreensEdges)
             ASSERT_NE(nearest, nullptr);
             level.Tap(nearest->Position());
             level.RunSeconds(CloudTime);
-            ASSERT_EQ(level.Presentation().Controls().OpenCloud(), HeadlessControls::Cloud::PlaceTower);
+            ASSERT_EQ(level.Clouds().OpenCloud(), CloudControls::Cloud::PlaceTower);
             level.Clouds().Canvas().RefreshLayout();
             const engine::Rect& cloud = level.Clouds().PlacementCloud().Rect().GetScreenRect();
             const float slack = 0.5f;
@@ -382,8 +368,8 @@ TEST(CloudControlsTest, ACloudSitsAboveItsCellUnlessTheTopIsTooNear)
 {
     const engine::Rect safe {0.0f, 0.0f, 1000.0f, 600.0f};
     const Vector2 size {300.0f, 200.0f};
-    EXPECT_EQ(CloudMenu::PlaceNextTo({500.0f, 100.0f}, 20.0f, size, safe), Vector2(500.0f, 100.0f + 20.0f + CloudMenu::Gap + 100.0f));
-    EXPECT_EQ(CloudMenu::PlaceNextTo({500.0f, 500.0f}, 20.0f, size, safe), Vector2(500.0f, 500.0f - 20.0f - CloudMenu::Gap - 100.0f));
+    EXPECT_EQ(CloudMenu::PlaceNextTo({500.0f, 100.0f}, 20.0f, size, safe), (Vector2 {500.0f, 100.0f + 20.0f + CloudMenu::Gap + 100.0f}));
+    EXPECT_EQ(CloudMenu::PlaceNextTo({500.0f, 500.0f}, 20.0f, size, safe), (Vector2 {500.0f, 500.0f - 20.0f - CloudMenu::Gap - 100.0f}));
     EXPECT_EQ(CloudMenu::PlaceNextTo({10.0f, 100.0f}, 20.0f, size, safe).x, 150.0f);
     EXPECT_EQ(CloudMenu::PlaceNextTo({990.0f, 100.0f}, 20.0f, size, safe).x, 850.0f);
     // Wider than the screen: centred.

@@ -4,7 +4,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/ui/GameplayHud.h"
-#include "game/ui/HeadlessHud.h"
+#include "game/ui/AbilityPanels.h"
 #include "game/ui/ILevelStatus.h"
 #include "game/ui/NewWaveController.h"
 #include "game/ui/WaveMessage.h"
@@ -36,7 +36,8 @@ struct HudStage {
     explicit HudStage(engine::ScreenMetrics screen = engine::ScreenMetrics::FullScreen(1280, 720)) : stage(screen)
     {
         texts.AddLanguage("en", {{"GAMEPLAY_WAVE_INFO", "Wave"}, {"GAMEPLAY_NEW_WAVE", "Wave"}, {"GAMEPLAY_PLANE_WAVE_INDICATOR", "Air attack in wave {0}!"}});
-        hud = &stage.scene->CreateObject("GameplayHud").AddComponent<GameplayHud>(texts, stand_in);
+        panels = &stage.scene->CreateObject("AbilityPanels").AddComponent<AbilityPanels>(texts);
+        hud = &stage.scene->CreateObject("GameplayHud").AddComponent<GameplayHud>(texts, *panels);
         hud->Init(level, nullptr);
         stage.engine.Tick(0.02);
     }
@@ -51,8 +52,8 @@ struct HudStage {
 
     engine::testing::UiTestStage stage;
     engine::Localization texts;
-    HeadlessHud stand_in;
     FakeLevel level;
+    AbilityPanels* panels = nullptr;
     GameplayHud* hud = nullptr;
 };
 

@@ -3,12 +3,10 @@
 
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiText.h"
 #include "content/ContentDatabase.h"
 #include "game/ui/DefeatTip.h"
-#include "game/ui/HeadlessCompleteMenu.h"
-#include "game/ui/HeadlessDefeatMenu.h"
-#include "game/ui/HeadlessPauseMenu.h"
 #include "game/ui/LevelMenus.h"
 #include "game/ui/MenuPanel.h"
 
@@ -27,11 +25,16 @@ struct MenuStage {
                                  {"TIP_A", "Build more towers"}});
     }
 
-    void Press(const MenuPanel& panel, std::size_t button)
+    void Press(const engine::UiButton& button)
     {
-        panel.Canvas().RefreshLayout();
-        const engine::UiButton& target = *panel.Buttons().at(button);
-        stage.Tap(1, target.GetSceneObject().GetComponent<engine::RectTransform>()->GetScreenRect().Center());
+        button.GetSceneObject().GetComponentInParent<engine::UiCanvas>()->RefreshLayout();
+        stage.Tap(1, button.GetSceneObject().GetComponent<engine::RectTransform>()->GetScreenRect().Center());
+    }
+    void Wait(double seconds)
+    {
+        for (double waited = 0.0; waited < seconds; waited += 0.02) {
+            stage.engine.Tick(0.02);
+        }
     }
 
     engine::testing::UiTestStage stage;
@@ -41,10 +44,11 @@ struct MenuStage {
 TEST(LevelMenus, VictoryShowsTheFiguresItIsGivenAndItsExitLeavesOnce)
 {
     MenuStage menus;
-    HeadlessCompleteMenu inner;
-    auto& menu = menus.stage.scene->CreateObject("Victory").AddComponent<VictoryMenuScreen>(menus.texts, inner);
+    auto& menu = menus.stage.scene->CreateObject("Victory").AddComponent<VictoryMenuScreen>(menus.texts);
     int exits = 0;
+    int restarts = 0;
     const engine::Subscription exit = menu.OnExit.Subscribe([&exits] { ++exits; });
+    const engine::Subscription restart = menu.OnRestart.Subscribe([&restarts] { ++restarts; });
     EXPECT_FALSE(menu.Panel().IsOpen());
 
     NormalVictoryFigures figures;
@@ -58,7 +62,7 @@ TEST(LevelMenus, VictoryShowsTheFiguresItIsGivenAndItsExitLeavesOnce)
     menu.Show(figures);
 
     EXPECT_TRUE(menu.Panel().IsOpen());
-    EXPECT_EQ(inner.Shown(), figures);
+    EXPECT_EQ(menu.Shown(), figures);
     EXPECT_EQ(menu.Lines().Research->GetText(), "Research: +20 (20/30)");
     EXPECT_EQ(menu.Lines().Coins.front()->GetText(), "Reward: 100");
     EXPECT_EQ(menu.Lines().Coins.back()->GetText(), "Total: 140");
@@ -67,16 +71,50 @@ TEST(LevelMenus, VictoryShowsTheFiguresItIsGivenAndItsExitLeavesOnce)
     EXPECT_TRUE(menu.IsStarLit(1));
     EXPECT_FALSE(menu.IsStarLit(2));
 
-    menus.Press(menu.Panel(), 0);
-    menus.Press(menu.Panel(), 0);
+    menus.Wait(MenuPanel::AnimationTime);
+    menus.Press(menu.ExitButton());
+    menus.Press(menu.ExitButton());
+    menus.Press(menu.RestartButton());
     EXPECT_EQ(exits, 1);
+    EXPECT_EQ(restarts, 0);
+}
+
+// Fading in and out and the stars growing run in real time: the level stands still meanwhile.
+TEST(LevelMenus, AMenuTakesNoPressUntilItHasFadedInEvenWithTheGameStopped)
+{
+    MenuStage menus;
+    menus.stage.engine.GetTime().SetTimeScale(0.0f);
+    auto& menu = menus.stage.scene->CreateObject("Victory").AddComponent<VictoryMenuScreen>(menus.texts);
+    int restarts = 0;
+    const engine::Subscription restart = menu.OnRestart.Subscribe([&restarts] { ++restarts; });
+    NormalVictoryFigures figures;
+    figures.Stars = 2;
+    menu.Show(figures);
+
+    menus.Press(menu.RestartButton());
+    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(menu.Panel().IsLocked());
+    EXPECT_FLOAT_EQ(menu.StarScale(0), 0.0f);
+    // The unearned star stands as an empty shape from the start.
+    EXPECT_FLOAT_EQ(menu.StarScale(2), 1.0f);
+    menus.Wait(MenuPanel::AnimationTime);
+    EXPECT_FALSE(menu.Panel().IsLocked());
+    // The first star grows in over a second, then the second.
+    menus.Wait(VictoryMenuScreen::StarAnimationTime / 2.0);
+    EXPECT_GT(menu.StarScale(0), 0.0f);
+    EXPECT_FLOAT_EQ(menu.StarScale(1), 0.0f);
+    menus.Wait(VictoryMenuScreen::StarAnimationTime * 1.5 + 0.05);
+    EXPECT_NEAR(menu.StarScale(0), 1.0f, 1e-3f);
+    EXPECT_NEAR(menu.StarScale(1), 1.0f, 1e-3f);
+
+    menus.Press(menu.RestartButton());
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST(LevelMenus, VictoryWithNothingNewShowsClaimedPointsAndHardcoreHidesCoins)
 {
     MenuStage menus;
-    HeadlessCompleteMenu inner;
-    auto& menu = menus.stage.scene->CreateObject("Victory").AddComponent<VictoryMenuScreen>(menus.texts, inner);
+    auto& menu = menus.stage.scene->CreateObject("Victory").AddComponent<VictoryMenuScreen>(menus.texts);
     NormalVictoryFigures figures;
     figures.ResultResearchPoints = 10;
     figures.TotalResearchPoints = 30;
@@ -92,8 +130,7 @@ TEST(LevelMenus, VictoryWithNothingNewShowsClaimedPointsAndHardcoreHidesCoins)
 TEST(LevelMenus, PauseContinuesAfterClosingAndRestartLocksTheMenu)
 {
     MenuStage menus;
-    HeadlessPauseMenu inner;
-    auto& menu = menus.stage.scene->CreateObject("Pause").AddComponent<PauseMenuScreen>(menus.texts, inner);
+    auto& menu = menus.stage.scene->CreateObject("Pause").AddComponent<PauseMenuScreen>(menus.texts);
     int continues = 0;
     int restarts = 0;
     const engine::Subscription resume = menu.OnContinue.Subscribe([&] {
@@ -103,14 +140,20 @@ TEST(LevelMenus, PauseContinuesAfterClosingAndRestartLocksTheMenu)
     const engine::Subscription restart = menu.OnRestart.Subscribe([&restarts] { ++restarts; });
 
     menu.Show();
-    EXPECT_TRUE(inner.IsShown());
-    menus.Press(menu.Panel(), 0);
+    EXPECT_TRUE(menu.IsShown());
+    menus.Wait(MenuPanel::AnimationTime);
+    menus.Press(menu.ContinueButton());
+    menus.Press(menu.ContinueButton());
+    // The level hears of it once the menu has faded out.
+    EXPECT_EQ(continues, 0);
+    menus.Wait(MenuPanel::AnimationTime);
     EXPECT_EQ(continues, 1);
-    EXPECT_FALSE(inner.IsShown());
+    EXPECT_FALSE(menu.IsShown());
 
     menu.Show();
-    menus.Press(menu.Panel(), 1);
-    menus.Press(menu.Panel(), 1);
+    menus.Wait(MenuPanel::AnimationTime);
+    menus.Press(menu.RestartButton());
+    menus.Press(menu.RestartButton());
     EXPECT_EQ(restarts, 1);
     EXPECT_TRUE(menu.Panel().IsOpen());
 }
@@ -118,17 +161,21 @@ TEST(LevelMenus, PauseContinuesAfterClosingAndRestartLocksTheMenu)
 TEST(LevelMenus, DefeatShowsTheChosenTipAndRestarts)
 {
     MenuStage menus;
-    HeadlessDefeatMenu inner;
-    auto& menu = menus.stage.scene->CreateObject("Defeat").AddComponent<DefeatMenuScreen>(menus.texts, inner, "T",
+    auto& menu = menus.stage.scene->CreateObject("Defeat").AddComponent<DefeatMenuScreen>(menus.texts, "T",
                                                                                           [] { return std::string("TIP_A"); });
     int restarts = 0;
     const engine::Subscription restart = menu.OnRestart.Subscribe([&restarts] { ++restarts; });
     menu.Show();
     menus.stage.engine.Tick(0.02);
-    EXPECT_TRUE(inner.IsShown());
+    EXPECT_TRUE(menu.IsShown());
     EXPECT_TRUE(menu.Tip().GetSceneObject().IsActiveSelf());
     EXPECT_EQ(menu.Tip().GetText(), "Build more towers");
-    menus.Press(menu.Panel(), 0);
+    // The tip fades in a moment after the menu.
+    EXPECT_FLOAT_EQ(menu.TipAlpha(), 0.0f);
+    menus.Wait(DefeatMenuScreen::TipDelay + DefeatMenuScreen::TipFadeTime + 0.05);
+    EXPECT_FLOAT_EQ(menu.TipAlpha(), 1.0f);
+    menus.Wait(MenuPanel::AnimationTime);
+    menus.Press(menu.RestartButton());
     EXPECT_EQ(restarts, 1);
 }
 
