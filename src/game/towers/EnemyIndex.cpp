@@ -14,11 +14,27 @@ constexpr double SpareCells = 64.0;
 constexpr float NarrowestCell = 0.01f;
 // A search reads whole rows of cells, so narrow cells cost little and fit the circle better.
 constexpr float CellsPerReach = 4.0f;
+// Enemies the lists have room for from the first join.
+constexpr std::size_t FirstRoom = 64;
 
 } // namespace
 
+void EnemyIndex::MakeRoom(std::size_t enemies)
+{
+    _slots.reserve(enemies);
+    _freeSlots.reserve(enemies);
+    _members.reserve(enemies);
+    _packed.reserve(enemies);
+    _unsorted.reserve(enemies);
+    _cellOfCandidate.reserve(enemies);
+    _cellStarts.reserve(static_cast<std::size_t>(CellsPerEnemy * static_cast<double>(enemies) + SpareCells) + 1);
+}
+
 void EnemyIndex::Joined(EnemyBaseController& enemy)
 {
+    if (_members.size() == _members.capacity()) {
+        MakeRoom(std::max(2 * _members.size(), FirstRoom));
+    }
     std::uint32_t slot = 0;
     if (_freeSlots.empty()) {
         slot = static_cast<std::uint32_t>(_slots.size());

@@ -88,6 +88,9 @@ private:
         std::uint64_t Mark = 0;
     };
 
+    // Every list that holds an entry per enemy gets room for this many at once (twice the
+    // largest crowd so far), so a crowd larger than ever before seldom allocates.
+    void MakeRoom(std::size_t enemies);
     Candidate Describe(const Member& member) const;
     static float SearchMargin(float reach);
     int ColumnOf(float x) const;
