@@ -32,7 +32,9 @@ void BenchEnemy::OnRespawn()
 {
     const engine::Vector3 position = CachedNode().GetPosition();
     _ringRadius = std::max(position.XY().Length(), 1.0f);
-    _angle = std::atan2(position.y, position.x);
+    const float angle = std::atan2(position.y, position.x);
+    _place = engine::Vector2 {std::cos(angle), std::sin(angle)} * _ringRadius;
+    _stepSeconds = 0.0f;
     _health = Health;
     _alive = true;
 }
@@ -42,8 +44,14 @@ void BenchEnemy::UpdateEnemy()
     if (!_alive) {
         return;
     }
-    _angle += Speed / _ringRadius * GetTime().DeltaTime();
-    CachedNode().SetPosition({_ringRadius * std::cos(_angle), _ringRadius * std::sin(_angle), 0.0f});
+    const float seconds = GetTime().DeltaTime();
+    if (seconds != _stepSeconds) {
+        const float turn = Speed / _ringRadius * seconds;
+        _stepTurn = {std::cos(turn), std::sin(turn)};
+        _stepSeconds = seconds;
+    }
+    _place = {_place.x * _stepTurn.x - _place.y * _stepTurn.y, _place.x * _stepTurn.y + _place.y * _stepTurn.x};
+    CachedNode().SetPosition({_place.x, _place.y, 0.0f});
 }
 
 void BenchEnemy::TakeDamage(float damage, DamageType, bool)

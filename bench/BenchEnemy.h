@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vector.h"
 #include "game/enemies/EnemyBaseController.h"
 
 namespace gridhold::bench {
@@ -33,7 +34,11 @@ private:
     EnemyType _type = EnemyType::Ground;
     float _arenaRadius = 1.0f;
     float _ringRadius = 1.0f;
-    float _angle = 0.0f;
+    // Where it is on its ring, and the turn of one step of the last step's length: the steps of
+    // a fixed frame are all alike, so each is a rotation, not a sine and a cosine.
+    engine::Vector2 _place;
+    float _stepSeconds = 0.0f;
+    engine::Vector2 _stepTurn {1.0f, 0.0f};
     float _health = Health;
     bool _alive = false;
 };

@@ -108,7 +108,7 @@ void SceneDrawer::Prepare(engine::Scene& scene)
 {
     // Each picture once, though a pool holds many units showing it.
     std::set<std::pair<std::string_view, float>> pictures;
-    const auto add = [this, &pictures](std::set<std::pair<std::string_view, float>>& into) {
+    const auto add = [this](std::set<std::pair<std::string_view, float>>& into) {
         for (const engine::SpriteRenderer* sprite : _sceneSprites) {
             if (!sprite->GetSprite().empty()) {
                 const engine::Vector3 scale = sprite->GetNode().GetScale();

@@ -38,6 +38,11 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer& renderer, std::filesystem::path artFo
 
 SpriteLibrary::~SpriteLibrary() = default;
 
+std::uint32_t SpriteLibrary::TextureFormat()
+{
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 float SpriteLibrary::BucketFor(float pixelsPerUnit)
 {
     return std::exp2(std::ceil(std::log2(std::max(pixelsPerUnit, MinPixelsPerUnit))));
@@ -139,9 +144,12 @@ SpriteLibrary::Entry SpriteLibrary::Paint(std::string_view name, float bucket)
 SpriteLibrary::Entry SpriteLibrary::Upload(std::string_view name, SpriteTexture sprite, std::vector<std::uint8_t> pixels)
 {
     Entry entry;
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sprite.Width, sprite.Height);
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, TextureFormat(), SDL_TEXTUREACCESS_STATIC, sprite.Width, sprite.Height);
     if (texture != nullptr) {
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), sprite.Width * 4);
+        const int pitch = sprite.Width * 4;
+        std::vector<std::uint8_t> native(pixels.size());
+        SDL_ConvertPixels(sprite.Width, sprite.Height, SDL_PIXELFORMAT_RGBA32, pixels.data(), pitch, TextureFormat(), native.data(), pitch);
+        SDL_UpdateTexture(texture, nullptr, native.data(), pitch);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         entry.Owned.reset(texture);
     } else {

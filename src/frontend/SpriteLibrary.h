@@ -2,6 +2,7 @@
 
 #include "engine/core/Vector.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,6 +38,10 @@ public:
     static constexpr float MinPixelsPerUnit = 8.0f;
     // Keeps a texture's side within what every renderer accepts.
     static constexpr int MaxTextureSide = 2048;
+    // The pixel layout of the sprites' and tile pictures' textures: that of the window's
+    // picture, which every renderer accepts, so the software renderer blends them on its fast
+    // path instead of reordering channels pixel by pixel.
+    static std::uint32_t TextureFormat();
 
     SpriteLibrary(SDL_Renderer& renderer, std::filesystem::path artFolder);
     ~SpriteLibrary();

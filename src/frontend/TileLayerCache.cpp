@@ -91,7 +91,7 @@ void TileLayerCache::Paint(std::span<const engine::TileMap* const> layers, float
     const engine::Vector2 cell = bottom.CellSize() * bucket;
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(size.x) * cell.x)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(size.y) * cell.y)));
-    entry.Texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    entry.Texture.reset(SDL_CreateTexture(_renderer, SpriteLibrary::TextureFormat(), SDL_TEXTUREACCESS_TARGET, width, height));
     if (!entry.Texture) {
         return;
     }

@@ -5,6 +5,54 @@
 #include <cmath>
 
 namespace gridhold::frontend {
+namespace {
+
+// Cuts the picture down to the box of its visible pixels, keeping the turning point in place:
+// the corners a turn leaves empty would still be blended pixel by pixel on every draw.
+void Trim(TurnedImage& image)
+{
+    const auto visible = [&image](int x, int y) {
+        return image.Rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(x)) * 4 + 3] != 0;
+    };
+    int left = image.Width;
+    int right = -1;
+    int top = image.Height;
+    int bottom = -1;
+    for (int y = 0; y < image.Height; ++y) {
+        for (int x = 0; x < image.Width; ++x) {
+            if (visible(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        // Nothing shows: one transparent pixel.
+        left = 0;
+        top = 0;
+        right = 0;
+        bottom = 0;
+    }
+    const int width = right - left + 1;
+    const int height = bottom - top + 1;
+    if (width == image.Width && height == image.Height) {
+        return;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        const std::size_t from = (static_cast<std::size_t>(y + top) * static_cast<std::size_t>(image.Width) + static_cast<std::size_t>(left)) * 4;
+        std::copy_n(image.Rgba.begin() + static_cast<std::ptrdiff_t>(from), rowBytes,
+                    image.Rgba.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * rowBytes));
+    }
+    image.Rgba.resize(rowBytes * static_cast<std::size_t>(height));
+    image.Width = width;
+    image.Height = height;
+    image.Pivot -= engine::Vector2 {static_cast<float>(left), static_cast<float>(top)};
+}
+
+} // namespace
 
 TurnedImage TurnedImage::Make(std::span<const std::uint8_t> rgba, int width, int height, engine::Vector2 pivot, float degrees)
 {
@@ -58,8 +106,10 @@ TurnedImage TurnedImage::Make(std::span<const std::uint8_t> rgba, int width, int
             if (!(sx >= -1.0f && sy >= -1.0f && sx < static_cast<float>(width) && sy < static_cast<float>(height))) {
                 continue;
             }
-            const int x0 = static_cast<int>(sx + 1.0f) - 1;
-            const int y0 = static_cast<int>(sy + 1.0f) - 1;
+            // Just below the far edge, `s + 1` may round up to the next whole pixel: the clamp
+            // keeps the taps inside the frame.
+            const int x0 = std::min(static_cast<int>(sx + 1.0f) - 1, width - 1);
+            const int y0 = std::min(static_cast<int>(sy + 1.0f) - 1, height - 1);
             const float fx = sx - static_cast<float>(x0);
             const float fy = sy - static_cast<float>(y0);
             const float* upper = &framed[((static_cast<std::size_t>(y0 + 1)) * framedWidth + static_cast<std::size_t>(x0 + 1)) * 4];
@@ -79,6 +129,7 @@ TurnedImage TurnedImage::Make(std::span<const std::uint8_t> rgba, int width, int
             out[3] = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
         }
     }
+    Trim(image);
     return image;
 }
 

@@ -19,7 +19,8 @@ struct TurnedImage {
     engine::Vector2 Pivot;
 
     // Turns the picture counter-clockwise (as seen) by `degrees` about `pivot` (pixels from the
-    // upper-left corner), sampling it smoothly; the result is just large enough to hold it.
+    // upper-left corner), sampling it smoothly; the result is the box of its visible pixels (one
+    // transparent pixel when none shows).
     static TurnedImage Make(std::span<const std::uint8_t> rgba, int width, int height, engine::Vector2 pivot, float degrees);
 };
 

@@ -25,18 +25,12 @@ public:
             return ::operator new(size);
         }
         Bucket& sized = _buckets[bucket];
-        if (!sized.Free.empty()) {
-            void* block = sized.Free.back();
-            sized.Free.pop_back();
-            return block;
+        if (sized.Free.empty()) {
+            Grow(sized, bucket * BucketSize);
         }
-        // The free list gets room for every block now, not when they all come back: a release
-        // during play never grows it.
-        ++sized.Blocks;
-        if (sized.Free.capacity() < sized.Blocks) {
-            sized.Free.reserve(2 * sized.Blocks);
-        }
-        return ::operator new(bucket * BucketSize);
+        void* block = sized.Free.back();
+        sized.Free.pop_back();
+        return block;
     }
 
     void Release(void* block, std::size_t size)
@@ -63,6 +57,20 @@ private:
         std::vector<void*> Free;
         std::size_t Blocks = 0;
     };
+
+    // A bucket that runs dry doubles its blocks at once, and its free list gets room for all of
+    // them: more routines at once than ever before seldom allocate, and a release never does.
+    static void Grow(Bucket& bucket, std::size_t blockSize)
+    {
+        const std::size_t added = std::max(bucket.Blocks, FirstBlocks);
+        bucket.Blocks += added;
+        bucket.Free.reserve(bucket.Blocks);
+        for (std::size_t i = 0; i < added; ++i) {
+            bucket.Free.push_back(::operator new(blockSize));
+        }
+    }
+
+    static constexpr std::size_t FirstBlocks = 64;
 
     std::array<Bucket, BucketCount> _buckets;
 };
@@ -147,20 +155,12 @@ RoutineId RoutineScheduler::Start(Routine routine, const SceneObject* owner)
     if (!routine.IsValid()) {
         return 0;
     }
-    std::unique_ptr<RoutineEntry> entry;
     if (_freeEntries.empty()) {
-        entry = std::make_unique<RoutineEntry>();
-        // Room for every entry in the free list as soon as it exists, so that finishing routines
-        // during play never grows it.
-        ++_entryCount;
-        if (_freeEntries.capacity() < _entryCount) {
-            _freeEntries.reserve(2 * _entryCount);
-        }
-    } else {
-        entry = std::move(_freeEntries.back());
-        _freeEntries.pop_back();
-        *entry = RoutineEntry {};
+        GrowEntries();
     }
+    std::unique_ptr<RoutineEntry> entry = std::move(_freeEntries.back());
+    _freeEntries.pop_back();
+    *entry = RoutineEntry {};
     entry->Id = _nextId++;
     entry->Scheduler = this;
     entry->Owner = owner;
@@ -171,6 +171,20 @@ RoutineId RoutineScheduler::Start(Routine routine, const SceneObject* owner)
     _entries.push_back(std::move(entry));
     Resume(started);
     return started.Finished || started.Cancelled ? 0 : started.Id;
+}
+
+void RoutineScheduler::GrowEntries()
+{
+    // Doubled at once, with room in both lists for every entry: more routines at once than ever
+    // before seldom allocate, and starting or finishing one never grows a list.
+    constexpr std::size_t FirstEntries = 64;
+    const std::size_t added = std::max(_entryCount, FirstEntries);
+    _entryCount += added;
+    _entries.reserve(_entryCount);
+    _freeEntries.reserve(_entryCount);
+    for (std::size_t i = 0; i < added; ++i) {
+        _freeEntries.push_back(std::make_unique<RoutineEntry>());
+    }
 }
 
 void RoutineScheduler::RecordWait(RoutineEntry& entry, RoutineWaitKind kind, double seconds,

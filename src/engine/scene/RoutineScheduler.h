@@ -57,6 +57,7 @@ private:
     void Resume(RoutineEntry& entry);
     void Cancel(RoutineEntry& entry);
     void Compact();
+    void GrowEntries();
 
     const Time* _time;
     std::vector<std::unique_ptr<RoutineEntry>> _entries;

@@ -76,17 +76,21 @@ std::string SimpleTipsRotation::GetSimpleTip(const engine::Localization& texts)
 std::string SimpleTipsRotation::GetTipText(std::size_t tip, const engine::Localization& texts)
 {
     const SimpleTip& shown = _settings->SimpleTips()[tip];
-    const auto& keys = shown.TextLocalizationKeys();
+    return TakeVariant(shown.Id(), shown.TextLocalizationKeys(), _variantIndex[tip], *_preferences, texts);
+}
+
+std::string SimpleTipsRotation::TakeVariant(const std::string& id, const std::vector<std::string>& keys, int& variant,
+                                            engine::PreferenceStore& preferences, const engine::Localization& texts)
+{
     if (keys.empty()) {
         return {};
     }
-    int& variant = _variantIndex[tip];
     if (variant < 0 || static_cast<std::size_t>(variant) >= keys.size()) {
         variant = 0;
     }
     std::string text = texts.Translate(keys[static_cast<std::size_t>(variant)]);
     variant = (variant + 1) % static_cast<int>(keys.size());
-    _preferences->SetInt(VariantKeyPrefix + shown.Id(), variant);
+    preferences.SetInt(VariantKeyPrefix + id, variant);
     return text;
 }
 

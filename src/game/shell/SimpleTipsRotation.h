@@ -29,6 +29,12 @@ public:
     // Writes where the rotation stands.
     void SaveState();
 
+    // A tip's text variants in turn, for every kind of tip: the translation of the key at
+    // `variant` (the first when out of range; empty without keys), then `variant` moves on to
+    // the next, round, and is stored under VariantKeyPrefix + id.
+    static std::string TakeVariant(const std::string& id, const std::vector<std::string>& keys, int& variant,
+                                   engine::PreferenceStore& preferences, const engine::Localization& texts);
+
 private:
     void ResetSequence();
     std::string GetTipText(std::size_t tip, const engine::Localization& texts);

@@ -14,11 +14,27 @@ constexpr double SpareCells = 64.0;
 constexpr float NarrowestCell = 0.01f;
 // A search reads whole rows of cells, so narrow cells cost little and fit the circle better.
 constexpr float CellsPerReach = 4.0f;
+// Enemies the lists have room for from the first join.
+constexpr std::size_t FirstRoom = 64;
 
 } // namespace
 
+void EnemyIndex::MakeRoom(std::size_t enemies)
+{
+    _slots.reserve(enemies);
+    _freeSlots.reserve(enemies);
+    _members.reserve(enemies);
+    _packed.reserve(enemies);
+    _unsorted.reserve(enemies);
+    _cellOfCandidate.reserve(enemies);
+    _cellStarts.reserve(static_cast<std::size_t>(CellsPerEnemy * static_cast<double>(enemies) + SpareCells) + 1);
+}
+
 void EnemyIndex::Joined(EnemyBaseController& enemy)
 {
+    if (_members.size() == _members.capacity()) {
+        MakeRoom(std::max(2 * _members.size(), FirstRoom));
+    }
     std::uint32_t slot = 0;
     if (_freeSlots.empty()) {
         slot = static_cast<std::uint32_t>(_slots.size());
@@ -39,10 +55,12 @@ void EnemyIndex::Left(std::size_t position)
         return;
     }
     const std::uint32_t slot = _members[position].Slot;
+    if (_slots[slot].JoinOrder <= _packedThrough) {
+        _packed[_slots[slot].Packed].JoinOrder = Gone;
+    }
     _slots[slot].Enemy = nullptr;
     _slots[slot].JoinOrder = 0;
     _freeSlots.push_back(slot);
-    _leftSincePacking = true;
     _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
@@ -94,7 +112,6 @@ int EnemyIndex::RowOf(float y) const
 void EnemyIndex::Build(float reach)
 {
     _packedThrough = LastJoinOrder();
-    _leftSincePacking = false;
     _unsorted.clear();
     float minX = 0.0f;
     float maxX = 0.0f;
@@ -160,7 +177,9 @@ void EnemyIndex::Build(float reach)
     }
     for (std::size_t i = 0; i < _unsorted.size(); ++i) {
         // Each cell's cursor walks up from its start; the starts are restored below.
-        _packed[_cellStarts[_cellOfCandidate[i]]++] = _unsorted[i];
+        const std::uint32_t packed = _cellStarts[_cellOfCandidate[i]]++;
+        _packed[packed] = _unsorted[i];
+        _slots[_unsorted[i].Slot].Packed = packed;
     }
     for (std::size_t cell = cells; cell > 0; --cell) {
         _cellStarts[cell] = _cellStarts[cell - 1];

@@ -67,7 +67,7 @@ public:
                 const std::uint32_t end = _cellStarts[rowStart + static_cast<std::size_t>(right) + 1];
                 for (std::uint32_t i = begin; i < end; ++i) {
                     const Candidate& candidate = _packed[i];
-                    if (!_leftSincePacking || _slots[candidate.Slot].JoinOrder == candidate.JoinOrder) {
+                    if (candidate.JoinOrder != Gone) {
                         visit(candidate);
                     }
                 }
@@ -86,8 +86,17 @@ private:
         // 0 while the slot is free.
         std::uint64_t JoinOrder = 0;
         std::uint64_t Mark = 0;
+        // Where the enemy lies in `_packed`, if it was there at the last packing.
+        std::uint32_t Packed = 0;
     };
 
+    // The join number of a packed enemy that has left since: no enemy has it, and a search reads
+    // it where it reads the position, not in the enemy's slot.
+    static constexpr std::uint64_t Gone = 0;
+
+    // Every list that holds an entry per enemy gets room for this many at once (twice the
+    // largest crowd so far), so a crowd larger than ever before seldom allocates.
+    void MakeRoom(std::size_t enemies);
     Candidate Describe(const Member& member) const;
     static float SearchMargin(float reach);
     int ColumnOf(float x) const;
@@ -106,7 +115,6 @@ private:
     std::vector<std::uint32_t> _cellStarts;
     std::vector<std::uint32_t> _cellOfCandidate;
     std::uint64_t _packedThrough = 0;
-    bool _leftSincePacking = false;
     float _originX = 0.0f;
     float _originY = 0.0f;
     float _cellSize = 1.0f;

@@ -24,9 +24,6 @@ float WidestRange(const ReachPasses::Towers& towers)
     return widest;
 }
 
-// More enemies than a range holds in a crowded battle, so that a tower's set seldom grows.
-constexpr std::size_t RoomInRange = 64;
-
 } // namespace
 
 void IndexedReachPasses::EnemyJoined(Layer layer, EnemyBaseController& enemy)
@@ -42,7 +39,7 @@ void IndexedReachPasses::EnemyLeft(Layer layer, std::size_t position)
 void IndexedReachPasses::TowerJoined(Layer, TowerBaseController& tower)
 {
     tower.InReach().Clear();
-    tower.InReach().Reserve(RoomInRange);
+    tower.InReach().Reserve(_roomInRange);
 }
 
 void IndexedReachPasses::BulletReset(PenetrativeBulletController& bullet)
@@ -59,12 +56,22 @@ void IndexedReachPasses::Run(const Battle& battle)
     air.Build(WidestRange(battle.AirTowers));
     // A search finds at most every enemy of its layer.
     const std::size_t most = std::max(surface.Count(), air.Count());
-    _inside.reserve(most);
-    _next.reserve(most);
-    _changes.reserve(2 * most);
+    ReserveWithRoom(_inside, most);
+    ReserveWithRoom(_next, most);
+    ReserveWithRoom(_changes, 2 * most);
     RangePass(surface, battle.SurfaceTowers);
     RangePass(air, battle.AirTowers);
     CollisionPass(surface, battle.PiercingBullets);
+    if (_roomGrew) {
+        // One tower's range held more than ever: every tower gets that room now, so that the
+        // others need not grow one by one as the crowd reaches them.
+        for (const Towers* towers : {&battle.SurfaceTowers, &battle.AirTowers}) {
+            for (TowerBaseController* tower : *towers) {
+                tower->InReach().Reserve(_roomInRange);
+            }
+        }
+        _roomGrew = false;
+    }
 }
 
 void IndexedReachPasses::RangePass(EnemyIndex& index, const Towers& towers)
@@ -177,6 +184,10 @@ void IndexedReachPasses::MeetTower(TowerBaseController& tower, EnemyIndex& index
             _next.push_back({member.JoinOrder, member.Slot});
             tower.EnterCollision(enemy);
         }
+    }
+    if (_next.size() > _roomInRange) {
+        _roomInRange = 2 * _next.size();
+        _roomGrew = true;
     }
     tower.InReach().Assign(_next);
 }

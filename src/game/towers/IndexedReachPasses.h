@@ -58,6 +58,10 @@ private:
     std::vector<ReachSet::Entry> _inside;
     std::vector<ReachSet::Entry> _next;
     std::vector<Change> _changes;
+    // Room in every tower's set: twice the most enemies a range has held, and at first more than
+    // a range holds in a crowded battle, so that a set seldom grows.
+    std::size_t _roomInRange = 64;
+    bool _roomGrew = false;
 };
 
 } // namespace gridhold

@@ -6,14 +6,20 @@
 
 namespace gridhold {
 
-// Copies `from` into `to`; when `to` must grow it takes room for twice as many, so storage reused
-// every step stops reallocating after a new largest size or two.
+// Storage reused every step that must grow takes room for twice as many, so it stops
+// reallocating after a new largest size or two.
+template <typename T>
+void ReserveWithRoom(std::vector<T>& storage, std::size_t size)
+{
+    if (size > storage.capacity()) {
+        storage.reserve(2 * size);
+    }
+}
+
 template <typename T>
 void AssignWithRoom(std::vector<T>& to, const std::vector<T>& from)
 {
-    if (from.size() > to.capacity()) {
-        to.reserve(2 * from.size());
-    }
+    ReserveWithRoom(to, from.size());
     to.assign(from.begin(), from.end());
 }
 
@@ -31,6 +37,7 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
     std::size_t Size() const { return _entries.size(); }
     void Clear() { _entries.clear(); }
+    std::size_t Capacity() const { return _entries.capacity(); }
     void Reserve(std::size_t entries) { _entries.reserve(entries); }
     void Assign(const std::vector<Entry>& entries) { AssignWithRoom(_entries, entries); }
 

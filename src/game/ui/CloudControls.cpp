@@ -22,6 +22,7 @@
 #include "game/towers/TowerRules.h"
 #include "game/ui/CloudButton.h"
 #include "game/ui/CloudMenu.h"
+#include "game/ui/GameplayHud.h"
 #include "game/ui/ILevelStatus.h"
 #include "game/units/UnitSpecsCatalog.h"
 #include "game/world/CampaignGameContext.h"
@@ -228,7 +229,9 @@ void CloudControls::PlaceNextTo(CloudMenu& cloud, const TileController& tile)
     const engine::Camera* camera = world != nullptr && world->Camera() != nullptr ? world->Camera()->GetTargetCamera() : nullptr;
     const float scale = _canvas->GetScaleFactor();
     const engine::Rect& safe = _canvas->GetScreen().SafeArea;
-    const engine::Rect safeArea {safe.x / scale, safe.y / scale, safe.width / scale, safe.height / scale};
+    // Clear of the HUD's top bar, so that lives, money and wave stay in sight while choosing.
+    const engine::Rect safeArea {safe.x / scale, safe.y / scale, safe.width / scale,
+                                 std::max(safe.height / scale - GameplayHud::TopBarDepth, 0.0f)};
     if (camera == nullptr) {
         cloud.MoveTo(CloudMenu::PlaceNextTo(safeArea.Min() + safeArea.Size() * 0.5f, 0.0f, cloud.Rect().GetSizeDelta(), safeArea));
         return;
@@ -325,6 +328,18 @@ void CloudControls::HideCurrentCloud(bool withAction)
         _selectors->HideTowerSelector();
         OnUpgradeTowerCloudHide.Raise(withAction);
     }
+}
+
+bool CloudControls::CloseFromBack()
+{
+    if (_openCloud == Cloud::None) {
+        return false;
+    }
+    if (_inputRouter == nullptr || _inputRouter->TryRoute("hide_cloud")) {
+        // No touch closed it, so the map must not swallow the next one.
+        HideCurrentCloud(true);
+    }
+    return true;
 }
 
 void CloudControls::HideAll()

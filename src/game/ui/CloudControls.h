@@ -47,7 +47,8 @@ public:
     explicit CloudControls(SelectorManager& selectors) : _selectors(&selectors) {}
 
     // What the level hears: the clouds opening and closing (true when closed by a choice, which
-    // is told before the choice) and the player's choices.
+    // is told before the choice, or by the back key: no touch of the map is left to swallow) and
+    // the player's choices.
     engine::Event<> OnPlaceTowerCloudShow;
     engine::Event<bool> OnPlaceTowerCloudHide;
     engine::Event<> OnUpgradeTowerCloudShow;
@@ -64,6 +65,9 @@ public:
     bool ShowTowerDetailsMenu(TileController& tile, TowerBaseController& tower);
     // Closes any cloud and hides every marker.
     void HideAll();
+    // The back key: closes the open cloud without a choice, as a tap beside it does (also while
+    // it scales in). False when no cloud is open.
+    bool CloseFromBack();
     void ShowLockSelector(engine::Vector2 position);
     void ShowObjectSelector(MapObject& mapObject);
     void HideObjectSelector();

@@ -27,7 +27,7 @@ constexpr engine::Color NormalColor {0.12f, 0.16f, 0.22f, 0.85f};
 constexpr engine::Color SelectedColor {0.95f, 0.66f, 0.16f, 0.95f};
 constexpr engine::Color PanelColor {0.05f, 0.07f, 0.1f, 0.6f};
 constexpr engine::Color TextColor {1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float Margin = 24.0f;
+constexpr float Margin = GameplayHud::EdgeMargin;
 constexpr float ButtonGap = 20.0f;
 constexpr float BarHeight = 110.0f;
 constexpr float StatFontSize = 56.0f;

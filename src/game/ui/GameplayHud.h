@@ -46,6 +46,11 @@ public:
     static constexpr int SortOrder = 15;
     // Reference units (1920 x 1080) of a top-bar button: 80 px at 1280 x 720.
     static constexpr float ButtonSize = 120.0f;
+    // Reference units between the safe area's edges and the HUD's pieces.
+    static constexpr float EdgeMargin = 24.0f;
+    // How far the top bar reaches down from the safe area's top; what pops up over the map
+    // stays below it.
+    static constexpr float TopBarDepth = EdgeMargin + ButtonSize;
 
     GameplayHud(const engine::Localization& texts, IAbilitiesHud& abilities);
 
@@ -69,6 +74,8 @@ public:
     IBoosterButton& AddBooster(const Booster& booster, int count) override;
     IBoostersPanel& GetBoostersPanel() override;
 
+    // The back key opens the pause menu as the settings button does.
+    void PressSettings() { Press(OnShowSettings); }
     // Tutorial steps switch the three buttons off while they show.
     void EnableInput() { _isEnabled = true; }
     void DisableInput() { _isEnabled = false; }

@@ -12,6 +12,7 @@
 #include "game/ui/GameplayHud.h"
 #include "game/ui/GameplayReferences.h"
 #include "game/ui/HeadlessNewEnemyMenu.h"
+#include "game/ui/LevelBackKey.h"
 #include "game/ui/LevelMenus.h"
 #include "game/ui/NewEnemyMenuScreen.h"
 #include "game/world/CampaignGameContext.h"
@@ -29,6 +30,8 @@ void GameplayPresentation::Build(engine::Scene& scene, GameplayReferences& refer
     references.Hud = _hud;
     references.Controls = _clouds;
     BuildMenus(scene, references);
+    // On an interface object: the back key follows the screen, not the battle.
+    _hud->GetHudObject().AddComponent<LevelBackKey>(*_newEnemyCard, *_pauseMenu, *_clouds, *_hud);
 }
 
 void GameplayPresentation::BuildMenus(engine::Scene& scene, GameplayReferences& references)
@@ -45,8 +48,11 @@ void GameplayPresentation::BuildMenus(engine::Scene& scene, GameplayReferences& 
                                   .AddComponent<ModeVictoryMenuScreen>(texts, "GAMEPLAY_IRON_VICTORY_TITLE");
     auto tip = [&engine] {
         const LevelWorld* world = LevelWorld::Of(engine);
-        return world != nullptr ? DefeatTipKey(world->App().Content().GetLevelTipsSettings(), world->Context().GetLevel())
-                                : std::string {};
+        if (world == nullptr) {
+            return std::string {};
+        }
+        DefeatTips tips(world->App().Content().GetLevelTipsSettings(), engine.GetPreferences());
+        return tips.Take(world->Context().GetLevel(), DefeatTips::Clock::now(), world->App().Texts());
     };
     _levelDefeatMenu = &scene.CreateObject("LevelDefeatScreen").AddComponent<DefeatMenuScreen>(texts, "GAMEPLAY_DEFEAT_TITLE", tip);
     _missionFailedMenu

@@ -72,7 +72,7 @@ PauseMenuScreen::~PauseMenuScreen() = default;
 
 void PauseMenuScreen::OnCreate()
 {
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, "GAMEPLAY_PAUSE_TITLE", 0);
+    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, "GAMEPLAY_PAUSE_TITLE");
     // The level resumes once the menu is gone.
     _panel->AddButton("Continue", "GAMEPLAY_MENU_CONTINUE", [this] { _panel->Close([this] { OnContinue.Raise(); }); });
     // Restart and exit leave the menu up while the level changes scene.
@@ -88,6 +88,11 @@ void PauseMenuScreen::Show()
 bool PauseMenuScreen::IsShown() const
 {
     return _panel->IsOpen();
+}
+
+bool PauseMenuScreen::PressContinue()
+{
+    return _panel->Press(0);
 }
 
 engine::UiButton& PauseMenuScreen::ContinueButton() const
@@ -111,7 +116,7 @@ VictoryMenuScreen::~VictoryMenuScreen() = default;
 
 void VictoryMenuScreen::OnCreate()
 {
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, "GAMEPLAY_VICTORY_TITLE", 8);
+    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, "GAMEPLAY_VICTORY_TITLE");
     for (engine::RectTransform* star : _panel->AddIconRow(MaxStars, StarSize)) {
         auto* image = star->GetSceneObject().GetComponent<engine::UiImage>();
         image->SetSprite("ui_star");
@@ -189,7 +194,7 @@ ModeVictoryMenuScreen::~ModeVictoryMenuScreen() = default;
 
 void ModeVictoryMenuScreen::OnCreate()
 {
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey, 6);
+    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey);
     _lines = AddVictoryLines(*_panel, 4);
     _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
     _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
@@ -226,7 +231,7 @@ DefeatMenuScreen::~DefeatMenuScreen() = default;
 
 void DefeatMenuScreen::OnCreate()
 {
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey, 2);
+    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey);
     _tip = &_panel->AddLine(2);
     _tipGroup = &_tip->GetSceneObject().AddComponent<engine::CanvasGroup>();
     _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
@@ -244,7 +249,7 @@ void DefeatMenuScreen::Show()
     const std::string tip = _chooseTip ? _chooseTip() : std::string {};
     _tip->GetSceneObject().SetActive(!tip.empty());
     if (!tip.empty()) {
-        _tip->SetKey(tip);
+        _tip->SetText(tip);
         _tipGroup->SetAlpha(0.0f);
         GetEngine().GetTweens().Cancel(_tipGroup);
         GetEngine()

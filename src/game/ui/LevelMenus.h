@@ -40,6 +40,8 @@ public:
     void Show();
     // From its show until it has faded out after Continue.
     bool IsShown() const;
+    // Continue as its button gives it (the back key's way); false while the menu takes no press.
+    bool PressContinue();
     MenuPanel& Panel() const { return *_panel; }
     engine::UiButton& ContinueButton() const;
     engine::UiButton& RestartButton() const;
@@ -135,7 +137,7 @@ public:
     engine::Event<> OnRestart;
     engine::Event<> OnExit;
 
-    // Gives the text key of the tip to show when the menu opens; empty for none.
+    // Gives the text of the tip to show when the menu opens; empty for none.
     using TipChooser = std::function<std::string()>;
     // Real seconds before the tip fades in, and of its fade.
     static constexpr float TipDelay = 0.25f;

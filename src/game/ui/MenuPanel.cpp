@@ -6,13 +6,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace gridhold {
@@ -25,18 +28,68 @@ constexpr engine::Color ButtonColor {0.20f, 0.42f, 0.62f, 1.0f};
 
 constexpr float Padding = 40.0f;
 constexpr float TitleHeight = 90.0f;
-constexpr float ButtonHeight = 110.0f;
-constexpr float ButtonWidth = 300.0f;
 constexpr float ButtonSpacing = 30.0f;
 
-float PanelHeight(int lines)
+bool IsShown(const MenuPanel::Row& row)
 {
-    return Padding + TitleHeight + static_cast<float>(lines) * MenuPanel::LineHeight + Padding + ButtonHeight + Padding;
+    return std::any_of(row.Pieces.begin(), row.Pieces.end(),
+                       [](const engine::RectTransform* piece) { return piece->GetSceneObject().IsActiveSelf(); });
 }
 
 } // namespace
 
-MenuPanel::MenuPanel(engine::SceneObject& object, const engine::Localization& texts, const std::string& titleKey, int lines)
+// Fits the panel to its shown rows and its buttons to their captions at every layout pass, so
+// that a line hidden for this showing or a longer translation changes the panel at once.
+class MenuPanel::Layout final : public engine::LayoutController {
+public:
+    explicit Layout(MenuPanel& menu) : _menu(&menu) {}
+
+    void FitSelf(engine::RectTransform& self, const engine::LayoutContext& context) override
+    {
+        const float buttons = static_cast<float>(_menu->_buttons.size());
+        const float row = buttons * ButtonWidth(context) + std::max(buttons - 1.0f, 0.0f) * ButtonSpacing;
+        self.SetSizeDelta({std::max(MenuPanel::Width, row + 2.0f * Padding), _menu->FittedHeight()});
+    }
+
+    void ArrangeChildren(engine::RectTransform& /*self*/, const engine::LayoutContext& context) override
+    {
+        float top = -(Padding + TitleHeight);
+        for (const Row& row : _menu->_rows) {
+            if (!IsShown(row)) {
+                continue;
+            }
+            const float height = static_cast<float>(row.Lines) * LineHeight;
+            for (engine::RectTransform* piece : row.Pieces) {
+                const float y = row.Centred ? top - height / 2.0f : top;
+                piece->SetAnchoredPosition({piece->GetAnchoredPosition().x, y});
+            }
+            top -= height;
+        }
+        const float width = ButtonWidth(context);
+        const float step = width + ButtonSpacing;
+        const float first = -step * static_cast<float>(_menu->_buttons.size() - 1) / 2.0f;
+        for (std::size_t index = 0; index < _menu->_buttons.size(); ++index) {
+            auto* rect = _menu->_buttons[index]->GetSceneObject().GetComponent<engine::RectTransform>();
+            rect->Place({0.5f, 0.0f}, {width, ButtonHeight}, {first + step * static_cast<float>(index), Padding + ButtonHeight / 2.0f});
+            rect->SetPivot({0.5f, 0.5f});
+        }
+    }
+
+private:
+    // All buttons alike, wide enough for the longest caption.
+    float ButtonWidth(const engine::LayoutContext& context) const
+    {
+        float widest = 0.0f;
+        for (const engine::UiText* caption : _menu->_captions) {
+            widest = std::max(widest, caption->PreferredSize(context.Measurer, std::numeric_limits<float>::max()).x);
+        }
+        return std::max(MinButtonWidth, widest + 2.0f * CaptionPadding);
+    }
+
+    MenuPanel* _menu;
+};
+
+MenuPanel::MenuPanel(engine::SceneObject& object, const engine::Localization& texts, const std::string& titleKey)
     : _engine(object.GetEngine())
 {
     _canvas = &object.AddComponent<engine::UiCanvas>();
@@ -50,8 +103,9 @@ MenuPanel::MenuPanel(engine::SceneObject& object, const engine::Localization& te
     _group = &_root->GetSceneObject().AddComponent<engine::CanvasGroup>();
 
     _panel = &_root->CreateChild("Panel");
-    _panel->Place({0.5f, 0.5f}, {Width, PanelHeight(lines)});
+    _panel->Place({0.5f, 0.5f}, {Width, FittedHeight()});
     _panel->GetSceneObject().AddComponent<engine::UiImage>().SetColor(PanelColor);
+    _panel->GetSceneObject().AddComponent<Layout>(*this);
 
     engine::RectTransform& title = _panel->CreateChild("Title");
     title.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -69,21 +123,31 @@ MenuPanel::~MenuPanel()
     _engine.GetTweens().Cancel(this);
 }
 
-float MenuPanel::NextLineTop(int lines)
+float MenuPanel::FittedHeight() const
 {
-    const float top = -(Padding + TitleHeight + static_cast<float>(_linesUsed) * LineHeight);
-    _linesUsed += lines;
-    return top;
+    int lines = 0;
+    for (const Row& row : _rows) {
+        lines += IsShown(row) ? row.Lines : 0;
+    }
+    return Padding + TitleHeight + static_cast<float>(lines) * LineHeight + Padding + ButtonHeight + Padding;
+}
+
+int MenuPanel::LinesAdded() const
+{
+    int lines = 0;
+    for (const Row& row : _rows) {
+        lines += row.Lines;
+    }
+    return lines;
 }
 
 engine::UiText& MenuPanel::AddLine(int lines)
 {
-    const float top = NextLineTop(lines);
-    engine::RectTransform& line = _panel->CreateChild("Line" + std::to_string(_linesUsed));
+    engine::RectTransform& line = _panel->CreateChild("Line" + std::to_string(LinesAdded() + lines));
     line.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     line.SetPivot({0.5f, 1.0f});
     line.SetSizeDelta({-2.0f * Padding, static_cast<float>(lines) * LineHeight});
-    line.SetAnchoredPosition({0.0f, top});
+    _rows.push_back({{&line}, lines, false});
     engine::UiText& text = AddOutlinedText(line, 40.0f);
     text.SetWrapping(true);
     return text;
@@ -91,18 +155,17 @@ engine::UiText& MenuPanel::AddLine(int lines)
 
 std::vector<engine::RectTransform*> MenuPanel::AddIconRow(int count, float size)
 {
-    const int lines = static_cast<int>(std::ceil(size / LineHeight));
-    const float top = NextLineTop(lines);
     std::vector<engine::RectTransform*> icons;
     const float step = size + ButtonSpacing;
     const float first = -step * static_cast<float>(count - 1) / 2.0f;
     for (int index = 0; index < count; ++index) {
         engine::RectTransform& icon = _panel->CreateChild("Icon" + std::to_string(index));
-        icon.Place({0.5f, 1.0f}, {size, size}, {first + step * static_cast<float>(index), top - static_cast<float>(lines) * LineHeight / 2.0f});
+        icon.Place({0.5f, 1.0f}, {size, size}, {first + step * static_cast<float>(index), 0.0f});
         icon.SetPivot({0.5f, 0.5f});
         icon.GetSceneObject().AddComponent<engine::UiImage>().SetRaycastTarget(false);
         icons.push_back(&icon);
     }
+    _rows.push_back({icons, static_cast<int>(std::ceil(size / LineHeight)), true});
     return icons;
 }
 
@@ -112,31 +175,26 @@ engine::UiButton& MenuPanel::AddButton(const std::string& name, const std::strin
     engine::SceneObject& object = rect.GetSceneObject();
     object.AddComponent<engine::UiImage>().SetColor(ButtonColor);
     auto& button = object.AddComponent<engine::UiButton>();
-    _subscriptions += button.Clicked.Subscribe([this, press = std::move(press)] {
-        if (_locked) {
-            return;
-        }
-        SetLocked(true);
-        press();
-    });
+    const std::size_t index = _buttons.size();
+    _subscriptions += button.Clicked.Subscribe([this, index] { Press(index); });
     engine::RectTransform& caption = rect.CreateChild("Caption");
     caption.Stretch();
-    AddOutlinedText(caption, 44.0f).SetKey(captionKey);
+    engine::UiText& captionText = AddOutlinedText(caption, 44.0f);
+    captionText.SetKey(captionKey);
+    _captions.push_back(&captionText);
     _buttons.push_back(&button);
-    LayOutButtons();
+    _presses.push_back(std::move(press));
     return button;
 }
 
-void MenuPanel::LayOutButtons()
+bool MenuPanel::Press(std::size_t button)
 {
-    const float step = ButtonWidth + ButtonSpacing;
-    const float first = -step * static_cast<float>(_buttons.size() - 1) / 2.0f;
-    for (std::size_t index = 0; index < _buttons.size(); ++index) {
-        auto* rect = _buttons[index]->GetSceneObject().GetComponent<engine::RectTransform>();
-        rect->Place({0.5f, 0.0f}, {ButtonWidth, ButtonHeight},
-                    {first + step * static_cast<float>(index), Padding + ButtonHeight / 2.0f});
-        rect->SetPivot({0.5f, 0.5f});
+    if (_locked || button >= _presses.size()) {
+        return false;
     }
+    SetLocked(true);
+    _presses[button]();
+    return true;
 }
 
 void MenuPanel::Open(std::function<void()> shown)
@@ -183,7 +241,7 @@ void MenuPanel::ShowShare(float shown)
     _shown = shown;
     _backdrop->SetColor({Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a * shown});
     // The panel comes down from just above the screen to the middle.
-    const float above = engine::UiCanvas::ReferenceHeight / 2.0f + _panel->GetSizeDelta().y / 2.0f;
+    const float above = engine::UiCanvas::ReferenceHeight / 2.0f + FittedHeight() / 2.0f;
     _panel->SetAnchoredPosition({0.0f, above * (1.0f - shown)});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ namespace gridhold {
 
 // The frame every modal menu of a level is drawn in: a canvas above the battlefield's clouds, a
 // darkening backdrop that takes every tap beside the panel, and a centred panel with a title,
-// lines of text stacked from the top and a row of buttons along the bottom. A menu fades its
+// lines of text stacked from the top and a row of buttons along the bottom. The panel fits what
+// it shows: hidden lines take no room, and the buttons are as wide as their longest caption in
+// the current language needs (the panel widens for them). A menu fades its
 // backdrop in and slides its panel down from above the screen, in real time so that it runs
 // while the game stands still, and takes no press until it is in; then it takes one press: the
 // first press locks it, so that a double tap cannot restart or leave twice.
@@ -35,10 +38,13 @@ public:
     static constexpr float BackdropAlpha = 0.75f;
     static constexpr float Width = 1100.0f;
     static constexpr float LineHeight = 64.0f;
+    static constexpr float ButtonHeight = 110.0f;
+    static constexpr float MinButtonWidth = 300.0f;
+    // Canvas units between a button's caption and each of its sides.
+    static constexpr float CaptionPadding = 40.0f;
 
-    // Builds the hidden menu on the object; `lines` text lines are made room for (an icon row
-    // takes as many as its height needs).
-    MenuPanel(engine::SceneObject& object, const engine::Localization& texts, const std::string& titleKey, int lines);
+    // Builds the hidden menu on the object.
+    MenuPanel(engine::SceneObject& object, const engine::Localization& texts, const std::string& titleKey);
     ~MenuPanel();
     MenuPanel(const MenuPanel&) = delete;
     MenuPanel& operator=(const MenuPanel&) = delete;
@@ -49,6 +55,8 @@ public:
     std::vector<engine::RectTransform*> AddIconRow(int count, float size);
     // Buttons are laid out left to right in the order they are added.
     engine::UiButton& AddButton(const std::string& name, const std::string& captionKey, std::function<void()> press);
+    // What a tap on the button does (the back key's way in); false while the menu takes no press.
+    bool Press(std::size_t button);
 
     // Fades in; `shown` runs once the menu is in and takes presses.
     void Open(std::function<void()> shown = {});
@@ -62,10 +70,23 @@ public:
     engine::UiCanvas& Canvas() const { return *_canvas; }
     engine::UiText& Title() const { return *_title; }
     const std::vector<engine::UiButton*>& Buttons() const { return _buttons; }
+    engine::RectTransform& PanelRect() const { return *_panel; }
+
+    // A stretch of the panel's height: a text line or a row of icons, shown while any of its
+    // pieces is.
+    struct Row {
+        std::vector<engine::RectTransform*> Pieces;
+        int Lines = 1;
+        // Icons sit in the middle of their row; lines hang from its top.
+        bool Centred = false;
+    };
 
 private:
-    float NextLineTop(int lines);
-    void LayOutButtons();
+    class Layout;
+
+    // The panel's height for the rows shown now.
+    float FittedHeight() const;
+    int LinesAdded() const;
     // Backdrop alpha and panel place for the share `shown` of the way in (0 out, 1 in).
     void Animate(float from, float to, std::function<void()> done);
     void ShowShare(float shown);
@@ -80,7 +101,9 @@ private:
     float _shown = 0.0f;
     engine::UiText* _title = nullptr;
     std::vector<engine::UiButton*> _buttons;
-    int _linesUsed = 0;
+    std::vector<engine::UiText*> _captions;
+    std::vector<std::function<void()>> _presses;
+    std::vector<Row> _rows;
     engine::SubscriptionSet _subscriptions;
     bool _locked = true;
 };

@@ -44,7 +44,7 @@ NewEnemyMenuScreen::~NewEnemyMenuScreen() = default;
 void NewEnemyMenuScreen::OnCreate()
 {
     _group = &GetSceneObject().AddComponent<engine::CanvasGroup>();
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, "GAMEPLAY_NEW_ENEMY_TITLE", 8);
+    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, "GAMEPLAY_NEW_ENEMY_TITLE");
     _panel->Title().GetSceneObject().AddComponent<FlashingGraphic>(TitleColor, TitleFlashColor, 0.6f);
     _name = &_panel->AddLine();
     _name->SetFontSize(52.0f);
@@ -74,6 +74,16 @@ void NewEnemyMenuScreen::Show(const Enemy& enemy)
 bool NewEnemyMenuScreen::IsUnlocked() const
 {
     return _panel->IsOpen() && !_panel->IsLocked() && _group->IsInteractable();
+}
+
+bool NewEnemyMenuScreen::IsShown() const
+{
+    return _panel->IsOpen();
+}
+
+bool NewEnemyMenuScreen::PressContinue()
+{
+    return IsUnlocked() && _panel->Press(0);
 }
 
 void NewEnemyMenuScreen::Continue()

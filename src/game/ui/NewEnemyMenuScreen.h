@@ -40,6 +40,9 @@ public:
     const engine::UiText& Description() const { return *_description; }
     // The fade-in has ended and the button takes a press.
     bool IsUnlocked() const;
+    bool IsShown() const;
+    // Continue as its button gives it (the back key's way); false until the card takes a press.
+    bool PressContinue();
 
 protected:
     void OnCreate() override;

@@ -25,6 +25,27 @@ constexpr float DotSpacing = 40.0f;
 constexpr float DotSize = 14.0f;
 constexpr float OpenDelay = 1.0f;
 constexpr float OpenScaleTime = 0.3f;
+// A marker not yet won is a dark badge with a pale letter; a won one is a gold badge.
+constexpr engine::Color BadgeColor {0.08f, 0.1f, 0.14f, 0.85f};
+constexpr engine::Color UnwonLetter {0.78f, 0.8f, 0.84f, 1.0f};
+constexpr engine::Color WonLetter {0.12f, 0.1f, 0.05f, 1.0f};
+constexpr float MarkerSize = 58.0f;
+
+engine::UiText& AddMarker(engine::RectTransform& button, const std::string& name, engine::Vector2 anchor, engine::Vector2 position,
+                          const char* letter)
+{
+    engine::RectTransform& badge = mw::AddPanel(button, name, anchor, {MarkerSize, MarkerSize}, position, BadgeColor);
+    badge.GetSceneObject().GetComponent<engine::UiImage>()->SetRaycastTarget(false);
+    engine::UiText& text = mw::AddLabel(badge, "Letter", {0.5f, 0.5f}, {MarkerSize, MarkerSize}, {}, 38.0f);
+    text.SetText(letter);
+    return text;
+}
+
+void ShowMarker(engine::UiText& marker, bool won)
+{
+    marker.SetColor(won ? WonLetter : UnwonLetter);
+    marker.GetSceneObject().GetParent()->GetComponent<engine::UiImage>()->SetColor(won ? LitStar : BadgeColor);
+}
 } // namespace
 
 UICampaignLevelButton& UICampaignLevelButton::Create(engine::RectTransform& content, const CampaignLevel& level, engine::Vector2 position)
@@ -43,10 +64,8 @@ UICampaignLevelButton& UICampaignLevelButton::Create(engine::RectTransform& cont
         image.SetRaycastTarget(false);
         button._stars[index] = &image;
     }
-    button._heroic = &mw::AddLabel(rect, "HeroicMarker", {0.0f, 1.0f}, {60.0f, 50.0f}, {-10.0f, 10.0f}, 38.0f);
-    button._heroic->SetText("H");
-    button._iron = &mw::AddLabel(rect, "IronMarker", {1.0f, 1.0f}, {60.0f, 50.0f}, {10.0f, 10.0f}, 38.0f);
-    button._iron->SetText("I");
+    button._heroic = &AddMarker(rect, "HeroicMarker", {0.0f, 1.0f}, {-10.0f, 10.0f}, "H");
+    button._iron = &AddMarker(rect, "IronMarker", {1.0f, 1.0f}, {10.0f, 10.0f}, "I");
     return button;
 }
 
@@ -65,9 +84,13 @@ void UICampaignLevelButton::UpdateView(CampaignProgress& record)
 {
     const LevelState state = record.GetLevelState(*_targetLevel);
     GetEngine().GetTweens().Cancel(_icon);
+    if (!IsOpening()) {
+        // A pulse cut short leaves no trace.
+        Rectangle().SetScale({1.0f, 1.0f});
+    }
     _flashing = false;
-    _heroic->GetSceneObject().SetActive(state == LevelState::Completed);
-    _iron->GetSceneObject().SetActive(state == LevelState::Completed);
+    _heroic->GetSceneObject().GetParent()->SetActive(state == LevelState::Completed);
+    _iron->GetSceneObject().GetParent()->SetActive(state == LevelState::Completed);
     switch (state) {
     case LevelState::Closed:
         SetShown(false);
@@ -84,8 +107,8 @@ void UICampaignLevelButton::UpdateView(CampaignProgress& record)
         SetStars(BestScore(record, *_targetLevel, LevelMode::Normal));
         _heroicLit = BestScore(record, *_targetLevel, LevelMode::Heroic) > 0;
         _ironLit = BestScore(record, *_targetLevel, LevelMode::Iron) > 0;
-        _heroic->SetColor(_heroicLit ? LitStar : UnlitStar);
-        _iron->SetColor(_ironLit ? LitStar : UnlitStar);
+        ShowMarker(*_heroic, _heroicLit);
+        ShowMarker(*_iron, _ironLit);
         break;
     }
     default:
@@ -155,6 +178,24 @@ void UICampaignLevelButton::StartFlashing()
         .To(icon, OpenColor, DimColor, 0.5f, [icon](engine::Color color) { icon->SetColor(color); })
         .SetLoops(engine::TweenHandle::Forever, engine::LoopType::PingPong)
         .SetIgnoreTimeScale();
+    SchedulePulse();
+}
+
+void UICampaignLevelButton::SchedulePulse()
+{
+    GetEngine().GetTweens().DelayedCall(_icon, PulsePeriod, [this] { Pulse(); }).SetIgnoreTimeScale();
+}
+
+void UICampaignLevelButton::Pulse()
+{
+    engine::RectTransform* rect = &Rectangle();
+    GetEngine()
+        .GetTweens()
+        .To(_icon, 1.0f, PulseScale, PulseTime, [rect](float scale) { rect->SetScale({scale, scale}); })
+        .SetEase(engine::Ease::InOutBack)
+        .SetLoops(1, engine::LoopType::PingPong)
+        .SetIgnoreTimeScale()
+        .OnComplete([this] { SchedulePulse(); });
 }
 
 void UICampaignLevelButton::OnClickInner()

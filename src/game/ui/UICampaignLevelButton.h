@@ -18,12 +18,17 @@ class CampaignLevel;
 class CampaignProgress;
 class UIPopupManager;
 
-// A level on the campaign map: hidden while closed, flashing while open, and with its best
+// A level on the campaign map: hidden while closed, flashing and pulsing while open, and with its best
 // Normal stars and its Heroic and Iron markers once completed. A tap opens the level's details.
 // Dotted lines lead from it to the levels it opens; a line shows when the level it leads to does.
 class UICampaignLevelButton final : public UIBaseButton {
 public:
     static constexpr float Size = 150.0f;
+    // An open level also pulses: every few seconds of real time it grows and shrinks back.
+    static constexpr float PulsePeriod = 3.0f;
+    static constexpr float PulseScale = 1.2f;
+    // Seconds each way.
+    static constexpr float PulseTime = 0.5f;
 
     static UICampaignLevelButton& Create(engine::RectTransform& content, const CampaignLevel& level, engine::Vector2 position);
 
@@ -49,6 +54,8 @@ protected:
 
 private:
     void StartFlashing();
+    void SchedulePulse();
+    void Pulse();
     void SetShown(bool shown);
 
     const CampaignLevel* _targetLevel = nullptr;

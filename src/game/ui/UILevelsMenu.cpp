@@ -112,14 +112,18 @@ void UILevelsMenu::BuildTopBar(engine::RectTransform& canvas, CampaignProgress& 
               {"ShopTab", "MENU_SHOP", "ui_goto_shop", &UILevelsMenu::ShowShop},
               {"EncyclopediaTab", "MENU_ENCYCLOPEDIA", "ui_goto_encyclopedia", &UILevelsMenu::ShowEncyclopedia},
               {"AwardsTab", "MENU_AWARDS", "ui_goto_awards", &UILevelsMenu::ShowAwards}};
+    // Five tabs share the bar with the balances, up to the balances' captions: the tabs are as
+    // wide as that room allows and their captions a little smaller, so that the longest of them
+    // ("Encyclopedia") keeps a margin in both languages.
+    constexpr float TabWidth = 250.0f;
+    constexpr float TabGap = 8.0f;
     float x = 290.0f;
     for (const auto& tab : tabs) {
-        auto& button = mw::AddButton<UIBaseButton>(bar, tab.Name, {0.0f, 0.5f}, {236.0f, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
+        auto& button = mw::AddButton<UIBaseButton>(bar, tab.Name, {0.0f, 0.5f}, {TabWidth, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
         button.SetActionId(tab.ActionId, true);
-        // Five tabs share the bar with the balances: their captions are a little smaller.
-        mw::CaptionOf(button).SetFontSize(34.0f);
+        mw::CaptionOf(button).SetFontSize(32.0f);
         _subscriptions += button.OnClickEvent.Subscribe([this, show = tab.Show] { (this->*show)(); });
-        x += 244.0f;
+        x += TabWidth + TabGap;
     }
     // The shop sells for coins, which the Hardcore campaign keeps out of sight.
     const bool hardcore = _services.App->GetGame().GetContext()->GetCampaignMode() == CampaignMode::Hardcore;

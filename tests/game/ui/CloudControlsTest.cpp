@@ -2,6 +2,7 @@
 #include "scenarios/TestScenes.h"
 
 #include "content/units/Unit.h"
+#include "engine/input/Input.h"
 #include "engine/input/ScreenMetrics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -19,6 +20,9 @@
 #include "game/ui/CloudButton.h"
 #include "game/ui/CloudControls.h"
 #include "game/ui/CloudMenu.h"
+#include "game/ui/GameplayHud.h"
+#include "game/ui/LevelMenus.h"
+#include "game/ui/MenuPanel.h"
 #include "game/units/UnitSpecsCatalog.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +282,42 @@ TEST(CloudControlsTest, ATapBesideTheCloudClosesItAndTheNextTapCounts)
     EXPECT_EQ(controls.OpenCloud(), CloudControls::Cloud::PlaceTower);
 }
 
+// The back key steps out of what is on top: the cloud (the next tap still counts), then it opens
+// the pause menu, which it continues once the menu is in.
+TEST(CloudControlsTest, TheBackKeyClosesTheCloudElseOpensAndContinuesThePauseMenu)
+{
+    GameplayTestLevel level(Clouds());
+    level.RunFrames(1);
+    const auto back = [&level] {
+        level.Input().KeyDown(engine::Key::Escape);
+        level.RunFrames(1);
+        level.Input().KeyUp(engine::Key::Escape);
+        level.RunFrames(1);
+    };
+    PauseMenuScreen& pause = level.Presentation().PauseMenu();
+
+    level.Tap(GunCell);
+    back();
+    EXPECT_EQ(level.Clouds().OpenCloud(), CloudControls::Cloud::None);
+    EXPECT_FALSE(pause.IsShown());
+    level.RunSeconds(CloudTime);
+    level.Tap(GunCell);
+    EXPECT_EQ(level.Clouds().OpenCloud(), CloudControls::Cloud::PlaceTower);
+    back();
+
+    back();
+    EXPECT_TRUE(pause.IsShown());
+    EXPECT_EQ(level.GetGameplay().GetState(), GameState::Paused);
+    // Still fading in: the menu stays.
+    back();
+    EXPECT_TRUE(pause.IsShown());
+    level.RunSeconds(MenuPanel::AnimationTime);
+    back();
+    level.RunSeconds(MenuPanel::AnimationTime + 0.1);
+    EXPECT_FALSE(pause.IsShown());
+    EXPECT_EQ(level.GetGameplay().GetState(), GameState::Play);
+}
+
 // The tap that opened a cloud may still be on its way when the cloud scales in: a tap beside it
 // then leaves it open.
 TEST(CloudControlsTest, ATapBesideACloudStillScalingInLeavesItOpen)
@@ -316,7 +356,7 @@ TEST(CloudControlsTest, HoldingATowerButtonPreviewsItsRangeAtTheCell)
 }
 
 // Clouds opened at cells near each corner of 4:3 and 21:9 screens with cut-outs stay inside the
-// safe area.
+// safe area, below the HUD's top bar.
 TEST(CloudControlsTest, CloudsStayInsideTheSafeAreaNearTheScreensEdges)
 {
     const engine::ScreenMetrics screens[] = {
@@ -356,7 +396,9 @@ TEST(CloudControlsTest, CloudsStayInsideTheSafeAreaNearTheScreensEdges)
             EXPECT_GE(cloud.XMin(), screen.SafeArea.XMin() - slack);
             EXPECT_GE(cloud.YMin(), screen.SafeArea.YMin() - slack);
             EXPECT_LE(cloud.XMax(), screen.SafeArea.XMax() + slack);
-            EXPECT_LE(cloud.YMax(), screen.SafeArea.YMax() + slack);
+            // Clear of the HUD's top bar too.
+            const float barDepth = GameplayHud::TopBarDepth * level.Clouds().Canvas().GetScaleFactor();
+            EXPECT_LE(cloud.YMax(), screen.SafeArea.YMax() - barDepth + slack);
             level.TapScreen(Beside(level));
             level.RunSeconds(CloudTime);
         }

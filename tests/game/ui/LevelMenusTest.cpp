@@ -2,6 +2,7 @@
 #include "game/progress/TestContent.h"
 
 #include "engine/i18n/Localization.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiText.h"
@@ -11,6 +12,11 @@
 #include "game/ui/MenuPanel.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace gridhold::test {
 namespace {
@@ -162,7 +168,7 @@ TEST(LevelMenus, DefeatShowsTheChosenTipAndRestarts)
 {
     MenuStage menus;
     auto& menu = menus.stage.scene->CreateObject("Defeat").AddComponent<DefeatMenuScreen>(menus.texts, "T",
-                                                                                          [] { return std::string("TIP_A"); });
+                                                                                          [] { return std::string("Build more towers"); });
     int restarts = 0;
     const engine::Subscription restart = menu.OnRestart.Subscribe([&restarts] { ++restarts; });
     menu.Show();
@@ -179,20 +185,104 @@ TEST(LevelMenus, DefeatShowsTheChosenTipAndRestarts)
     EXPECT_EQ(restarts, 1);
 }
 
-TEST(LevelMenus, TheDefeatTipIsTheFirstAboutTheLostLevel)
+// A menu is as tall as the lines it shows and its buttons as wide as their longest caption.
+TEST(LevelMenus, APanelFitsTheLinesItShowsAndTheCaptionsOfItsButtons)
 {
-    // A later tip about the same level weighs the same and loses to the first.
-    const TestContent data({{"tips/LevelTipsSettings.json", [](nlohmann::json& tips) {
-                                 tips["SpecialTips"].push_back({{"Kind", "LevelTip"},
-                                                                {"Id", "tip_level_02_later"},
-                                                                {"TargetLevel", "Level_02_Alliance"},
-                                                                {"TextLocalizationKeys", {"TIP_SPECIAL_LEVEL_04_ALLIANCE_2"}}});
-                             }}});
-    const LevelTipsSettings& tips = data.Content().GetLevelTipsSettings();
-    EXPECT_EQ(DefeatTipKey(tips, &data.Level("Level_02_Alliance")), "TIP_SPECIAL_LEVEL_02_ALLIANCE_1");
-    EXPECT_EQ(DefeatTipKey(tips, &data.Level("Level_04_Alliance")), "TIP_SPECIAL_LEVEL_04_ALLIANCE_1");
-    EXPECT_EQ(DefeatTipKey(tips, &data.Level("Level_01_Alliance")), "");
-    EXPECT_EQ(DefeatTipKey(tips, nullptr), "");
+    MenuStage menus;
+    std::string tip;
+    auto& defeat = menus.stage.scene->CreateObject("Defeat").AddComponent<DefeatMenuScreen>(menus.texts, "T", [&tip] { return tip; });
+    const auto panelSize = [&defeat] {
+        defeat.Panel().Canvas().RefreshLayout();
+        return defeat.Panel().PanelRect().GetSizeDelta();
+    };
+    defeat.Show();
+    const engine::Vector2 withoutTip = panelSize();
+    tip = "Build more towers";
+    defeat.Show();
+    EXPECT_FLOAT_EQ(panelSize().y - withoutTip.y, 2.0f * MenuPanel::LineHeight);
+
+    engine::Localization longTexts;
+    longTexts.AddLanguage("en", {{"GAMEPLAY_MENU_CONTINUE", "Continue the battle where it stood"}});
+    auto& pause = menus.stage.scene->CreateObject("Pause").AddComponent<PauseMenuScreen>(longTexts);
+    pause.Show();
+    engine::UiCanvas& canvas = pause.Panel().Canvas();
+    canvas.RefreshLayout();
+    const float caption = canvas.GetTextMeasurer().LineWidth("Continue the battle where it stood", 44.0f);
+    float row = 0.0f;
+    for (const engine::UiButton* button : pause.Panel().Buttons()) {
+        const float width = button->GetSceneObject().GetComponent<engine::RectTransform>()->GetSizeDelta().x;
+        EXPECT_FLOAT_EQ(width, caption + 2.0f * MenuPanel::CaptionPadding);
+        row += width;
+    }
+    EXPECT_GT(pause.Panel().PanelRect().GetSizeDelta().x, row);
+}
+
+struct DefeatTipsStage {
+    // A later tip about level 2 weighs the same as the first and loses to it while both may show.
+    DefeatTipsStage()
+        : data({{"tips/LevelTipsSettings.json", [](nlohmann::json& tips) {
+                     tips["SpecialTips"].push_back({{"Kind", "LevelTip"},
+                                                    {"Id", "tip_level_02_later"},
+                                                    {"TargetLevel", "Level_02_Alliance"},
+                                                    {"TextLocalizationKeys", {"TIP_SPECIAL_LEVEL_04_ALLIANCE_2"}}});
+                 }}})
+    {
+    }
+
+    std::string Take(const char* level, std::chrono::minutes sinceStart)
+    {
+        DefeatTips tips(data.Content().GetLevelTipsSettings(), preferences);
+        return tips.Take(level != nullptr ? &data.Level(level) : nullptr, Start + sinceStart, texts);
+    }
+
+    static constexpr auto Start = std::chrono::sys_days {std::chrono::year {2026} / 12 / 24} + std::chrono::hours {10};
+    const TestContent data;
+    engine::PreferenceStore preferences {""};
+    engine::Localization texts;
+};
+
+TEST(LevelMenus, TheDefeatTipIsTheFirstAboutTheLostLevelThatHasRestedHalfADay)
+{
+    using std::chrono::hours;
+    using std::chrono::minutes;
+    DefeatTipsStage stage;
+    EXPECT_EQ(stage.Take("Level_02_Alliance", minutes {0}), "TIP_SPECIAL_LEVEL_02_ALLIANCE_1");
+    EXPECT_EQ(stage.preferences.GetString("TIP_VAR_LAST_tip_level_02_alliance"), "2026-12-24T10:00:00.0000000Z");
+    EXPECT_EQ(stage.Take("Level_02_Alliance", hours {1}), "TIP_SPECIAL_LEVEL_04_ALLIANCE_2");
+    EXPECT_EQ(stage.Take("Level_02_Alliance", hours {2}), "");
+    EXPECT_EQ(stage.Take("Level_02_Alliance", hours {12} - minutes {1}), "");
+    EXPECT_EQ(stage.Take("Level_02_Alliance", hours {12}), "TIP_SPECIAL_LEVEL_02_ALLIANCE_1");
+    EXPECT_EQ(stage.Take("Level_01_Alliance", minutes {0}), "");
+    EXPECT_EQ(stage.Take(nullptr, minutes {0}), "");
+}
+
+TEST(LevelMenus, TheDefeatTipReadsWhenItWasLastShownAsTheRoundTripTime)
+{
+    // Stored at 10:00 UTC in each form, or not a time (never shown).
+    const std::vector<std::pair<std::string, bool>> cases {{"2026-12-24T09:00:00.0000000Z", false},
+                                                           {"2026-12-24T12:00:00.5+03:00", false},
+                                                           {"2026-12-23T21:59:59Z", true},
+                                                           {"2026-12-24T09:00:00", false},
+                                                           {"2026-13-24T09:00:00Z", true},
+                                                           {"yesterday", true},
+                                                           {"", true}};
+    for (const auto& [stored, offered] : cases) {
+        DefeatTipsStage stage;
+        stage.preferences.SetString("TIP_VAR_LAST_tip_level_04_alliance", stored);
+        EXPECT_EQ(stage.Take("Level_04_Alliance", std::chrono::minutes {0}).empty(), !offered) << stored;
+    }
+}
+
+TEST(LevelMenus, TheDefeatTipShowsItsVariantsInTurnAcrossRestarts)
+{
+    DefeatTipsStage stage;
+    std::vector<std::string> shown;
+    for (int day = 0; day < 3; ++day) {
+        // A new chooser each time, as after a restart of the game.
+        shown.push_back(stage.Take("Level_04_Alliance", std::chrono::hours {24 * day}));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string> {"TIP_SPECIAL_LEVEL_04_ALLIANCE_1", "TIP_SPECIAL_LEVEL_04_ALLIANCE_2",
+                                                "TIP_SPECIAL_LEVEL_04_ALLIANCE_1"}));
 }
 
 } // namespace

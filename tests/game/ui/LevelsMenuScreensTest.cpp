@@ -81,6 +81,24 @@ TEST_F(LevelsMenuTest, TheMapShowsStarsChallengesAndOnlyTheLevelsThatAreOpen)
     EXPECT_FALSE(Button(1).IsOpening());
 }
 
+TEST_F(LevelsMenuTest, AnOpenLevelPulsesEveryFewSeconds)
+{
+    Enter();
+    menus.Load(UILevelsMenu::SceneName);
+    const auto scale = [this] { return Button(1).Rectangle().GetScale().x; };
+    // Grown in after its line, then at rest until the first pulse.
+    menus.Run(2.0);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    menus.Run(UICampaignLevelButton::PulsePeriod + UICampaignLevelButton::PulseTime - 2.0);
+    EXPECT_NEAR(scale(), UICampaignLevelButton::PulseScale, 0.02f);
+    menus.Run(UICampaignLevelButton::PulseTime + 0.1);
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
+    menus.Run(UICampaignLevelButton::PulsePeriod + UICampaignLevelButton::PulseTime - 0.1);
+    EXPECT_NEAR(scale(), UICampaignLevelButton::PulseScale, 0.02f);
+    // A completed level does not pulse.
+    EXPECT_FLOAT_EQ(Button(0).Rectangle().GetScale().x, 1.0f);
+}
+
 TEST_F(LevelsMenuTest, AnOpenLevelsDetailsOfferOnlyNormalAndALockedModeSaysWhy)
 {
     Enter();
