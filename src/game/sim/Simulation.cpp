@@ -102,7 +102,6 @@ std::shared_ptr<CampaignGameContext> ChosenContext(const LoadedLevel& loaded, co
     return context;
 }
 
-// How the level ended, as the menu it showed tells; nothing while it is still played.
 // Copies the figures the victory menu of the won mode was shown, as the player would read them.
 void ReadVictoryFigures(const GameplayPresentation& presentation, SimulationResult& result)
 {
@@ -119,21 +118,6 @@ void ReadVictoryFigures(const GameplayPresentation& presentation, SimulationResu
             result.CoinsEarned = figures->TotalReward;
         }
     }
-}
-
-std::optional<std::string> Ending(const GameplayPresentation& presentation)
-{
-    if (presentation.LevelDefeatMenu().IsShown()) {
-        return "Defeat";
-    }
-    if (presentation.MissionFailedMenu().IsShown()) {
-        return "MissionFailed";
-    }
-    if (presentation.LevelCompleteMenu().Shown() || presentation.HeroicLevelCompleteMenu().Shown()
-        || presentation.IronLevelCompleteMenu().Shown()) {
-        return "Victory";
-    }
-    return std::nullopt;
 }
 
 void HashEnemies(StateHash& hash, const IUnitsRegistry::Enemies& enemies)
@@ -185,6 +169,21 @@ bool Simulation::IsKnownBot(std::string_view bot)
 std::string Simulation::KnownBots()
 {
     return std::string(NoBot) + ", " + GreedyBot::Name;
+}
+
+std::optional<std::string> Simulation::Ending(const GameplayPresentation& presentation)
+{
+    if (presentation.LevelDefeatMenu().IsShown()) {
+        return "Defeat";
+    }
+    if (presentation.MissionFailedMenu().IsShown()) {
+        return "MissionFailed";
+    }
+    if (presentation.LevelCompleteMenu().Shown() || presentation.HeroicLevelCompleteMenu().Shown()
+        || presentation.IronLevelCompleteMenu().Shown()) {
+        return "Victory";
+    }
+    return std::nullopt;
 }
 
 int Simulation::WaveNumber(const Scenario& scenario)
@@ -254,7 +253,12 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     // Real time runs on while a card holds the game, so it is bounded too.
     const double realTimeLimit = options.MaxSeconds * 2.0 + 60.0;
     long long nextHashStep = options.HashEvery;
-    while (!Ending(presentation) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
+    const SimulationFrame frame {engine, presentation, world, *gameplay, *map, *pool, sceneLoader};
+    const bool driven = static_cast<bool>(options.BeforeFrame);
+    while ((driven || !Ending(presentation)) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
+        if (driven && !options.BeforeFrame(frame)) {
+            break;
+        }
         if (bot) {
             bot->Act();
         }

@@ -9,6 +9,7 @@
 
 namespace gridhold {
 
+class GameplayPresentation;
 class Scenario;
 struct SimulationOptions;
 
@@ -31,6 +32,9 @@ public:
 
     // With options.Events, one JSON line per game event is written to `events` as it happens.
     static SimulationOutcome Run(const SimulationOptions& options, std::ostream& events);
+
+    // How the level ended, as the menu it showed tells; nothing while it is still played.
+    static std::optional<std::string> Ending(const GameplayPresentation& presentation);
 
     // The wave being played or last played, from 1 (0 before the first has begun).
     static int WaveNumber(const Scenario& scenario);
