@@ -20,7 +20,14 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
 #include <random>
+#include <stop_token>
+#include <thread>
 #include <sstream>
 #include <string_view>
 
@@ -28,14 +35,13 @@ namespace gridhold {
 namespace {
 
 constexpr int FingerId = 1;
-constexpr std::string_view BattlefieldPathPrefix = "Battlefield/";
 
 // One round of the level: the monkey's finger on the level's input, its checks, and why it ended.
 class Round {
 public:
     enum class End { Playing, Ended, Left, Stopped, Broken };
 
-    Round(const MonkeyOptions& options, std::mt19937_64& random, long long& steps,
+    Round(const MonkeyOptions& options, std::mt19937_64& random, std::atomic<long long>& steps,
           std::chrono::steady_clock::time_point deadline)
         : _options(options), _random(random), _steps(steps), _deadline(deadline), _playsOut(Roll(0, 3) != 0)
     {
@@ -106,7 +112,7 @@ private:
         const bool onInterface = choice < 45;
         if (choice < 75) {
             if (const engine::UiInspectorEntry* entry = PickEntry([onInterface](const engine::UiInspectorEntry& candidate) {
-                    return candidate.Path.starts_with(BattlefieldPathPrefix) != onInterface;
+                    return MonkeyInvariants::IsOnBattlefield(candidate) != onInterface;
                 })) {
                 return PointIn(entry->ScreenRect);
             }
@@ -147,7 +153,7 @@ private:
 
     const MonkeyOptions& _options;
     std::mt19937_64& _random;
-    long long& _steps;
+    std::atomic<long long>& _steps;
     const long long _firstStep = _steps;
     std::chrono::steady_clock::time_point _deadline;
     engine::HeadlessInputSource _input;
@@ -162,6 +168,40 @@ private:
     const bool _playsOut;
 };
 
+// A step that never ends cannot report itself: this thread watches the steps go by and ends the
+// process with the seed, round and step when one has lasted too long.
+class HangWatch {
+public:
+    HangWatch(std::uint64_t seed, const std::atomic<long long>& steps, const std::atomic<int>& rounds)
+        : _thread([seed, &steps, &rounds](const std::stop_token& stop) { Watch(stop, seed, steps, rounds); })
+    {
+    }
+
+private:
+    static void Watch(const std::stop_token& stop, std::uint64_t seed, const std::atomic<long long>& steps,
+                      const std::atomic<int>& rounds)
+    {
+        long long seen = steps;
+        auto since = std::chrono::steady_clock::now();
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!wake.wait_for(lock, stop, std::chrono::seconds(1), [&stop] { return stop.stop_requested(); })) {
+            const auto now = std::chrono::steady_clock::now();
+            if (steps != seen) {
+                seen = steps;
+                since = now;
+            } else if (now - since > Monkey::LongestStep) {
+                fmt::print(stderr, "monkey: hang at seed {}, round {}, step {}: one step has run for over {} s\n", seed,
+                           rounds.load(), seen + 1, Monkey::LongestStep.count());
+                std::abort();
+            }
+        }
+    }
+
+    std::jthread _thread;
+};
+
 } // namespace
 
 MonkeyReport Monkey::Play(const MonkeyOptions& options)
@@ -170,14 +210,19 @@ MonkeyReport Monkey::Play(const MonkeyOptions& options)
     std::mt19937_64 random(options.Seed);
     const auto deadline = std::chrono::steady_clock::now()
         + std::chrono::duration_cast<std::chrono::steady_clock::duration>(options.Duration);
+    std::atomic<long long> steps {0};
+    std::atomic<int> rounds {0};
+    const HangWatch watch(options.Seed, steps, rounds);
     while (true) {
-        ++report.Rounds;
-        Round round(options, random, report.Steps, deadline);
+        report.Rounds = ++rounds;
+        report.Steps = steps;
+        Round round(options, random, steps, deadline);
         SimulationOptions level = options.Level;
         level.Seed = options.Seed + static_cast<std::uint64_t>(report.Rounds);
         level.BeforeFrame = [&round](const SimulationFrame& frame) { return round.Step(frame); };
         std::ostringstream unusedEvents;
         const SimulationOutcome outcome = Simulation::Run(level, unusedEvents);
+        report.Steps = steps;
         if (!outcome.Result) {
             report.Error = outcome.Error;
             return report;

@@ -40,6 +40,9 @@ class Monkey {
 public:
     // Frames the monkey may spend in a level's end menus before it starts the level again.
     static constexpr long long StepsInEndMenus = 300;
+    // A step (one frame) running longer than this is a hang: the process aborts with the seed,
+    // round and step on stderr.
+    static constexpr std::chrono::seconds LongestStep {60};
 
     static MonkeyReport Play(const MonkeyOptions& options);
 };

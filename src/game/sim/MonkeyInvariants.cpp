@@ -21,12 +21,9 @@
 
 #include <algorithm>
 #include <set>
-#include <string_view>
 
 namespace gridhold {
 namespace {
-
-constexpr std::string_view BattlefieldPathPrefix = "Battlefield/";
 
 template <typename T>
 std::vector<T*> ActiveComponents(engine::Engine& engine)
@@ -148,7 +145,7 @@ std::string MonkeyInvariants::CheckMenus(const SimulationFrame& frame, const std
 {
     // The battlefield's cells are listed whatever covers them; only the interface leads out of a menu.
     const bool wayOut = std::any_of(screen.begin(), screen.end(), [](const engine::UiInspectorEntry& entry) {
-        return entry.Interactable && !entry.Path.starts_with(BattlefieldPathPrefix);
+        return entry.Interactable && !IsOnBattlefield(entry);
     });
     const double now = frame.Engine.GetTime().UnscaledTime();
     if (!IsAnyMenuShown(frame.Presentation) || wayOut) {

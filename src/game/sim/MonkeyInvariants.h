@@ -26,6 +26,9 @@ public:
     // Enemies walk in from beyond the map's edge; farther out than this many cells they are lost.
     static constexpr float OffMapMarginCells = 4.0f;
 
+    // The battlefield's cells, towers and map objects, as the game lists them for the inspector.
+    static bool IsOnBattlefield(const engine::UiInspectorEntry& entry) { return entry.Path.starts_with("Battlefield/"); }
+
     // Empty when everything holds; otherwise what broke. `screen` is what the inspector lists now.
     std::string Check(const SimulationFrame& frame, const std::vector<engine::UiInspectorEntry>& screen);
 
