@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <stop_token>
 #include <thread>
@@ -63,7 +64,7 @@ public:
             _end = End::Left;
         } else if ((_options.MaxSteps > 0 && _steps >= _options.MaxSteps) || std::chrono::steady_clock::now() >= _deadline) {
             _end = End::Stopped;
-        } else if (Simulation::Ending(frame.Presentation) && ++_stepsEnded > Monkey::StepsInEndMenus) {
+        } else if ((_ending = Simulation::Ending(frame.Presentation)) && ++_stepsEnded > Monkey::StepsInEndMenus) {
             _end = End::Ended;
         }
         if (_end != End::Playing) {
@@ -76,6 +77,8 @@ public:
     End GetEnd() const { return _end; }
     const std::string& Broken() const { return _broken; }
     double GameSeconds() const { return _gameSeconds; }
+    // How the level ended, once it has.
+    const std::optional<std::string>& Ending() const { return _ending; }
 
 private:
     int Roll(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
@@ -164,6 +167,7 @@ private:
     long long _stepsEnded = 0;
     double _gameSeconds = 0.0;
     std::string _broken;
+    std::optional<std::string> _ending;
     End _end = End::Playing;
     const bool _playsOut;
 };
@@ -215,7 +219,6 @@ MonkeyReport Monkey::Play(const MonkeyOptions& options)
     const HangWatch watch(options.Seed, steps, rounds);
     while (true) {
         report.Rounds = ++rounds;
-        report.Steps = steps;
         Round round(options, random, steps, deadline);
         SimulationOptions level = options.Level;
         level.Seed = options.Seed + static_cast<std::uint64_t>(report.Rounds);
@@ -240,12 +243,10 @@ MonkeyReport Monkey::Play(const MonkeyOptions& options)
         case Round::End::Left:
         case Round::End::Ended:
             // A round left from its end menu counts as the end it had.
-            if (outcome.Result->Result == "Victory") {
-                ++report.Victories;
-            } else if (round.GetEnd() == Round::End::Ended || outcome.Result->Result != "Timeout") {
-                ++report.Defeats;
-            } else {
+            if (!round.Ending()) {
                 ++report.Left;
+            } else {
+                ++(*round.Ending() == "Victory" ? report.Victories : report.Defeats);
             }
             break;
         case Round::End::Playing:
