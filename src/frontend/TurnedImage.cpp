@@ -58,8 +58,9 @@ TurnedImage TurnedImage::Make(std::span<const std::uint8_t> rgba, int width, int
             if (!(sx >= -1.0f && sy >= -1.0f && sx < static_cast<float>(width) && sy < static_cast<float>(height))) {
                 continue;
             }
-            const int x0 = static_cast<int>(sx + 1.0f) - 1;
-            const int y0 = static_cast<int>(sy + 1.0f) - 1;
+            // Just below the far edge, sx + 1 may round up to width + 1: the taps stay in the frame.
+            const int x0 = std::min(static_cast<int>(sx + 1.0f) - 1, width - 1);
+            const int y0 = std::min(static_cast<int>(sy + 1.0f) - 1, height - 1);
             const float fx = sx - static_cast<float>(x0);
             const float fy = sy - static_cast<float>(y0);
             const float* upper = &framed[((static_cast<std::size_t>(y0 + 1)) * framedWidth + static_cast<std::size_t>(x0 + 1)) * 4];
