@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 export SDL_AUDIODRIVER ?= dummy
 
-.PHONY: run watch test test-sanitize test-clang bench tidy build build-sanitize bootstrap clean golden fuzz
+.PHONY: run watch test test-sanitize test-clang bench tidy build build-sanitize bootstrap clean golden fuzz soak
 
 bootstrap:
 	@bash scripts/bootstrap.sh
@@ -49,6 +49,16 @@ fuzz: bootstrap
 	@cmake --preset fuzz > /dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	@bash fuzz/run.sh $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# The monkey player on every shipped level for SOAK_MINUTES each, SOAK_JOBS levels at once; the
+# first broken invariant or crash fails the target (with the level, seed and step in its message).
+SOAK_MINUTES ?= 30
+SOAK_JOBS ?= 4
+SOAK_SEED ?= 1
+SOAK_BUILD ?= release
+soak: $(if $(filter asan,$(SOAK_BUILD)),build-sanitize,build)
+	@ls data/levels | sed 's/\.json$$//' | xargs -P $(SOAK_JOBS) -I LEVEL \
+		./build/$(SOAK_BUILD)/src/app/gridhold monkey --level LEVEL --minutes $(SOAK_MINUTES) --seed $(SOAK_SEED)
 
 bench: build
 	@./build/release/bench/gridhold_bench

@@ -5,6 +5,7 @@
 #include "game/replay/GoldenCommand.h"
 #include "game/replay/ReplayCommand.h"
 #include "game/sim/BalanceCommand.h"
+#include "game/sim/MonkeyCommand.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationCommand.h"
 #include "game/sim/SimulationOptions.h"
@@ -111,7 +112,21 @@ int main(int argc, char** argv)
     replay->add_option("FILE", replayFile, "The recording")->required();
     replay->add_option("--content", replayContent, "The game's data folder")->capture_default_str();
 
+    gridhold::MonkeyArguments monkeying;
+    CLI::App* monkey = app.add_subcommand(
+        "monkey", "Tap a level at random for a while, restarting it whenever it ends, and check its invariants every step");
+    monkey->add_option("--level", monkeying.Level, "Level id, for example Level_01_Alliance")->required();
+    monkey->add_option("--mode", monkeying.Mode, "Level mode: Normal, Heroic or Iron")->capture_default_str();
+    monkey->add_option("--difficulty", monkeying.Difficulty, "Easy, Normal, Hard or Hardcore")->capture_default_str();
+    monkey->add_option("--content", monkeying.ContentDir, "The game's data folder")->capture_default_str();
+    monkey->add_option("--minutes", monkeying.Minutes, "Real minutes to play (fractions allowed)")->capture_default_str();
+    monkey->add_option("--seed", monkeying.Seed, "Seed of the taps")->type_name("N")->capture_default_str();
+    monkey->add_option("--steps", monkeying.Steps, "Stop after this many steps (to replay a failure)")->type_name("N");
+
     CLI11_PARSE(app, argc, argv);
+    if (monkey->parsed()) {
+        return gridhold::MonkeyCommand::Run(monkeying, std::cout, std::cerr);
+    }
     if (goldenRuns->parsed()) {
         return gridhold::GoldenCommand::Run(golden, std::cout, std::cerr);
     }

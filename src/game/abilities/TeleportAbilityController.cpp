@@ -46,9 +46,12 @@ void TeleportAbilityController::UpdateAbility()
     }
     _timer += GetTime().FixedDeltaTime();
     const engine::Vector2 centre = CachedNode().GetPosition().XY();
-    // The registry's live list: enemies that arrive while the field stands are caught too.
+    // The registry's live list: enemies that arrive while the field stands are caught too, from the
+    // next step on. The copy a teleport sends back to the start joins it at once, and a field on
+    // the start would otherwise send it back again and again within this one step, without end.
     const IUnitsRegistry::Enemies& enemies = Units().GetActiveEnemies();
-    for (std::size_t index = 0; index < enemies.size(); ++index) {
+    const std::size_t present = enemies.size();
+    for (std::size_t index = 0; index < present; ++index) {
         EnemyBaseController& enemy = *enemies[index];
         if (enemy.IsTargetTeleporting()) {
             continue;

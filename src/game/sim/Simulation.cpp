@@ -259,8 +259,10 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     if (observer != nullptr) {
         observer->Started(engine, options);
     }
-    while (!Ending(presentation) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
-        if (observer != nullptr && !observer->BeforeFrame(engine)) {
+    const SimulationFrame frame {engine, presentation, world, *gameplay, *map, *pool, sceneLoader};
+    const bool driven = static_cast<bool>(options.BeforeFrame);
+    while ((driven || !Ending(presentation)) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
+        if ((observer != nullptr && !observer->BeforeFrame(engine)) || (driven && !options.BeforeFrame(frame))) {
             break;
         }
         if (bot) {

@@ -1,6 +1,7 @@
 #include "game/sim/SimulationCommand.h"
 
 #include "engine/core/Log.h"
+#include "game/sim/OptionChoice.h"
 #include "game/sim/OptionNumber.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationOptions.h"
@@ -12,33 +13,6 @@
 #include <string_view>
 
 namespace gridhold {
-namespace {
-
-template <typename E>
-std::string ChoicesOf()
-{
-    std::string choices;
-    for (const auto& [value, name] : EnumNames<E>::Values) {
-        choices += choices.empty() ? "" : ", ";
-        choices += name;
-    }
-    return choices;
-}
-
-// False, with the reason on `err`, for a name that is not a value of the enumeration.
-template <typename E>
-bool ParseChoice(std::string_view option, const std::string& name, E& value, std::ostream& err)
-{
-    if (const std::optional<E> parsed = ParseEnum<E>(name)) {
-        value = *parsed;
-        return true;
-    }
-    err << "sim: " << option << " must be one of " << ChoicesOf<E>() << ", not '" << name << "'.\n";
-    return false;
-}
-
-} // namespace
-
 int SimulationCommand::Run(const SimulationArguments& arguments, std::ostream& out, std::ostream& err,
                            SimulationObserver* observer)
 {
@@ -51,9 +25,9 @@ int SimulationCommand::Run(const SimulationArguments& arguments, std::ostream& o
         options.DataFolder = arguments.DataDir;
     }
     options.Events = arguments.Events;
-    if (!ParseChoice("--mode", arguments.Mode, options.Mode, err)
-        || !ParseChoice("--difficulty", arguments.Difficulty, options.Difficulty, err)
-        || !ParseChoice("--campaign-mode", arguments.CampaignMode, options.Campaign, err)) {
+    if (!ParseChoice("sim", "--mode", arguments.Mode, options.Mode, err)
+        || !ParseChoice("sim", "--difficulty", arguments.Difficulty, options.Difficulty, err)
+        || !ParseChoice("sim", "--campaign-mode", arguments.CampaignMode, options.Campaign, err)) {
         return BadArguments;
     }
     std::string refused;

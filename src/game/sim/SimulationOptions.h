@@ -9,9 +9,31 @@
 #include <optional>
 #include <string>
 
+namespace gridhold::engine {
+class Engine;
+}
+
 namespace gridhold {
 
 class SimulationObserver;
+class Gameplay;
+class GameplayPresentation;
+class HeadlessSceneLoader;
+class LevelWorld;
+class Map;
+class UnitsPool;
+
+// A running level as a player driving the run sees it before each frame.
+struct SimulationFrame {
+    engine::Engine& Engine;
+    GameplayPresentation& Presentation;
+    LevelWorld& World;
+    Gameplay& Play;
+    Map& Battlefield;
+    UnitsPool& Pool;
+    // Where the level asked to go (a restart, the menus).
+    const HeadlessSceneLoader& SceneRequests;
+};
 
 // How one headless run of a level is played.
 struct SimulationOptions {
@@ -38,6 +60,10 @@ struct SimulationOptions {
     std::function<void(long long step, std::uint64_t hash)> StepHashes;
     // Watches or drives the run frame by frame (recording or replaying a game); may be null.
     SimulationObserver* Observer = nullptr;
+    // When set, it is called before every frame (before the bot), and it decides when the run
+    // ends (false ends it): the level's end does not, so its menus can be played. The time
+    // limits still hold.
+    std::function<bool(const SimulationFrame&)> BeforeFrame;
 };
 
 } // namespace gridhold
