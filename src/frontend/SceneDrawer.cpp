@@ -78,7 +78,7 @@ void SceneDrawer::Follow(engine::Engine& engine)
     // Particles live in game time, so a paused game freezes them.
     const float deltaTime = engine.GetTime().DeltaTime();
     _systems.clear();
-    engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindComponents(_systems); });
+    engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindDrawnComponents(_systems); });
     for (const engine::ParticleSystem* system : _systems) {
         if (system->IsDrawn()) {
             _particles.Collect(*system, _layers.IndexOf(system->GetSortingLayer()), deltaTime);
@@ -150,7 +150,7 @@ void SceneDrawer::Collect(engine::Engine& engine)
 {
     _found.clear();
     _items.clear();
-    engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindComponents(_found); });
+    engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindDrawnComponents(_found); });
     int sequence = 0;
     for (engine::Renderer* renderer : _found) {
         if (!renderer->IsDrawn() || dynamic_cast<const engine::ParticleSystem*>(renderer) != nullptr) {
