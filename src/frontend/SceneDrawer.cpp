@@ -300,15 +300,28 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite)
     if (!IsOnScreen(anchor, width + height)) {
         return;
     }
-    const SDL_Rect source {0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(texture->Width) * fill))), texture->Height};
+    // A fill shows the picture's left share.
+    const int shown = std::max(1, static_cast<int>(std::lround(static_cast<float>(texture->Width) * fill)));
     const SDL_FPoint pivot {texture->Pivot.x * width, (1.0f - texture->Pivot.y) * height};
-    const SDL_FRect target {anchor.x - pivot.x, anchor.y - pivot.y, width * fill, height};
     const SDL_Color tint = ToSdl(sprite.GetColor());
     SDL_SetTextureColorMod(texture->Texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture->Texture, tint.a);
     if (turned || (rotation == 0.0f && flip == SDL_FLIP_NONE)) {
+        // Only the visible texels are copied, to where they lie in the whole picture.
+        const TexelBox& visible = texture->Visible;
+        const int right = std::min(visible.Left + visible.Width, shown);
+        if (right <= visible.Left) {
+            return;
+        }
+        const engine::Vector2 pixelsPerTexel {width / static_cast<float>(texture->Width), height / static_cast<float>(texture->Height)};
+        const SDL_Rect source {visible.Left, visible.Top, right - visible.Left, visible.Height};
+        const SDL_FRect target {anchor.x - pivot.x + static_cast<float>(source.x) * pixelsPerTexel.x,
+                                anchor.y - pivot.y + static_cast<float>(source.y) * pixelsPerTexel.y,
+                                static_cast<float>(source.w) * pixelsPerTexel.x, static_cast<float>(source.h) * pixelsPerTexel.y};
         SDL_RenderCopyF(_renderer, texture->Texture, &source, &target);
     } else {
+        const SDL_Rect source {0, 0, shown, texture->Height};
+        const SDL_FRect target {anchor.x - pivot.x, anchor.y - pivot.y, width * fill, height};
         // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
         SDL_RenderCopyExF(_renderer, texture->Texture, &source, &target, -static_cast<double>(rotation), &pivot,
                           static_cast<SDL_RendererFlip>(flip));

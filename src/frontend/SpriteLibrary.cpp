@@ -58,10 +58,9 @@ const SpriteTexture& SpriteLibrary::Get(std::string_view name, float pixelsPerUn
 
 SpriteLibrary::Entry& SpriteLibrary::Painted(std::string_view name, float bucket)
 {
-    Key key {std::string(name), bucket};
-    auto found = _painted.find(key);
+    auto found = _painted.find(KeyView {name, bucket, 0});
     if (found == _painted.end()) {
-        found = _painted.emplace(std::move(key), Paint(name, bucket)).first;
+        found = _painted.emplace(Key {std::string(name), bucket, 0}, Paint(name, bucket)).first;
     }
     return found->second;
 }
@@ -78,9 +77,8 @@ const SpriteTexture* SpriteLibrary::GetTurned(std::string_view name, float pixel
     if (step == 0 || upright.Pixels.empty()) {
         return &upright.Sprite;
     }
-    auto key = std::make_pair(Key {std::string(name), bucket}, step);
-    auto found = _turned.find(key);
-    if (found == _turned.end()) {
+    auto found = _painted.find(KeyView {name, bucket, step});
+    if (found == _painted.end()) {
         const SpriteTexture& sprite = upright.Sprite;
         const engine::Vector2 pivot {sprite.Pivot.x * static_cast<float>(sprite.Width), (1.0f - sprite.Pivot.y) * static_cast<float>(sprite.Height)};
         TurnedImage turned = TurnedImage::Make(upright.Pixels, sprite.Width, sprite.Height, pivot, static_cast<float>(step) * stepDegrees);
@@ -91,7 +89,7 @@ const SpriteTexture* SpriteLibrary::GetTurned(std::string_view name, float pixel
         Entry entry = Upload(name, copy, std::move(turned.Rgba));
         // Only upright pictures are turned again.
         entry.Pixels = {};
-        found = _turned.emplace(std::move(key), std::move(entry)).first;
+        found = _painted.emplace(Key {std::string(name), bucket, step}, std::move(entry)).first;
     }
     return &found->second.Sprite;
 }
@@ -109,6 +107,7 @@ const SpriteTexture* SpriteLibrary::LoadFile(std::string_view name)
                 entry->Owned.reset(texture);
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 SDL_QueryTexture(texture, nullptr, nullptr, &entry->Sprite.Width, &entry->Sprite.Height);
+                entry->Sprite.Visible = {0, 0, entry->Sprite.Width, entry->Sprite.Height};
                 entry->Sprite.Texture = texture;
                 const std::optional<SpriteDrawing> builtIn = ProceduralArt::Find(name);
                 entry->Sprite.Size = builtIn ? builtIn->Size
@@ -157,9 +156,23 @@ SpriteLibrary::Entry SpriteLibrary::Upload(std::string_view name, SpriteTexture 
     }
     sprite.Texture = texture;
     sprite.Opaque = !pixels.empty();
-    for (std::size_t alpha = 3; alpha < pixels.size() && sprite.Opaque; alpha += 4) {
-        sprite.Opaque = pixels[alpha] == 255;
+    int left = sprite.Width;
+    int top = sprite.Height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < sprite.Height; ++y) {
+        for (int x = 0; x < sprite.Width; ++x) {
+            const std::uint8_t alpha = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(sprite.Width) + static_cast<std::size_t>(x)) * 4 + 3];
+            sprite.Opaque = sprite.Opaque && alpha == 255;
+            if (alpha != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
     }
+    sprite.Visible = right < 0 ? TexelBox {} : TexelBox {left, top, right - left + 1, bottom - top + 1};
     entry.Sprite = sprite;
     entry.Pixels = std::move(pixels);
     return entry;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace gridhold::frontend {
 namespace {
@@ -101,6 +102,27 @@ TEST_F(SceneDrawerTest, FillAmountDrawsTheLeftShareOfASprite)
     const FrameImage frame = window->Capture(engine);
     EXPECT_EQ(At(frame, -0.3f, 0.0f).r, 255);
     EXPECT_NE(At(frame, 0.3f, 0.0f).r, 255);
+}
+
+// Only a picture's visible texels are copied; they land where they lie in the whole picture,
+// and a fill is measured on the whole picture. The shield's lightning bolt runs from (-0.3,
+// 0.35) to (-0.05, 0.1) first, in a picture one unit wide with empty margins around it.
+TEST_F(SceneDrawerTest, PicturesWithEmptyMarginsDrawTheirVisiblePartInPlace)
+{
+    engine::SceneObject& object = Root().CreateObject("Bolt");
+    object.GetNode().SetLocalScale({3.0f, 3.0f, 1.0f});
+    auto& bolt = object.AddComponent<engine::SpriteRenderer>();
+    bolt.SetSprite("enemy_shield_lightning");
+    const auto isBolt = [](const FrameImage::Pixel& pixel) { return pixel.r > 150 && pixel.g > 200 && pixel.b > 230; };
+    // The middle of the first stroke, 0.325 of the picture's width from its left edge.
+    const float strokeX = -0.175f * 3.0f;
+    const float strokeY = 0.225f * 3.0f;
+    for (const auto& [fill, drawn] : {std::pair {1.0f, true}, std::pair {0.4f, true}, std::pair {0.3f, false}}) {
+        bolt.SetFillAmount(fill);
+        const FrameImage frame = window->Capture(engine);
+        EXPECT_EQ(isBolt(At(frame, strokeX, strokeY)), drawn) << "fill " << fill;
+        EXPECT_FALSE(isBolt(At(frame, 0.3f * 3.0f, strokeY))) << "fill " << fill;
+    }
 }
 
 // Two tile layers over the same cells share one picture, each with its own tint; a sprite whose
