@@ -10,9 +10,55 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace gridhold::frontend {
 namespace {
+
+// The box of the texels of a straight RGBA picture that are not fully transparent; empty when
+// none shows.
+TexelBox VisibleBox(std::span<const std::uint8_t> rgba, int width, int height)
+{
+    const auto showsAt = [&](int x, int y) {
+        return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3] != 0;
+    };
+    const auto rowShows = [&](int y) {
+        for (int x = 0; x < width; ++x) {
+            if (showsAt(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto columnShows = [&](int x, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y) {
+            if (showsAt(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int top = 0;
+    while (top < height && !rowShows(top)) {
+        ++top;
+    }
+    if (top == height) {
+        return {};
+    }
+    int bottom = height - 1;
+    while (!rowShows(bottom)) {
+        --bottom;
+    }
+    int left = 0;
+    while (!columnShows(left, top, bottom)) {
+        ++left;
+    }
+    int right = width - 1;
+    while (!columnShows(right, top, bottom)) {
+        --right;
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
 
 // What an unknown name shows: a grey box that is plainly not finished art.
 SpriteDrawing Placeholder()
@@ -83,9 +129,11 @@ const SpriteTexture* SpriteLibrary::GetTurned(std::string_view name, float pixel
         const engine::Vector2 pivot {sprite.Pivot.x * static_cast<float>(sprite.Width), (1.0f - sprite.Pivot.y) * static_cast<float>(sprite.Height)};
         TurnedImage turned = TurnedImage::Make(upright.Pixels, sprite.Width, sprite.Height, pivot, static_cast<float>(step) * stepDegrees);
         const float texelsPerUnit = static_cast<float>(sprite.Width) / sprite.Size.x;
+        // A turned copy is already cut to the box of what shows.
         SpriteTexture copy {nullptr, turned.Width, turned.Height,
                             {static_cast<float>(turned.Width) / texelsPerUnit, static_cast<float>(turned.Height) / texelsPerUnit},
                             {turned.Pivot.x / static_cast<float>(turned.Width), 1.0f - turned.Pivot.y / static_cast<float>(turned.Height)}};
+        copy.Visible = {0, 0, turned.Width, turned.Height};
         Entry entry = Upload(name, copy, std::move(turned.Rgba));
         // Only upright pictures are turned again.
         entry.Pixels = {};
@@ -136,7 +184,8 @@ SpriteLibrary::Entry SpriteLibrary::Paint(std::string_view name, float bucket)
     const float pixelsPerUnit = std::min(bucket, static_cast<float>(MaxTextureSide) / largestSide);
     Canvas canvas(drawing->Size, pixelsPerUnit);
     drawing->Paint(canvas);
-    const SpriteTexture sprite {nullptr, canvas.Width(), canvas.Height(), drawing->Size, drawing->Pivot};
+    SpriteTexture sprite {nullptr, canvas.Width(), canvas.Height(), drawing->Size, drawing->Pivot};
+    sprite.Visible = VisibleBox(canvas.Pixels(), canvas.Width(), canvas.Height());
     return Upload(name, sprite, {canvas.Pixels().begin(), canvas.Pixels().end()});
 }
 
@@ -156,23 +205,9 @@ SpriteLibrary::Entry SpriteLibrary::Upload(std::string_view name, SpriteTexture 
     }
     sprite.Texture = texture;
     sprite.Opaque = !pixels.empty();
-    int left = sprite.Width;
-    int top = sprite.Height;
-    int right = -1;
-    int bottom = -1;
-    for (int y = 0; y < sprite.Height; ++y) {
-        for (int x = 0; x < sprite.Width; ++x) {
-            const std::uint8_t alpha = pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(sprite.Width) + static_cast<std::size_t>(x)) * 4 + 3];
-            sprite.Opaque = sprite.Opaque && alpha == 255;
-            if (alpha != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
+    for (std::size_t alpha = 3; alpha < pixels.size() && sprite.Opaque; alpha += 4) {
+        sprite.Opaque = pixels[alpha] == 255;
     }
-    sprite.Visible = right < 0 ? TexelBox {} : TexelBox {left, top, right - left + 1, bottom - top + 1};
     entry.Sprite = sprite;
     entry.Pixels = std::move(pixels);
     return entry;
