@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -153,6 +154,27 @@ TEST_F(SceneDrawerTest, TileLayersKeepTheirTintsAndOrderAroundASpriteBetweenThem
     EXPECT_EQ(At(frame, 1.5f, 0.5f).g, 255) << "the sprite covers the ground";
     EXPECT_EQ(At(frame, 0.5f, -0.5f).b, 255) << "the ground keeps its tint";
     EXPECT_EQ(At(frame, 0.5f, -0.5f).r, 0);
+}
+
+// The backdrop is left out only under an opaque ground that covers the whole picture: where
+// the ground ends, what the last frame showed must not linger.
+TEST_F(SceneDrawerTest, APictureNotCoveredByTheGroundIsClearedEveryFrame)
+{
+    auto& ground = Root().CreateObject("Ground").AddComponent<engine::TileMap>();
+    ground.Resize({-2, -1}, {4, 2});
+    ground.SetSortingLayer("Ground");
+    const auto square = std::make_shared<const engine::Tile>("square");
+    for (int x = -2; x < 2; ++x) {
+        for (int y = -1; y < 1; ++y) {
+            ground.SetTile({x, y}, square);
+        }
+    }
+    engine::SpriteRenderer& beyond = AddSquare({3.0f, 1.5f, 0.0f}, Red, "Default");
+    EXPECT_EQ(At(window->Capture(engine), 3.0f, 1.5f).r, 255);
+    beyond.SetVisible(false);
+    const FrameImage::Pixel backdrop = At(window->Capture(engine), 3.0f, 1.5f);
+    EXPECT_EQ(backdrop.r, static_cast<int>(std::lround(SceneDrawer::Backdrop.r * 255.0f)));
+    EXPECT_EQ(backdrop.g, static_cast<int>(std::lround(SceneDrawer::Backdrop.g * 255.0f)));
 }
 
 TEST_F(SceneDrawerTest, HiddenAndInactiveRenderersAreNotDrawn)
