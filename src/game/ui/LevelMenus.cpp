@@ -110,21 +110,41 @@ engine::UiButton& PauseMenuScreen::ExitButton() const
     return ButtonOf(*_panel, 2);
 }
 
-VictoryMenuScreen::VictoryMenuScreen(const engine::Localization& texts) : _texts(&texts) {}
-
-VictoryMenuScreen::~VictoryMenuScreen() = default;
-
-void VictoryMenuScreen::OnCreate()
+ResultMenuScreen::ResultMenuScreen(const engine::Localization& texts, std::string titleKey)
+    : _texts(&texts), _titleKey(std::move(titleKey))
 {
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, "GAMEPLAY_VICTORY_TITLE");
-    for (engine::RectTransform* star : _panel->AddIconRow(MaxStars, StarSize)) {
+}
+
+ResultMenuScreen::~ResultMenuScreen() = default;
+
+void ResultMenuScreen::OnCreate()
+{
+    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey);
+    AddContent(*_panel);
+    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
+    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
+}
+
+engine::UiButton& ResultMenuScreen::RestartButton() const
+{
+    return ButtonOf(*_panel, 0);
+}
+
+engine::UiButton& ResultMenuScreen::ExitButton() const
+{
+    return ButtonOf(*_panel, 1);
+}
+
+VictoryMenuScreen::VictoryMenuScreen(const engine::Localization& texts) : ResultMenuScreen(texts, "GAMEPLAY_VICTORY_TITLE") {}
+
+void VictoryMenuScreen::AddContent(MenuPanel& panel)
+{
+    for (engine::RectTransform* star : panel.AddIconRow(MaxStars, StarSize)) {
         auto* image = star->GetSceneObject().GetComponent<engine::UiImage>();
         image->SetSprite("ui_star");
         _stars.push_back(image);
     }
-    _lines = AddVictoryLines(*_panel, 4);
-    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
-    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
+    _lines = AddVictoryLines(panel, 4);
 }
 
 void VictoryMenuScreen::OnDestroy()
@@ -143,13 +163,13 @@ void VictoryMenuScreen::Show(const NormalVictoryFigures& figures)
         // The stars earned grow in once the menu is in; the others wait as empty shapes.
         star.GetSceneObject().GetComponent<engine::RectTransform>()->SetScale(index < figures.Stars ? engine::Vector2 {} : engine::Vector2 {1.0f, 1.0f});
     }
-    FillVictoryLines(_lines, *_texts, figures.ResearchPointsEarned, figures.ResultResearchPoints, figures.TotalResearchPoints,
+    FillVictoryLines(_lines, Texts(), figures.ResearchPointsEarned, figures.ResultResearchPoints, figures.TotalResearchPoints,
                      {{"GAMEPLAY_COMPLETE_REWARD", figures.CompleteReward},
                       {"GAMEPLAY_COMPLETE_REWARD_DIFF_BONUS", figures.DifficultyBonus},
                       {"GAMEPLAY_COMPLETE_REWARD_HEALTH_BONUS", figures.HealthBonus},
                       {"GAMEPLAY_COMPLETE_TOTAL", figures.TotalReward}},
                      figures.IsHardcore, figures.ProgressSaved);
-    _panel->Open([this] { GrowStars(); });
+    Panel().Open([this] { GrowStars(); });
 }
 
 void VictoryMenuScreen::GrowStars()
@@ -175,67 +195,37 @@ float VictoryMenuScreen::StarScale(int index) const
     return _stars[static_cast<std::size_t>(index)]->GetSceneObject().GetComponent<engine::RectTransform>()->GetScale().x;
 }
 
-engine::UiButton& VictoryMenuScreen::RestartButton() const
-{
-    return ButtonOf(*_panel, 0);
-}
-
-engine::UiButton& VictoryMenuScreen::ExitButton() const
-{
-    return ButtonOf(*_panel, 1);
-}
-
 ModeVictoryMenuScreen::ModeVictoryMenuScreen(const engine::Localization& texts, std::string titleKey)
-    : _texts(&texts), _titleKey(std::move(titleKey))
+    : ResultMenuScreen(texts, std::move(titleKey))
 {
 }
 
-ModeVictoryMenuScreen::~ModeVictoryMenuScreen() = default;
-
-void ModeVictoryMenuScreen::OnCreate()
+void ModeVictoryMenuScreen::AddContent(MenuPanel& panel)
 {
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey);
-    _lines = AddVictoryLines(*_panel, 4);
-    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
-    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
+    _lines = AddVictoryLines(panel, 4);
 }
 
 void ModeVictoryMenuScreen::Show(const ModeVictoryFigures& figures)
 {
     _shown = figures;
-    FillVictoryLines(_lines, *_texts, figures.ResearchPointsEarned, figures.ResultResearchPoints, figures.TotalResearchPoints,
+    FillVictoryLines(_lines, Texts(), figures.ResearchPointsEarned, figures.ResultResearchPoints, figures.TotalResearchPoints,
                      {{"GAMEPLAY_COMPLETE_REWARD", figures.CompleteReward},
                       {"GAMEPLAY_COMPLETE_REWARD_DIFF_BONUS", figures.DifficultyBonus},
                       {"GAMEPLAY_COMPLETE_REWARD_MODE_BONUS", figures.ModeBonus},
                       {"GAMEPLAY_COMPLETE_TOTAL", figures.TotalReward}},
                      figures.IsHardcore, figures.ProgressSaved);
-    _panel->Open();
-}
-
-engine::UiButton& ModeVictoryMenuScreen::RestartButton() const
-{
-    return ButtonOf(*_panel, 0);
-}
-
-engine::UiButton& ModeVictoryMenuScreen::ExitButton() const
-{
-    return ButtonOf(*_panel, 1);
+    Panel().Open();
 }
 
 DefeatMenuScreen::DefeatMenuScreen(const engine::Localization& texts, std::string titleKey, TipChooser tip)
-    : _texts(&texts), _titleKey(std::move(titleKey)), _chooseTip(std::move(tip))
+    : ResultMenuScreen(texts, std::move(titleKey)), _chooseTip(std::move(tip))
 {
 }
 
-DefeatMenuScreen::~DefeatMenuScreen() = default;
-
-void DefeatMenuScreen::OnCreate()
+void DefeatMenuScreen::AddContent(MenuPanel& panel)
 {
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey);
-    _tip = &_panel->AddLine(2);
+    _tip = &panel.AddLine(2);
     _tipGroup = &_tip->GetSceneObject().AddComponent<engine::CanvasGroup>();
-    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
-    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
 }
 
 void DefeatMenuScreen::OnDestroy()
@@ -258,22 +248,12 @@ void DefeatMenuScreen::Show()
             .SetDelay(TipDelay)
             .SetIgnoreTimeScale();
     }
-    _panel->Open();
+    Panel().Open();
 }
 
 float DefeatMenuScreen::TipAlpha() const
 {
     return _tipGroup->GetAlpha();
-}
-
-engine::UiButton& DefeatMenuScreen::RestartButton() const
-{
-    return ButtonOf(*_panel, 0);
-}
-
-engine::UiButton& DefeatMenuScreen::ExitButton() const
-{
-    return ButtonOf(*_panel, 1);
 }
 
 } // namespace gridhold
