@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "game/ui/MenuWidgets.h"
 
 #include <string>
 
@@ -14,15 +15,15 @@ namespace gridhold {
 
 // The body of the level's square buttons (an ability, a booster, a tower cloud's choice): a frame
 // image that takes the taps, the button that reports them, and icons inside that leave the taps
-// to it.
+// to it. They are coloured as the menus' buttons are.
 class SquareButton : public engine::Component {
 public:
     // The frame of a button that takes the player's choice, of one that is selected, and of one
     // that refuses it; a refused button's icon and texts are greyed.
-    static constexpr engine::Color ActiveFrame {0.20f, 0.42f, 0.62f, 1.0f};
+    static constexpr engine::Color ActiveFrame = menu_widgets::ButtonColor;
     static constexpr engine::Color SelectedFrame {0.95f, 0.66f, 0.16f, 0.95f};
-    static constexpr engine::Color RefusedFrame {0.32f, 0.32f, 0.34f, 1.0f};
-    static constexpr engine::Color FullTint {1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr engine::Color RefusedFrame = menu_widgets::LockedColor;
+    static constexpr engine::Color FullTint = menu_widgets::White;
     static constexpr engine::Color GreyedTint {0.5f, 0.5f, 0.5f, 1.0f};
 
     engine::UiButton& Button() const { return *_button; }
