@@ -102,13 +102,17 @@ std::optional<UiCanvas::Element> UiEventSystem::HitTest(const std::vector<UiCanv
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         const std::vector<UiCanvas::Element>& elements = (*canvas)->GetElements();
         for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
-            if (element->Graphic != nullptr && element->Graphic->IsRaycastTarget() && element->BlocksRaycasts
-                && element->Rect->GetScreenRect().Contains(screenPoint)) {
+            if (CatchesPointer(*element) && element->Rect->GetScreenRect().Contains(screenPoint)) {
                 return *element;
             }
         }
     }
     return std::nullopt;
+}
+
+bool UiEventSystem::CatchesPointer(const UiCanvas::Element& element)
+{
+    return element.Graphic != nullptr && element.Graphic->IsRaycastTarget() && element.BlocksRaycasts;
 }
 
 bool UiEventSystem::ReachesActiveHandler(const UiCanvas::Element& element)

@@ -49,6 +49,8 @@ public:
 
     // The topmost element that takes a pointer at the point: a pointer there goes no further.
     static std::optional<UiCanvas::Element> HitTest(const std::vector<UiCanvas*>& canvases, Vector2 screenPoint);
+    // Whether the element stops a pointer over it: nothing under it sees that pointer.
+    static bool CatchesPointer(const UiCanvas::Element& element);
     // Whether a pointer stopped at the element reaches a handler that acts on it.
     static bool ReachesActiveHandler(const UiCanvas::Element& element);
     // The handler a tap at the point would act on, if any.
