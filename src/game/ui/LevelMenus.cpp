@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "game/ui/MenuPanel.h"
 
+#include <array>
 #include <utility>
 
 namespace gridhold {
@@ -26,12 +27,16 @@ constexpr float StarSize = 110.0f;
 constexpr const char* ExitKey = "GAMEPLAY_MENU_EXIT";
 constexpr const char* RestartKey = "GAMEPLAY_MENU_RESTART";
 
+// The reward, the bonus for the difficulty, the bonus of the win's kind (health or mode) and
+// the total.
+constexpr int CoinLines = 4;
+
 // Research, the coin lines, and the save warning.
-VictoryLines AddVictoryLines(MenuPanel& panel, int coinLines)
+VictoryLines AddVictoryLines(MenuPanel& panel)
 {
     VictoryLines lines;
     lines.Research = &panel.AddLine();
-    for (int index = 0; index < coinLines; ++index) {
+    for (int index = 0; index < CoinLines; ++index) {
         lines.Coins.push_back(&panel.AddLine());
     }
     lines.NotSaved = &panel.AddLine();
@@ -45,18 +50,26 @@ struct CoinLine {
     int Value;
 };
 
-void FillVictoryLines(const VictoryLines& lines, const engine::Localization& texts, int earned, int result, int total,
-                      const std::vector<CoinLine>& coins, bool isHardcore, bool progressSaved)
+// Either victory's figures; `bonus` is the line that tells the two apart.
+template <typename Figures>
+void FillVictoryLines(const VictoryLines& lines, const engine::Localization& texts, const Figures& figures, CoinLine bonus)
 {
+    const int earned = figures.ResearchPointsEarned;
+    const int result = figures.ResultResearchPoints;
+    const int total = figures.TotalResearchPoints;
     // Nothing new earned: the points are shown as already claimed.
     lines.Research->SetText(earned > 0 ? texts.Format("GAMEPLAY_COMPLETE_RESEARCH_POINTS", fmt::format("{0} ({1}/{2})", earned, result, total))
                                        : texts.Format("GAMEPLAY_COMPLETE_RESEARCH_POINTS_CLAIMED", fmt::format("{0}/{1}", result, total)));
-    for (std::size_t index = 0; index < lines.Coins.size() && index < coins.size(); ++index) {
+    const std::array<CoinLine, CoinLines> coins {{{"GAMEPLAY_COMPLETE_REWARD", figures.CompleteReward},
+                                                  {"GAMEPLAY_COMPLETE_REWARD_DIFF_BONUS", figures.DifficultyBonus},
+                                                  bonus,
+                                                  {"GAMEPLAY_COMPLETE_TOTAL", figures.TotalReward}}};
+    for (std::size_t index = 0; index < lines.Coins.size(); ++index) {
         lines.Coins[index]->SetText(texts.Format(coins[index].Key, coins[index].Value));
         // The Hardcore campaign pays the coins without telling them.
-        lines.Coins[index]->GetSceneObject().SetActive(!isHardcore);
+        lines.Coins[index]->GetSceneObject().SetActive(!figures.IsHardcore);
     }
-    lines.NotSaved->GetSceneObject().SetActive(!progressSaved);
+    lines.NotSaved->GetSceneObject().SetActive(!figures.ProgressSaved);
 }
 
 engine::UiButton& ButtonOf(const MenuPanel& panel, std::size_t index)
@@ -144,7 +157,7 @@ void VictoryMenuScreen::AddContent(MenuPanel& panel)
         image->SetSprite("ui_star");
         _stars.push_back(image);
     }
-    _lines = AddVictoryLines(panel, 4);
+    _lines = AddVictoryLines(panel);
 }
 
 void VictoryMenuScreen::OnDestroy()
@@ -163,12 +176,7 @@ void VictoryMenuScreen::Show(const NormalVictoryFigures& figures)
         // The stars earned grow in once the menu is in; the others wait as empty shapes.
         star.GetSceneObject().GetComponent<engine::RectTransform>()->SetScale(index < figures.Stars ? engine::Vector2 {} : engine::Vector2 {1.0f, 1.0f});
     }
-    FillVictoryLines(_lines, Texts(), figures.ResearchPointsEarned, figures.ResultResearchPoints, figures.TotalResearchPoints,
-                     {{"GAMEPLAY_COMPLETE_REWARD", figures.CompleteReward},
-                      {"GAMEPLAY_COMPLETE_REWARD_DIFF_BONUS", figures.DifficultyBonus},
-                      {"GAMEPLAY_COMPLETE_REWARD_HEALTH_BONUS", figures.HealthBonus},
-                      {"GAMEPLAY_COMPLETE_TOTAL", figures.TotalReward}},
-                     figures.IsHardcore, figures.ProgressSaved);
+    FillVictoryLines(_lines, Texts(), figures, {"GAMEPLAY_COMPLETE_REWARD_HEALTH_BONUS", figures.HealthBonus});
     Panel().Open([this] { GrowStars(); });
 }
 
@@ -202,18 +210,13 @@ ModeVictoryMenuScreen::ModeVictoryMenuScreen(const engine::Localization& texts, 
 
 void ModeVictoryMenuScreen::AddContent(MenuPanel& panel)
 {
-    _lines = AddVictoryLines(panel, 4);
+    _lines = AddVictoryLines(panel);
 }
 
 void ModeVictoryMenuScreen::Show(const ModeVictoryFigures& figures)
 {
     _shown = figures;
-    FillVictoryLines(_lines, Texts(), figures.ResearchPointsEarned, figures.ResultResearchPoints, figures.TotalResearchPoints,
-                     {{"GAMEPLAY_COMPLETE_REWARD", figures.CompleteReward},
-                      {"GAMEPLAY_COMPLETE_REWARD_DIFF_BONUS", figures.DifficultyBonus},
-                      {"GAMEPLAY_COMPLETE_REWARD_MODE_BONUS", figures.ModeBonus},
-                      {"GAMEPLAY_COMPLETE_TOTAL", figures.TotalReward}},
-                     figures.IsHardcore, figures.ProgressSaved);
+    FillVictoryLines(_lines, Texts(), figures, {"GAMEPLAY_COMPLETE_REWARD_MODE_BONUS", figures.ModeBonus});
     Panel().Open();
 }
 
