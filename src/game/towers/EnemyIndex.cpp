@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gridhold {
 namespace {
@@ -22,9 +23,11 @@ constexpr std::size_t FirstRoom = 64;
 void EnemyIndex::MakeRoom(std::size_t enemies)
 {
     _slots.reserve(enemies);
+    _marks.reserve(enemies);
     _freeSlots.reserve(enemies);
     _members.reserve(enemies);
     _packed.reserve(enemies);
+    _packedPlaces.reserve(enemies);
     _unsorted.reserve(enemies);
     _cellOfCandidate.reserve(enemies);
     _cellStarts.reserve(static_cast<std::size_t>(CellsPerEnemy * static_cast<double>(enemies) + SpareCells) + 1);
@@ -39,6 +42,7 @@ void EnemyIndex::Joined(EnemyBaseController& enemy)
     if (_freeSlots.empty()) {
         slot = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
+        _marks.push_back(0);
     } else {
         slot = _freeSlots.back();
         _freeSlots.pop_back();
@@ -89,9 +93,10 @@ float EnemyIndex::SearchMargin(float reach)
     return std::max(reach, 0.0f) * 1.001f + 0.001f;
 }
 
-int EnemyIndex::CellOf(float offset, float cellSize, int cells)
+int EnemyIndex::CellOf(float offset, int cells) const
 {
-    const float cell = offset / cellSize;
+    // The same product places an enemy and bounds a search, so the two always agree.
+    const float cell = offset * _cellsPerUnit;
     // Written so that NaN lands in the first cell.
     if (!(cell >= 1.0f)) {
         return 0;
@@ -101,43 +106,48 @@ int EnemyIndex::CellOf(float offset, float cellSize, int cells)
 
 int EnemyIndex::ColumnOf(float x) const
 {
-    return CellOf(x - _originX, _cellSize, _columns);
+    return CellOf(x - _originX, _columns);
 }
 
 int EnemyIndex::RowOf(float y) const
 {
-    return CellOf(y - _originY, _cellSize, _rows);
+    return CellOf(y - _originY, _rows);
 }
 
 void EnemyIndex::Build(float reach)
 {
     _packedThrough = LastJoinOrder();
-    _unsorted.clear();
-    float minX = 0.0f;
-    float maxX = 0.0f;
-    float minY = 0.0f;
-    float maxY = 0.0f;
-    bool bounded = false;
-    _widestRadius = 0.0f;
-    for (const Member& member : _members) {
-        const Candidate candidate = Describe(member);
-        _unsorted.push_back(candidate);
-        _widestRadius = std::max(_widestRadius, candidate.Radius);
-        const engine::Vector3& p = candidate.Position;
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-            continue;
-        }
-        minX = bounded ? std::min(minX, p.x) : p.x;
-        maxX = bounded ? std::max(maxX, p.x) : p.x;
-        minY = bounded ? std::min(minY, p.y) : p.y;
-        maxY = bounded ? std::max(maxY, p.y) : p.y;
-        bounded = true;
-    }
-    _packed.resize(_unsorted.size());
-    if (_unsorted.empty()) {
+    const std::size_t count = _members.size();
+    // The lists have room for every member already, so these allocate nothing.
+    _unsorted.resize(count);
+    _packed.resize(count);
+    _packedPlaces.resize(count);
+    _cellOfCandidate.resize(count);
+    if (count == 0) {
         _columns = 0;
         _rows = 0;
         return;
+    }
+    float minX = std::numeric_limits<float>::infinity();
+    float maxX = -minX;
+    float minY = minX;
+    float maxY = -minX;
+    _widestRadius = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        Candidate& candidate = _unsorted[i];
+        candidate = Describe(_members[i]);
+        _widestRadius = std::max(_widestRadius, candidate.Radius);
+        const engine::Vector3& p = candidate.Position;
+        if (std::isfinite(p.x) && std::isfinite(p.y)) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+    }
+    if (minX > maxX) {
+        // No enemy has a place in arithmetic's reach: one cell holds them all.
+        minX = maxX = minY = maxY = 0.0f;
     }
     _originX = minX;
     _originY = minY;
@@ -145,7 +155,7 @@ void EnemyIndex::Build(float reach)
     if (!std::isfinite(_cellSize)) {
         _cellSize = std::max(maxX - minX, maxY - minY) + 1.0f;
     }
-    const double allowed = CellsPerEnemy * static_cast<double>(_unsorted.size()) + SpareCells;
+    const double allowed = CellsPerEnemy * static_cast<double>(count) + SpareCells;
     double columns = 0.0;
     double rows = 0.0;
     while (true) {
@@ -156,35 +166,34 @@ void EnemyIndex::Build(float reach)
         }
         _cellSize *= 2.0f;
     }
+    _cellsPerUnit = 1.0f / _cellSize;
     _columns = static_cast<int>(columns);
     _rows = static_cast<int>(rows);
 
-    // A counting sort by cell.
+    // A counting sort by cell: each cell's count, then each cell's end, which the placing below
+    // walks down to the cell's start, last candidate first so that a cell keeps the list's order.
     const std::size_t cells = static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
     // Grown by resizing, which keeps room to spare, as the field's extent changes.
     _cellStarts.resize(std::max(_cellStarts.size(), cells + 1));
-    std::fill(_cellStarts.begin(), _cellStarts.begin() + static_cast<std::ptrdiff_t>(cells + 1), 0u);
-    _cellOfCandidate.resize(_unsorted.size());
-    for (std::size_t i = 0; i < _unsorted.size(); ++i) {
+    std::fill(_cellStarts.begin(), _cellStarts.begin() + static_cast<std::ptrdiff_t>(cells), 0u);
+    for (std::size_t i = 0; i < count; ++i) {
         const engine::Vector3& p = _unsorted[i].Position;
         const std::size_t cell = static_cast<std::size_t>(RowOf(p.y)) * static_cast<std::size_t>(_columns) +
                                  static_cast<std::size_t>(ColumnOf(p.x));
         _cellOfCandidate[i] = static_cast<std::uint32_t>(cell);
-        ++_cellStarts[cell + 1];
+        ++_cellStarts[cell];
     }
-    for (std::size_t cell = 0; cell < cells; ++cell) {
-        _cellStarts[cell + 1] += _cellStarts[cell];
+    for (std::size_t cell = 1; cell < cells; ++cell) {
+        _cellStarts[cell] += _cellStarts[cell - 1];
     }
-    for (std::size_t i = 0; i < _unsorted.size(); ++i) {
-        // Each cell's cursor walks up from its start; the starts are restored below.
-        const std::uint32_t packed = _cellStarts[_cellOfCandidate[i]]++;
-        _packed[packed] = _unsorted[i];
-        _slots[_unsorted[i].Slot].Packed = packed;
+    _cellStarts[cells] = static_cast<std::uint32_t>(count);
+    for (std::size_t i = count; i-- > 0;) {
+        const Candidate& candidate = _unsorted[i];
+        const std::uint32_t packed = --_cellStarts[_cellOfCandidate[i]];
+        _packed[packed] = candidate;
+        _packedPlaces[packed] = candidate.Position.XY();
+        _slots[candidate.Slot].Packed = packed;
     }
-    for (std::size_t cell = cells; cell > 0; --cell) {
-        _cellStarts[cell] = _cellStarts[cell - 1];
-    }
-    _cellStarts[0] = 0;
 }
 
 } // namespace gridhold

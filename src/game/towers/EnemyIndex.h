@@ -39,7 +39,7 @@ public:
     EnemyBaseController& EnemyIn(std::uint32_t slot) const { return *_slots[slot].Enemy; }
     bool IsPresent(const ReachSet::Entry& entry) const { return _slots[entry.Slot].JoinOrder == entry.JoinOrder; }
     // A number per slot that the passes use to compare sets without sorting them.
-    std::uint64_t& MarkOf(std::uint32_t slot) { return _slots[slot].Mark; }
+    std::uint64_t& MarkOf(std::uint32_t slot) { return _marks[slot]; }
     std::uint64_t LastJoinOrder() const { return _nextJoinOrder - 1; }
     // Place in the list of the enemy with this join number; Absent once it has left.
     std::size_t PositionOf(std::uint64_t joinOrder) const;
@@ -56,7 +56,11 @@ public:
     void ForEachNear(engine::Vector2 point, float reach, Visit visit) const
     {
         if (_columns > 0) {
-            const float margin = SearchMargin(reach + _widestRadius);
+            // Plainly beyond in the map's plane even past the widest radius, with room for
+            // rounding: the exact test, which also counts the height, could not pass.
+            const float limit = reach + _widestRadius;
+            const float limitSquared = limit * limit * 1.0001f + 1e-6f;
+            const float margin = SearchMargin(limit);
             const int left = ColumnOf(point.x - margin);
             const int right = ColumnOf(point.x + margin);
             const int bottom = RowOf(point.y - margin);
@@ -66,6 +70,11 @@ public:
                 const std::uint32_t begin = _cellStarts[rowStart + static_cast<std::size_t>(left)];
                 const std::uint32_t end = _cellStarts[rowStart + static_cast<std::size_t>(right) + 1];
                 for (std::uint32_t i = begin; i < end; ++i) {
+                    const float dx = _packedPlaces[i].x - point.x;
+                    const float dy = _packedPlaces[i].y - point.y;
+                    if (dx * dx + dy * dy > limitSquared) {
+                        continue;
+                    }
                     const Candidate& candidate = _packed[i];
                     if (candidate.JoinOrder != Gone) {
                         visit(candidate);
@@ -85,7 +94,6 @@ private:
         EnemyBaseController* Enemy = nullptr;
         // 0 while the slot is free.
         std::uint64_t JoinOrder = 0;
-        std::uint64_t Mark = 0;
         // Where the enemy lies in `_packed`, if it was there at the last packing.
         std::uint32_t Packed = 0;
     };
@@ -101,16 +109,20 @@ private:
     static float SearchMargin(float reach);
     int ColumnOf(float x) const;
     int RowOf(float y) const;
-    static int CellOf(float offset, float cellSize, int cells);
+    int CellOf(float offset, int cells) const;
 
     std::vector<Slot> _slots;
+    // Apart from the slots, so that comparing sets reads a small dense array.
+    std::vector<std::uint64_t> _marks;
     std::vector<std::uint32_t> _freeSlots;
     // In the registry's order.
     std::vector<Member> _members;
     std::uint64_t _nextJoinOrder = 1;
 
-    // The grid: cells row by row, each cell's candidates contiguous in `_packed`.
+    // The grid: cells row by row, each cell's candidates contiguous in `_packed`, their places in
+    // the map's plane alone in `_packedPlaces`, which a search reads first.
     std::vector<Candidate> _packed;
+    std::vector<engine::Vector2> _packedPlaces;
     std::vector<Candidate> _unsorted;
     std::vector<std::uint32_t> _cellStarts;
     std::vector<std::uint32_t> _cellOfCandidate;
@@ -118,6 +130,7 @@ private:
     float _originX = 0.0f;
     float _originY = 0.0f;
     float _cellSize = 1.0f;
+    float _cellsPerUnit = 1.0f;
     float _widestRadius = 0.0f;
     int _columns = 0;
     int _rows = 0;

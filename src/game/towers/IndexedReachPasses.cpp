@@ -95,14 +95,6 @@ void IndexedReachPasses::FindInside(const EnemyIndex& index, engine::Vector3 fro
 {
     _inside.clear();
     index.ForEachNear(from.XY(), reach, [&](const EnemyIndex::Candidate& candidate) {
-        // Plainly beyond in the map's plane alone, with room for rounding: the exact test, which
-        // also counts the height, could not pass.
-        const float dx = candidate.Position.x - from.x;
-        const float dy = candidate.Position.y - from.y;
-        const float limit = reach + candidate.Radius;
-        if (dx * dx + dy * dy > limit * limit * 1.0001f + 1e-6f) {
-            return;
-        }
         if (Reach(from, candidate.Position, candidate.Radius) <= reach) {
             _inside.push_back({candidate.JoinOrder, candidate.Slot});
         }
@@ -136,6 +128,13 @@ void IndexedReachPasses::FindChanges(EnemyIndex& index, const ReachSet& kept)
               [](const Change& a, const Change& b) { return a.Enemy.JoinOrder < b.Enemy.JoinOrder; });
 }
 
+bool IndexedReachPasses::Unchanged(const ReachSet& kept) const
+{
+    // Every kept entry was found again, and none is of an enemy that has left: no call to make,
+    // and the kept set is already what this pass would keep.
+    return _changes.empty() && kept.Size() == _inside.size();
+}
+
 void IndexedReachPasses::Keep(const ReachSet::Entry& enemy)
 {
     if (std::none_of(_next.begin(), _next.end(), [&enemy](const ReachSet::Entry& kept) { return kept.JoinOrder == enemy.JoinOrder; })) {
@@ -154,6 +153,9 @@ void IndexedReachPasses::MeetTower(TowerBaseController& tower, EnemyIndex& index
     const float range = tower.Range();
     FindInside(index, from, range);
     FindChanges(index, tower.InReach());
+    if (Unchanged(tower.InReach())) {
+        return;
+    }
     AssignWithRoom(_next, _inside);
     const std::uint64_t joinedBefore = index.LastJoinOrder();
     // The list position the walk by positions would visit next.
@@ -177,7 +179,8 @@ void IndexedReachPasses::MeetTower(TowerBaseController& tower, EnemyIndex& index
         }
     }
     // Enemies added by the calls above come last in the list and were outside every range.
-    for (std::size_t position = std::max(cursor, index.FirstJoinedAfter(joinedBefore)); position < index.Count(); ++position) {
+    const std::size_t firstAdded = index.LastJoinOrder() == joinedBefore ? index.Count() : index.FirstJoinedAfter(joinedBefore);
+    for (std::size_t position = std::max(cursor, firstAdded); position < index.Count(); ++position) {
         const EnemyIndex::Member member = index.MemberAt(position);
         EnemyBaseController& enemy = index.EnemyIn(member.Slot);
         if (Reach(from, enemy.CachedNode().GetPosition(), enemy.CollisionRadius()) <= range) {
@@ -197,6 +200,9 @@ void IndexedReachPasses::MeetBullet(PenetrativeBulletController& bullet, EnemyIn
     const engine::Vector3 from = bullet.CachedNode().GetPosition();
     FindInside(index, from, bullet.BulletRadius());
     FindChanges(index, bullet.InReach());
+    if (Unchanged(bullet.InReach())) {
+        return;
+    }
     // Walking down the list, the first two new contacts are entered; the others are found again.
     const Change* first = nullptr;
     const Change* second = nullptr;

@@ -41,6 +41,8 @@ private:
     // Compares the kept set with `_inside` by marking slots: the enemies still present that
     // changed side, in join order.
     void FindChanges(EnemyIndex& index, const ReachSet& kept);
+    // After FindChanges: the comparison found nothing to tell or to keep differently.
+    bool Unchanged(const ReachSet& kept) const;
     void Keep(const ReachSet::Entry& enemy);
     void Drop(const ReachSet::Entry& enemy);
 
