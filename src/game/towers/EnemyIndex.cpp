@@ -23,6 +23,7 @@ constexpr std::size_t FirstRoom = 64;
 void EnemyIndex::MakeRoom(std::size_t enemies)
 {
     _slots.reserve(enemies);
+    _joinOrders.reserve(enemies);
     _marks.reserve(enemies);
     _freeSlots.reserve(enemies);
     _members.reserve(enemies);
@@ -42,13 +43,14 @@ void EnemyIndex::Joined(EnemyBaseController& enemy)
     if (_freeSlots.empty()) {
         slot = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
+        _joinOrders.push_back(0);
         _marks.push_back(0);
     } else {
         slot = _freeSlots.back();
         _freeSlots.pop_back();
     }
     _slots[slot].Enemy = &enemy;
-    _slots[slot].JoinOrder = _nextJoinOrder;
+    _joinOrders[slot] = _nextJoinOrder;
     _members.push_back({_nextJoinOrder, slot});
     ++_nextJoinOrder;
 }
@@ -59,11 +61,11 @@ void EnemyIndex::Left(std::size_t position)
         return;
     }
     const std::uint32_t slot = _members[position].Slot;
-    if (_slots[slot].JoinOrder <= _packedThrough) {
+    if (_joinOrders[slot] <= _packedThrough) {
         _packed[_slots[slot].Packed].JoinOrder = Gone;
     }
     _slots[slot].Enemy = nullptr;
-    _slots[slot].JoinOrder = 0;
+    _joinOrders[slot] = 0;
     _freeSlots.push_back(slot);
     _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(position));
 }
@@ -97,11 +99,8 @@ int EnemyIndex::CellOf(float offset, int cells) const
 {
     // The same product places an enemy and bounds a search, so the two always agree.
     const float cell = offset * _cellsPerUnit;
-    // Written so that NaN lands in the first cell.
-    if (!(cell >= 1.0f)) {
-        return 0;
-    }
-    return cell < static_cast<float>(cells) ? static_cast<int>(cell) : cells - 1;
+    // Clamped to the grid; written so that NaN lands in the first cell.
+    return static_cast<int>(std::min(static_cast<float>(cells - 1), std::max(0.0f, cell)));
 }
 
 int EnemyIndex::ColumnOf(float x) const

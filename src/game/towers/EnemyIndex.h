@@ -37,7 +37,7 @@ public:
     std::size_t Count() const { return _members.size(); }
     const Member& MemberAt(std::size_t position) const { return _members[position]; }
     EnemyBaseController& EnemyIn(std::uint32_t slot) const { return *_slots[slot].Enemy; }
-    bool IsPresent(const ReachSet::Entry& entry) const { return _slots[entry.Slot].JoinOrder == entry.JoinOrder; }
+    bool IsPresent(const ReachSet::Entry& entry) const { return _joinOrders[entry.Slot] == entry.JoinOrder; }
     // A number per slot that the passes use to compare sets without sorting them.
     std::uint64_t& MarkOf(std::uint32_t slot) { return _marks[slot]; }
     std::uint64_t LastJoinOrder() const { return _nextJoinOrder - 1; }
@@ -92,8 +92,6 @@ public:
 private:
     struct Slot {
         EnemyBaseController* Enemy = nullptr;
-        // 0 while the slot is free.
-        std::uint64_t JoinOrder = 0;
         // Where the enemy lies in `_packed`, if it was there at the last packing.
         std::uint32_t Packed = 0;
     };
@@ -112,7 +110,9 @@ private:
     int CellOf(float offset, int cells) const;
 
     std::vector<Slot> _slots;
-    // Apart from the slots, so that comparing sets reads a small dense array.
+    // Apart from the slots, so that comparing sets reads small dense arrays: each slot's
+    // enemy's join number (0 while the slot is free) and mark.
+    std::vector<std::uint64_t> _joinOrders;
     std::vector<std::uint64_t> _marks;
     std::vector<std::uint32_t> _freeSlots;
     // In the registry's order.

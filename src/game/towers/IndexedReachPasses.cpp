@@ -105,23 +105,30 @@ void IndexedReachPasses::FindChanges(EnemyIndex& index, const ReachSet& kept)
 {
     _changes.clear();
     _marks = {_marks.Dropped + 1, _marks.Dropped + 2, _marks.Dropped + 3};
+    std::size_t present = 0;
     for (const ReachSet::Entry& enemy : kept.Entries()) {
         // An enemy that has left the registry leaves no call behind.
         if (index.IsPresent(enemy)) {
             index.MarkOf(enemy.Slot) = _marks.Kept;
+            ++present;
         }
     }
+    std::size_t stayed = 0;
     for (const ReachSet::Entry& enemy : _inside) {
         std::uint64_t& mark = index.MarkOf(enemy.Slot);
         if (mark == _marks.Kept) {
             mark = _marks.Stayed;
+            ++stayed;
         } else {
             _changes.push_back({enemy, true});
         }
     }
-    for (const ReachSet::Entry& enemy : kept.Entries()) {
-        if (index.IsPresent(enemy) && index.MarkOf(enemy.Slot) == _marks.Kept) {
-            _changes.push_back({enemy, false});
+    // Usually every present enemy kept was found again, and none has gone out.
+    if (stayed != present) {
+        for (const ReachSet::Entry& enemy : kept.Entries()) {
+            if (index.IsPresent(enemy) && index.MarkOf(enemy.Slot) == _marks.Kept) {
+                _changes.push_back({enemy, false});
+            }
         }
     }
     std::sort(_changes.begin(), _changes.end(),
