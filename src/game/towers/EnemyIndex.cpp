@@ -29,6 +29,7 @@ void EnemyIndex::MakeRoom(std::size_t enemies)
     _members.reserve(enemies);
     _packed.reserve(enemies);
     _packedPlaces.reserve(enemies);
+    _near.reserve(enemies);
     _unsorted.reserve(enemies);
     _cellOfCandidate.reserve(enemies);
     _cellStarts.reserve(static_cast<std::size_t>(CellsPerEnemy * static_cast<double>(enemies) + SpareCells) + 1);
@@ -121,6 +122,7 @@ void EnemyIndex::Build(float reach)
     _unsorted.resize(count);
     _packed.resize(count);
     _packedPlaces.resize(count);
+    _near.resize(count);
     _cellOfCandidate.resize(count);
     if (count == 0) {
         _columns = 0;

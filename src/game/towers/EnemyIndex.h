@@ -69,13 +69,17 @@ public:
                 const std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(_columns);
                 const std::uint32_t begin = _cellStarts[rowStart + static_cast<std::size_t>(left)];
                 const std::uint32_t end = _cellStarts[rowStart + static_cast<std::size_t>(right) + 1];
+                // Without a branch per place, which would be mispredicted about every other
+                // time: the near ones are noted first, then visited.
+                std::uint32_t near = 0;
                 for (std::uint32_t i = begin; i < end; ++i) {
                     const float dx = _packedPlaces[i].x - point.x;
                     const float dy = _packedPlaces[i].y - point.y;
-                    if (dx * dx + dy * dy > limitSquared) {
-                        continue;
-                    }
-                    const Candidate& candidate = _packed[i];
+                    _near[near] = i;
+                    near += dx * dx + dy * dy <= limitSquared ? 1u : 0u;
+                }
+                for (std::uint32_t n = 0; n < near; ++n) {
+                    const Candidate& candidate = _packed[_near[n]];
                     if (candidate.JoinOrder != Gone) {
                         visit(candidate);
                     }
@@ -123,6 +127,8 @@ private:
     // the map's plane alone in `_packedPlaces`, which a search reads first.
     std::vector<Candidate> _packed;
     std::vector<engine::Vector2> _packedPlaces;
+    // Scratch of a search: the places of one row that are near enough.
+    mutable std::vector<std::uint32_t> _near;
     std::vector<Candidate> _unsorted;
     std::vector<std::uint32_t> _cellStarts;
     std::vector<std::uint32_t> _cellOfCandidate;
