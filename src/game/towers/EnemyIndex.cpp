@@ -52,7 +52,7 @@ void EnemyIndex::Joined(EnemyBaseController& enemy)
     }
     _slots[slot].Enemy = &enemy;
     _joinOrders[slot] = _nextJoinOrder;
-    _members.push_back({_nextJoinOrder, slot});
+    _members.push_back(slot);
     ++_nextJoinOrder;
 }
 
@@ -61,7 +61,7 @@ void EnemyIndex::Left(std::size_t position)
     if (position >= _members.size()) {
         return;
     }
-    const std::uint32_t slot = _members[position].Slot;
+    const std::uint32_t slot = _members[position];
     if (_joinOrders[slot] <= _packedThrough) {
         _packed[_slots[slot].Packed].JoinOrder = Gone;
     }
@@ -74,13 +74,13 @@ void EnemyIndex::Left(std::size_t position)
 std::size_t EnemyIndex::PositionOf(std::uint64_t joinOrder) const
 {
     const std::size_t position = FirstJoinedAfter(joinOrder - 1);
-    return position < _members.size() && _members[position].JoinOrder == joinOrder ? position : Absent;
+    return position < _members.size() && _joinOrders[_members[position]] == joinOrder ? position : Absent;
 }
 
 std::size_t EnemyIndex::FirstJoinedAfter(std::uint64_t joinOrder) const
 {
     const auto found = std::upper_bound(_members.begin(), _members.end(), joinOrder,
-                                        [](std::uint64_t order, const Member& member) { return order < member.JoinOrder; });
+                                        [this](std::uint64_t order, std::uint32_t slot) { return order < _joinOrders[slot]; });
     return static_cast<std::size_t>(found - _members.begin());
 }
 
@@ -136,7 +136,7 @@ void EnemyIndex::Build(float reach)
     _widestRadius = 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
         Candidate& candidate = _unsorted[i];
-        candidate = Describe(_members[i]);
+        candidate = Describe(MemberAt(i));
         _widestRadius = std::max(_widestRadius, candidate.Radius);
         const engine::Vector3& p = candidate.Position;
         if (std::isfinite(p.x) && std::isfinite(p.y)) {

@@ -35,7 +35,7 @@ public:
     void Left(std::size_t position);
 
     std::size_t Count() const { return _members.size(); }
-    const Member& MemberAt(std::size_t position) const { return _members[position]; }
+    Member MemberAt(std::size_t position) const { return MemberIn(_members[position]); }
     EnemyBaseController& EnemyIn(std::uint32_t slot) const { return *_slots[slot].Enemy; }
     bool IsPresent(const ReachSet::Entry& entry) const { return _joinOrders[entry.Slot] == entry.JoinOrder; }
     // A number per slot that the passes use to compare sets without sorting them.
@@ -86,9 +86,9 @@ public:
                 }
             }
         }
-        if (!_members.empty() && _members.back().JoinOrder > _packedThrough) {
+        if (!_members.empty() && _joinOrders[_members.back()] > _packedThrough) {
             for (std::size_t position = FirstJoinedAfter(_packedThrough); position < _members.size(); ++position) {
-                visit(Describe(_members[position]));
+                visit(Describe(MemberAt(position)));
             }
         }
     }
@@ -108,6 +108,7 @@ private:
     // largest crowd so far), so a crowd larger than ever before seldom allocates.
     void MakeRoom(std::size_t enemies);
     Candidate Describe(const Member& member) const;
+    Member MemberIn(std::uint32_t slot) const { return {_joinOrders[slot], slot}; }
     static float SearchMargin(float reach);
     int ColumnOf(float x) const;
     int RowOf(float y) const;
@@ -119,8 +120,9 @@ private:
     std::vector<std::uint64_t> _joinOrders;
     std::vector<std::uint64_t> _marks;
     std::vector<std::uint32_t> _freeSlots;
-    // In the registry's order.
-    std::vector<Member> _members;
+    // The members' slots, in the registry's order: only the slot, so that a leave moves a
+    // quarter of what it would with the join numbers alongside.
+    std::vector<std::uint32_t> _members;
     std::uint64_t _nextJoinOrder = 1;
 
     // The grid: cells row by row, each cell's candidates contiguous in `_packed`, their places in
