@@ -10,6 +10,7 @@
 #include "game/map/PathPoint.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace gridhold::engine {
@@ -89,6 +90,10 @@ public:
     // The path the enemy walks; null before it is placed on one.
     const EnemyPath* Path() const { return _path; }
     bool IncomeDisabled() const { return _disableIncome; }
+    // Given by the units registry as the enemy joins its list, larger for every later join, so
+    // that the registry finds the enemy's place in its list without a walk.
+    std::uint64_t RegistryJoin() const { return _registryJoin; }
+    void SetRegistryJoin(std::uint64_t join) { _registryJoin = join; }
 
     // ITarget
     engine::Event<ITarget&>& Disabled() override { return _disabled; }
@@ -186,6 +191,7 @@ private:
     Parts _parts;
     engine::Event<ITarget&> _disabled;
     float _collisionRadius;
+    std::uint64_t _registryJoin = 0;
 
     float _distanceToBase = 0.0f;
     bool _isAlive = false;

@@ -56,6 +56,18 @@ void UpdateLastToFirst(std::vector<T*>& list, Update update)
     }
 }
 
+// An enemy list is in join order, so the enemy's place is found by its join number; a walk is
+// left for an enemy the list does not hold.
+std::size_t IndexOfEnemy(const UnitsManager::Enemies& list, const EnemyBaseController& enemy)
+{
+    const auto found = std::lower_bound(list.begin(), list.end(), enemy.RegistryJoin(),
+                                        [](const EnemyBaseController* listed, std::uint64_t join) { return listed->RegistryJoin() < join; });
+    if (found != list.end() && *found == &enemy) {
+        return static_cast<std::size_t>(found - list.begin());
+    }
+    return IndexOf(list, &enemy);
+}
+
 bool IsSurface(const EnemyBaseController& enemy)
 {
     return enemy.Type() != EnemyType::Air;
@@ -146,6 +158,7 @@ void UnitsManager::RemoveTower(TowerBaseController& tower)
 
 void UnitsManager::AddEnemy(EnemyBaseController& enemy)
 {
+    enemy.SetRegistryJoin(_nextEnemyJoin++);
     (IsSurface(enemy) ? _enemies : _airEnemies).push_back(&enemy);
     _reachPasses->EnemyJoined(LayerOf(enemy), enemy);
 }
@@ -153,7 +166,7 @@ void UnitsManager::AddEnemy(EnemyBaseController& enemy)
 void UnitsManager::RemoveEnemy(EnemyBaseController& enemy)
 {
     Enemies& list = IsSurface(enemy) ? _enemies : _airEnemies;
-    const std::size_t index = IndexOf(list, &enemy);
+    const std::size_t index = IndexOfEnemy(list, enemy);
     if (index == list.size()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "game/towers/ReachPasses.h"
 #include "game/world/IUnitsRegistry.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
     std::vector<BulletBaseController*> _bullets;
     std::vector<PenetrativeBulletController*> _penetrativeBullets;
     std::unique_ptr<ReachPasses> _reachPasses;
+    // The join number the next enemy added gets.
+    std::uint64_t _nextEnemyJoin = 1;
 };
 
 } // namespace gridhold
