@@ -40,6 +40,8 @@ GameReplay::Outcome GameReplay::Play(const GameRecording& recording, const std::
     options.Campaign = recording.Campaign;
     options.Seed = recording.Seed;
     options.PersonReadsCards = recording.PersonReadsCards;
+    // The window records with the desktop's camera keys and wheel; a bot's game has none.
+    options.DesktopInput = true;
     options.ContentFolder = contentFolder;
     options.MaxSeconds = SimulationCommand::LongestRunSeconds;
     options.Observer = &replay;

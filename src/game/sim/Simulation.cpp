@@ -7,11 +7,15 @@
 #include "content/scenes/LevelSceneLoader.h"
 #include "engine/core/HeadlessPlatform.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/abilities/AbilitiesManager.h"
 #include "game/abilities/BoostersManager.h"
 #include "game/app/AppServices.h"
 #include "game/enemies/EnemyBaseController.h"
+#include "game/input/DesktopInputHandler.h"
+#include "game/input/InputRouter.h"
 #include "game/level/Gameplay.h"
 #include "game/level/GameplaySceneBuilder.h"
 #include "game/level/LevelRewards.h"
@@ -22,6 +26,7 @@
 #include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/shell/NoAdNetwork.h"
+#include "game/shell/SoundManager.h"
 #include "game/sim/FullStateHash.h"
 #include "game/sim/GreedyBot.h"
 #include "game/sim/SimulationDataFolder.h"
@@ -30,7 +35,10 @@
 #include "game/sim/SimulationRecorder.h"
 #include "game/sim/StateHash.h"
 #include "game/towers/TowerBaseController.h"
+#include "game/ui/GameplayHud.h"
 #include "game/ui/GameplayPresentation.h"
+#include "game/ui/GameplayReferences.h"
+#include "game/ui/IGameplayPresentation.h"
 #include "game/ui/LevelMenus.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
@@ -91,6 +99,25 @@ std::optional<LoadedLevel> LoadLevel(const SimulationOptions& options, std::stri
     }
     return level;
 }
+
+// The level's interface as every run builds it; with desktop input the battlefield takes the
+// window's camera keys and wheel too, so a window's recorded game moves its camera headless.
+class HeadlessPresentation final : public IGameplayPresentation {
+public:
+    HeadlessPresentation(GameplayPresentation& level, bool desktopInput) : _level(level), _desktopInput(desktopInput) {}
+
+    void Build(engine::Scene& scene, GameplayReferences& references) override
+    {
+        _level.Build(scene, references);
+        if (_desktopInput) {
+            references.Input = &_level.Hud().GetHudObject().AddComponent<DesktopInputHandler>();
+        }
+    }
+
+private:
+    GameplayPresentation& _level;
+    bool _desktopInput;
+};
 
 // The choice the level menu would have made before loading the level.
 std::shared_ptr<CampaignGameContext> ChosenContext(const LoadedLevel& loaded, const SimulationOptions& options)
@@ -172,6 +199,13 @@ std::string Simulation::KnownBots()
     return std::string(NoBot) + ", " + GreedyBot::Name;
 }
 
+void Simulation::MakeServices(engine::Engine& engine)
+{
+    SoundManager::Instance(engine);
+    engine::UiEventSystem::Instance(engine);
+    InputRouter::Instance(engine);
+}
+
 std::optional<std::string> Simulation::Ending(const GameplayPresentation& presentation)
 {
     if (presentation.LevelDefeatMenu().IsShown()) {
@@ -221,13 +255,15 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     HeadlessSceneLoader sceneLoader;
     NoAdNetwork ads;
     HeadlessAnalytics analytics;
-    const GameplaySceneBuilder builder(*loaded->Content, *loaded->Scene, presentation, {sceneLoader, ads, analytics});
+    HeadlessPresentation levelInterface(presentation, options.DesktopInput);
+    const GameplaySceneBuilder builder(*loaded->Content, *loaded->Scene, levelInterface, {sceneLoader, ads, analytics});
 
     const auto started = std::chrono::steady_clock::now();
     engine::Engine engine(options.Seed);
     engine.SetPreferences(std::make_unique<engine::PreferenceStore>(dataFolder.Path() / engine::PreferenceStore::FileName));
     engine.SetWorld(&world);
     builder.Register(engine.GetScenes());
+    MakeServices(engine);
     engine.GetScenes().LoadScene(loaded->Scene->Name);
     engine::Scene* shared = engine.GetScenes().LoadScene(GameplaySceneBuilder::SceneName, engine::LoadSceneMode::Additive);
     Gameplay* gameplay = shared->FindComponent<Gameplay>();

@@ -53,6 +53,9 @@ struct SimulationOptions {
     // A person reads the new-enemy cards and closes them (a replay of a person's game); else a
     // card closes itself after a second of real time.
     bool PersonReadsCards = false;
+    // The battlefield also takes the desktop's camera keys and wheel, as in the window (a replay
+    // of a window's game); else the phone's touch input only.
+    bool DesktopInput = false;
     // Print one line per game event as it happens.
     bool Events = false;
     // With a positive HashEvery, StepHashes hears the full state hash every that many fixed steps.

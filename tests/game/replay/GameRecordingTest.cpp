@@ -3,7 +3,12 @@
 #include "game/replay/GameRecording.h"
 #include "game/replay/GameReplay.h"
 
+#include "engine/input/InputCodes.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/InputState.h"
+#include "engine/scene/Engine.h"
 #include "game/sim/Simulation.h"
+#include "game/sim/SimulationObserver.h"
 #include "game/sim/SimulationOptions.h"
 
 #include <gtest/gtest.h>
@@ -18,24 +23,41 @@ namespace {
 
 const std::filesystem::path Content = std::filesystem::path(GRIDHOLD_SOURCE_DIR) / "data";
 
+GameRecorder NewRecorder()
+{
+    GameRecording header;
+    std::string error;
+    header.Content = ContentDigest::Of(Content, error).value_or(0);
+    return GameRecorder(header);
+}
+
+SimulationOptions BotRun(double seconds)
+{
+    SimulationOptions options;
+    options.LevelId = "Level_01_Alliance";
+    options.Bot = "greedy";
+    options.ContentFolder = Content;
+    options.MaxSeconds = seconds;
+    return options;
+}
+
+// Through the file's text, as a replay reads it.
+GameRecording ThroughTheFile(const GameRecording& recording)
+{
+    std::string error;
+    return GameRecording::FromJson(recording.ToJson(), error).value();
+}
+
 // The greedy bot's first 60 seconds of the first level, recorded as `sim --record` records them.
 const GameRecording& BotGame()
 {
     static const GameRecording recording = [] {
-        GameRecording header;
-        std::string error;
-        header.Content = ContentDigest::Of(Content, error).value_or(0);
-        GameRecorder recorder(header);
-        SimulationOptions options;
-        options.LevelId = "Level_01_Alliance";
-        options.Bot = "greedy";
-        options.ContentFolder = Content;
-        options.MaxSeconds = 60.0;
+        GameRecorder recorder = NewRecorder();
+        SimulationOptions options = BotRun(60.0);
         options.Observer = &recorder;
         std::ostringstream events;
         EXPECT_TRUE(Simulation::Run(options, events).Result);
-        // Through the file's text, as a replay reads it.
-        return GameRecording::FromJson(recorder.Recording().ToJson(), error).value();
+        return ThroughTheFile(recorder.Recording());
     }();
     return recording;
 }
@@ -83,6 +105,68 @@ TEST(GameRecording, TapMovedElsewhereIsReportedAtItsStep)
     ASSERT_NE(tap, tapMoved.Inputs.end());
     tap->Actions.front().Position = {5.0f, 5.0f};
     ExpectDifferenceAt(tapMoved, tap->Step);
+}
+
+// The greedy bot's game with a person's camera keys on top, as the window records it: the wheel
+// zooms in, then D pans right while the bot taps the cells it sees.
+class CameraKeysOverBot final : public SimulationObserver, private engine::InputSource {
+public:
+    static constexpr long long PanFrames = 60;
+
+    explicit CameraKeysOverBot(GameRecorder& recorder) : _recorder(recorder) {}
+
+    void Started(engine::Engine& engine, const SimulationOptions& options) override
+    {
+        _engine = &engine;
+        _bot = engine.GetInput().GetSource();
+        engine.GetInput().SetSource(this);
+        _recorder.Started(engine, options);
+    }
+    bool BeforeFrame(engine::Engine& engine) override { return _recorder.BeforeFrame(engine); }
+    void AfterFrame(engine::Engine& engine) override { _recorder.AfterFrame(engine); }
+    void Ended(engine::Engine& engine) override { _recorder.Ended(engine); }
+
+private:
+    void ReadFrame(engine::InputState& state) override
+    {
+        _bot->ReadFrame(state);
+        const long long frame = _engine->GetTime().FrameCount();
+        const auto pan = static_cast<std::size_t>(engine::Key::D);
+        state.WheelDelta = frame == 1 ? 3.0f : 0.0f;
+        state.KeysPressed.set(pan, frame == 2);
+        state.KeysHeld.set(pan, frame >= 2 && frame < PanFrames);
+        state.KeysReleased.set(pan, frame == PanFrames);
+    }
+
+    GameRecorder& _recorder;
+    engine::Engine* _engine = nullptr;
+    engine::InputSource* _bot = nullptr;
+};
+
+TEST(GameRecording, CameraKeysAndTheWheelReplayWhereTheyMovedTheCamera)
+{
+    GameRecorder recorder = NewRecorder();
+    CameraKeysOverBot hand(recorder);
+    SimulationOptions options = BotRun(30.0);
+    options.DesktopInput = true;
+    options.Observer = &hand;
+    std::ostringstream events;
+    ASSERT_TRUE(Simulation::Run(options, events).Result);
+    const GameRecording recording = ThroughTheFile(recorder.Recording());
+
+    const GameReplay::Outcome outcome = GameReplay::Play(recording, Content);
+    EXPECT_FALSE(outcome.FirstDifferingStep) << outcome.Difference;
+    EXPECT_EQ(outcome.HashesChecked, recording.Hashes.size());
+
+    // Without the keys and the wheel the bot's taps land on other cells.
+    GameRecording cameraStill = recording;
+    for (GameRecording::FrameInput& input : cameraStill.Inputs) {
+        input.State.WheelDelta = 0.0f;
+        input.State.KeysHeld.reset();
+        input.State.KeysPressed.reset();
+        input.State.KeysReleased.reset();
+    }
+    EXPECT_TRUE(GameReplay::Play(cameraStill, Content).FirstDifferingStep);
 }
 
 TEST(GameRecording, OtherContentIsRefused)
