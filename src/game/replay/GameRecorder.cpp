@@ -25,7 +25,7 @@ void GameRecorder::Attach(engine::Engine& engine)
     _nextHashStep = GameRecording::NextHashStep(engine.GetTime().FixedStepCount(), _recording.HashEvery);
 }
 
-void GameRecorder::Started(engine::Engine& engine, const SimulationOptions& options)
+void GameRecorder::Started(const SimulationFrame& frame, const SimulationOptions& options)
 {
     _recording.Level = options.LevelId;
     _recording.Mode = options.Mode;
@@ -33,7 +33,7 @@ void GameRecorder::Started(engine::Engine& engine, const SimulationOptions& opti
     _recording.Campaign = options.Campaign;
     _recording.Seed = options.Seed;
     _recording.PersonReadsCards = options.PersonReadsCards;
-    Attach(engine);
+    Attach(frame.Engine);
 }
 
 void GameRecorder::Record(GameRecording::Action action)

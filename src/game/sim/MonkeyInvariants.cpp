@@ -8,7 +8,7 @@
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
-#include "game/sim/SimulationOptions.h"
+#include "game/sim/SimulationObserver.h"
 #include "game/towers/TowerBaseController.h"
 #include "game/ui/GameplayPresentation.h"
 #include "game/ui/HeadlessNewEnemyMenu.h"

@@ -291,32 +291,28 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     // Real time runs on while a card holds the game, so it is bounded too.
     const double realTimeLimit = options.MaxSeconds * 2.0 + 60.0;
     long long nextHashStep = options.HashEvery;
-    SimulationObserver* observer = options.Observer;
-    if (observer != nullptr) {
-        observer->Started(engine, options);
-    }
+    // Nobody watching is watched by one that does nothing.
+    SimulationObserver unobserved;
+    SimulationObserver& observer = options.Observer != nullptr ? *options.Observer : unobserved;
     const SimulationFrame frame {engine, presentation, world, *gameplay, *map, *pool, sceneLoader};
-    const bool driven = static_cast<bool>(options.BeforeFrame);
-    while ((driven || !Ending(presentation)) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
-        if ((observer != nullptr && !observer->BeforeFrame(engine)) || (driven && !options.BeforeFrame(frame))) {
+    observer.Started(frame, options);
+    const bool pastTheEnd = observer.PlaysPastTheEnd();
+    while ((pastTheEnd || !Ending(presentation)) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
+        if (!observer.BeforeFrame(frame)) {
             break;
         }
         if (bot) {
             bot->Act();
         }
         platform.RunFrames(engine, 1);
-        if (observer != nullptr) {
-            observer->AfterFrame(engine);
-        }
+        observer.AfterFrame(engine);
         if (options.HashEvery > 0 && time.FixedStepCount() >= nextHashStep) {
             options.StepHashes(time.FixedStepCount(), FullStateHash::Of(engine));
             nextHashStep = (time.FixedStepCount() / options.HashEvery + 1) * options.HashEvery;
         }
     }
     const auto ended = std::chrono::steady_clock::now();
-    if (observer != nullptr) {
-        observer->Ended(engine);
-    }
+    observer.Ended(engine);
 
     SimulationResult result;
     result.Level = loaded->Level->Id();

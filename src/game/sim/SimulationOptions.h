@@ -9,31 +9,9 @@
 #include <optional>
 #include <string>
 
-namespace gridhold::engine {
-class Engine;
-}
-
 namespace gridhold {
 
 class SimulationObserver;
-class Gameplay;
-class GameplayPresentation;
-class HeadlessSceneLoader;
-class LevelWorld;
-class Map;
-class UnitsPool;
-
-// A running level as a player driving the run sees it before each frame.
-struct SimulationFrame {
-    engine::Engine& Engine;
-    GameplayPresentation& Presentation;
-    LevelWorld& World;
-    Gameplay& Play;
-    Map& Battlefield;
-    UnitsPool& Pool;
-    // Where the level asked to go (a restart, the menus).
-    const HeadlessSceneLoader& SceneRequests;
-};
 
 // How one headless run of a level is played.
 struct SimulationOptions {
@@ -61,12 +39,8 @@ struct SimulationOptions {
     // With a positive HashEvery, StepHashes hears the full state hash every that many fixed steps.
     long long HashEvery = 0;
     std::function<void(long long step, std::uint64_t hash)> StepHashes;
-    // Watches or drives the run frame by frame (recording or replaying a game); may be null.
+    // Watches or drives the run frame by frame (recording or replaying a game, a monkey); may be null.
     SimulationObserver* Observer = nullptr;
-    // When set, it is called before every frame (before the bot), and it decides when the run
-    // ends (false ends it): the level's end does not, so its menus can be played. The time
-    // limits still hold.
-    std::function<bool(const SimulationFrame&)> BeforeFrame;
 };
 
 } // namespace gridhold

@@ -115,14 +115,13 @@ public:
 
     explicit CameraKeysOverBot(GameRecorder& recorder) : _recorder(recorder) {}
 
-    void Started(engine::Engine& engine, const SimulationOptions& options) override
+    void Started(const SimulationFrame& frame, const SimulationOptions& options) override
     {
-        _engine = &engine;
-        _bot = engine.GetInput().GetSource();
-        engine.GetInput().SetSource(this);
-        _recorder.Started(engine, options);
+        _engine = &frame.Engine;
+        _bot = _engine->GetInput().GetSource();
+        _engine->GetInput().SetSource(this);
+        _recorder.Started(frame, options);
     }
-    bool BeforeFrame(engine::Engine& engine) override { return _recorder.BeforeFrame(engine); }
     void AfterFrame(engine::Engine& engine) override { _recorder.AfterFrame(engine); }
     void Ended(engine::Engine& engine) override { _recorder.Ended(engine); }
 

@@ -5,6 +5,8 @@
 #include "game/sim/Monkey.h"
 #include "game/sim/MonkeyInvariants.h"
 #include "game/sim/Simulation.h"
+#include "game/sim/SimulationObserver.h"
+#include "game/sim/SimulationOptions.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
 
@@ -38,26 +40,41 @@ TEST(MonkeyTest, AShortRunOfALevelBreaksNothing)
     EXPECT_EQ(report.Steps, options.MaxSteps);
 }
 
-// What the checker says of the first level once `plant` has broken it, as soon as an enemy is in play.
-std::string BrokenBy(const std::function<void(const SimulationFrame&)>& plant)
+// Checks the first level every frame after planting a fault as soon as an enemy is in play.
+class PlantedFault final : public SimulationObserver {
+public:
+    explicit PlantedFault(std::function<void(const SimulationFrame&)> plant) : _plant(std::move(plant)) {}
+
+    bool BeforeFrame(const SimulationFrame& frame) override
+    {
+        if (!_planted && !frame.World.Units().GetActiveEnemies().empty()) {
+            _plant(frame);
+            _planted = true;
+        }
+        engine::UiInspector::Instance(frame.Engine).Snapshot(_screen);
+        _broken = _invariants.Check(frame, _screen);
+        return _broken.empty();
+    }
+
+    const std::string& Broken() const { return _broken; }
+
+private:
+    std::function<void(const SimulationFrame&)> _plant;
+    bool _planted = false;
+    MonkeyInvariants _invariants;
+    std::vector<engine::UiInspectorEntry> _screen;
+    std::string _broken;
+};
+
+// What the checker says of the first level once `plant` has broken it.
+std::string BrokenBy(std::function<void(const SimulationFrame&)> plant)
 {
     SimulationOptions options = FirstLevel();
-    MonkeyInvariants invariants;
-    std::vector<engine::UiInspectorEntry> screen;
-    std::string broken;
-    bool planted = false;
-    options.BeforeFrame = [&](const SimulationFrame& frame) {
-        if (!planted && !frame.World.Units().GetActiveEnemies().empty()) {
-            plant(frame);
-            planted = true;
-        }
-        engine::UiInspector::Instance(frame.Engine).Snapshot(screen);
-        broken = invariants.Check(frame, screen);
-        return broken.empty() && !Simulation::Ending(frame.Presentation);
-    };
+    PlantedFault fault(std::move(plant));
+    options.Observer = &fault;
     std::ostringstream events;
     EXPECT_TRUE(Simulation::Run(options, events).Result.has_value());
-    return broken;
+    return fault.Broken();
 }
 
 TEST(MonkeyTest, TheCheckerCatchesPlantedFaults)
