@@ -1,9 +1,13 @@
 #include "game/replay/GameRecorder.h"
 
+#include "engine/i18n/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/app/AppServices.h"
 #include "game/sim/FullStateHash.h"
+#include "game/sim/SimulationObserver.h"
 #include "game/sim/SimulationOptions.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold {
 
@@ -33,6 +37,8 @@ void GameRecorder::Started(const SimulationFrame& frame, const SimulationOptions
     _recording.Campaign = options.Campaign;
     _recording.Seed = options.Seed;
     _recording.PersonReadsCards = options.PersonReadsCards;
+    // As the level was built: the content's first language unless the options chose one.
+    _recording.Language = frame.World.App().Texts().CurrentLanguage();
     Attach(frame.Engine);
 }
 

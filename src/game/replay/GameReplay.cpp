@@ -43,6 +43,7 @@ GameReplay::Outcome GameReplay::Play(const GameRecording& recording, const std::
     // The window records with the desktop's camera keys and wheel; a bot's game has none.
     options.DesktopInput = true;
     options.ContentFolder = contentFolder;
+    options.Language = recording.Language;
     options.MaxSeconds = SimulationCommand::LongestRunSeconds;
     options.Observer = &replay;
     std::ostream noEvents(nullptr);

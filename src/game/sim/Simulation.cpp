@@ -6,6 +6,7 @@
 #include "content/levels/LevelSettings.h"
 #include "content/scenes/LevelSceneLoader.h"
 #include "engine/core/HeadlessPlatform.h"
+#include "engine/i18n/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
@@ -45,6 +46,9 @@
 #include "game/world/CampaignGameContext.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <chrono>
 #include <cmath>
@@ -246,6 +250,10 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
         return {std::nullopt, dataFolder.Problem()};
     }
     AppServices app(*loaded->Content, dataFolder.Path());
+    if (!options.Language.empty() && !app.Texts().SetCurrentLanguage(options.Language)) {
+        return {std::nullopt, fmt::format("the content has no language '{}' (it has {})", options.Language,
+                                          fmt::join(app.Texts().Languages(), ", "))};
+    }
     app.Progress();
     app.GetGame().Provide(ChosenContext(*loaded, options));
     LevelWorld world(app, app.GetGame().GetContext());

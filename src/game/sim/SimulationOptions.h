@@ -24,6 +24,9 @@ struct SimulationOptions {
     std::uint64_t Seed = 1;
     // The game's configuration.
     std::filesystem::path ContentFolder = "data";
+    // The interface's language, a code of the content's languages; the content's first when empty.
+    // Captions size the buttons, so a tap at a screen point may land elsewhere in another.
+    std::string Language;
     // Where the progress and preferences live; a fresh temporary folder when absent.
     std::optional<std::filesystem::path> DataFolder;
     // Game seconds after which an unfinished level ends in a time-out.

@@ -168,6 +168,25 @@ TEST(GameRecording, CameraKeysAndTheWheelReplayWhereTheyMovedTheCamera)
     EXPECT_TRUE(GameReplay::Play(cameraStill, Content).FirstDifferingStep);
 }
 
+TEST(GameRecording, TheInterfaceLanguageIsRecordedAndReplayed)
+{
+    GameRecorder recorder = NewRecorder();
+    SimulationOptions options = BotRun(10.0);
+    options.Language = "ru";
+    options.Observer = &recorder;
+    std::ostringstream events;
+    ASSERT_TRUE(Simulation::Run(options, events).Result);
+    GameRecording recording = ThroughTheFile(recorder.Recording());
+    EXPECT_EQ(recording.Language, "ru");
+    const GameReplay::Outcome outcome = GameReplay::Play(recording, Content);
+    EXPECT_FALSE(outcome.FirstDifferingStep) << outcome.Difference << outcome.Refusal;
+
+    recording.Language = "xx";
+    const GameReplay::Outcome unknown = GameReplay::Play(recording, Content);
+    EXPECT_NE(unknown.Refusal.find("no language 'xx' (it has en, ru)"), std::string::npos) << unknown.Refusal;
+    EXPECT_FALSE(unknown.FirstDifferingStep);
+}
+
 TEST(GameRecording, OtherContentIsRefused)
 {
     GameRecording other = BotGame();
@@ -181,6 +200,7 @@ TEST(GameRecording, EveryFieldOfTheInputSurvivesTheFile)
 {
     GameRecording recording;
     recording.Level = "Level_01_Alliance";
+    recording.Language = "ru";
     recording.EndFrame = 10;
     recording.End = {10, 0x0123456789abcdefULL};
     engine::InputState first;
@@ -213,6 +233,7 @@ TEST(GameRecording, EveryFieldOfTheInputSurvivesTheFile)
     EXPECT_EQ(read->Inputs[1].Actions.front().Position, (engine::Vector2 {7.5f, 8.5f}));
     EXPECT_EQ(read->Hashes, recording.Hashes);
     EXPECT_EQ(read->End, recording.End);
+    EXPECT_EQ(read->Language, "ru");
 }
 
 TEST(GameRecording, BadFilesAreRefusedWithTheReason)
@@ -227,8 +248,11 @@ TEST(GameRecording, BadFilesAreRefusedWithTheReason)
         std::string Text;
         std::string Reason;
     } cases[] = {
-        {replaced("\"format\": 1", "\"format\": 0"), "format 0"},
-        {replaced("\"format\": 1", "\"format\": 2"), "format 2"},
+        // The first format had no language: a tap recorded in another one may land elsewhere.
+        {replaced("\"format\": 2", "\"format\": 1"), "format 1"},
+        {replaced("\"format\": 2", "\"format\": 3"), "format 3"},
+        {replaced("\"language\"", "\"languages\""), "language is missing"},
+        {replaced("\"language\": \"en\"", "\"language\": \"\""), "language must name"},
         {"not json", "not JSON"},
         {std::string(100, '[') + std::string(100, ']'), "deeper than 64"},
         {"[]", "JSON object"},
