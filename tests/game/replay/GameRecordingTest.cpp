@@ -3,18 +3,28 @@
 #include "game/replay/GameRecording.h"
 #include "game/replay/GameReplay.h"
 
+#include "engine/input/HeadlessInputSource.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputCodes.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiInspector.h"
 #include "game/sim/Simulation.h"
 #include "game/sim/SimulationObserver.h"
 #include "game/sim/SimulationOptions.h"
+#include "game/ui/GameplayPresentation.h"
+#include "game/ui/LevelMenus.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -107,51 +117,88 @@ TEST(GameRecording, TapMovedElsewhereIsReportedAtItsStep)
     ExpectDifferenceAt(tapMoved, tap->Step);
 }
 
-// The greedy bot's game with a person's camera keys on top, as the window records it: the wheel
-// zooms in, then D pans right while the bot taps the cells it sees.
-class CameraKeysOverBot final : public SimulationObserver, private engine::InputSource {
+// A person's hand over whatever input the run has (the bot's taps, or none), as the window
+// merges them: each frame, the script changes what the engine reads. Recorded when a recorder is given.
+class ScriptedHand final : public SimulationObserver, private engine::InputSource {
 public:
-    static constexpr long long PanFrames = 60;
+    using Script = std::function<void(const SimulationFrame& frame, long long frameNumber, engine::InputState& state)>;
 
-    explicit CameraKeysOverBot(GameRecorder& recorder) : _recorder(recorder) {}
+    // The run ends after `frames` frames, or as it would.
+    ScriptedHand(GameRecorder* recorder, Script script, long long frames = std::numeric_limits<long long>::max())
+        : _recorder(recorder), _script(std::move(script)), _frames(frames)
+    {
+    }
 
     void Started(const SimulationFrame& frame, const SimulationOptions& options) override
     {
-        _engine = &frame.Engine;
-        _bot = _engine->GetInput().GetSource();
-        _engine->GetInput().SetSource(this);
-        _recorder.Started(frame, options);
+        _frame = &frame;
+        engine::Input& input = frame.Engine.GetInput();
+        _under = input.GetSource() != nullptr ? input.GetSource() : &_idle;
+        input.SetSource(this);
+        if (_recorder != nullptr) {
+            _recorder->Started(frame, options);
+        }
     }
-    void AfterFrame(engine::Engine& engine) override { _recorder.AfterFrame(engine); }
-    void Ended(engine::Engine& engine) override { _recorder.Ended(engine); }
+    bool BeforeFrame(const SimulationFrame& frame) override { return frame.Engine.GetTime().FrameCount() < _frames; }
+    void AfterFrame(engine::Engine& engine) override
+    {
+        if (_recorder != nullptr) {
+            _recorder->AfterFrame(engine);
+        }
+    }
+    void Ended(engine::Engine& engine) override
+    {
+        if (_recorder != nullptr) {
+            _recorder->Ended(engine);
+        }
+        engine.GetInput().SetSource(nullptr);
+    }
 
 private:
     void ReadFrame(engine::InputState& state) override
     {
-        _bot->ReadFrame(state);
-        const long long frame = _engine->GetTime().FrameCount();
-        const auto pan = static_cast<std::size_t>(engine::Key::D);
-        state.WheelDelta = frame == 1 ? 3.0f : 0.0f;
-        state.KeysPressed.set(pan, frame == 2);
-        state.KeysHeld.set(pan, frame >= 2 && frame < PanFrames);
-        state.KeysReleased.set(pan, frame == PanFrames);
+        _under->ReadFrame(state);
+        _script(*_frame, _frame->Engine.GetTime().FrameCount(), state);
     }
 
-    GameRecorder& _recorder;
-    engine::Engine* _engine = nullptr;
-    engine::InputSource* _bot = nullptr;
+    GameRecorder* _recorder;
+    Script _script;
+    long long _frames;
+    const SimulationFrame* _frame = nullptr;
+    engine::InputSource* _under = nullptr;
+    engine::HeadlessInputSource _idle;
 };
+
+// Plays `options` with the hand's script over it, recorded.
+GameRecording Recorded(SimulationOptions options, ScriptedHand::Script script,
+                       long long frames = std::numeric_limits<long long>::max())
+{
+    GameRecorder recorder = NewRecorder();
+    ScriptedHand hand(&recorder, std::move(script), frames);
+    options.Observer = &hand;
+    std::ostringstream events;
+    EXPECT_TRUE(Simulation::Run(options, events).Result);
+    return ThroughTheFile(recorder.Recording());
+}
+
+void Press(engine::InputState& state, engine::Key key)
+{
+    state.KeysPressed.set(static_cast<std::size_t>(key));
+}
 
 TEST(GameRecording, CameraKeysAndTheWheelReplayWhereTheyMovedTheCamera)
 {
-    GameRecorder recorder = NewRecorder();
-    CameraKeysOverBot hand(recorder);
+    // The wheel zooms in, then D pans right while the greedy bot taps the cells it sees.
+    constexpr long long panFrames = 60;
     SimulationOptions options = BotRun(30.0);
     options.DesktopInput = true;
-    options.Observer = &hand;
-    std::ostringstream events;
-    ASSERT_TRUE(Simulation::Run(options, events).Result);
-    const GameRecording recording = ThroughTheFile(recorder.Recording());
+    const GameRecording recording = Recorded(options, [](const SimulationFrame&, long long frame, engine::InputState& state) {
+        const auto pan = static_cast<std::size_t>(engine::Key::D);
+        state.WheelDelta = frame == 1 ? 3.0f : 0.0f;
+        state.KeysPressed.set(pan, frame == 2);
+        state.KeysHeld.set(pan, frame >= 2 && frame < panFrames);
+        state.KeysReleased.set(pan, frame == panFrames);
+    });
 
     const GameReplay::Outcome outcome = GameReplay::Play(recording, Content);
     EXPECT_FALSE(outcome.FirstDifferingStep) << outcome.Difference;
@@ -168,18 +215,64 @@ TEST(GameRecording, CameraKeysAndTheWheelReplayWhereTheyMovedTheCamera)
     EXPECT_TRUE(GameReplay::Play(cameraStill, Content).FirstDifferingStep);
 }
 
+// A person opens the pause menu with the back key and, once it has faded in, taps Continue.
+constexpr long long BackKeyFrame = 5;
+constexpr long long TapFrame = 60;
+
+SimulationOptions PersonPlays(std::string language)
+{
+    SimulationOptions options;
+    options.LevelId = "Level_01_Alliance";
+    options.ContentFolder = Content;
+    options.PersonReadsCards = true;
+    options.Language = std::move(language);
+    return options;
+}
+
+engine::Rect ContinueButtonIn(const std::string& language)
+{
+    engine::Rect button;
+    ScriptedHand hand(nullptr, [&button](const SimulationFrame& frame, long long frameNumber, engine::InputState& state) {
+        if (frameNumber == BackKeyFrame) {
+            Press(state, engine::Key::Escape);
+        }
+        // Laid out for the screen when the screen is read.
+        std::vector<engine::UiInspectorEntry> screen;
+        engine::UiInspector::Instance(frame.Engine).Snapshot(screen);
+        button = frame.Presentation.PauseMenu().ContinueButton().GetSceneObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+    }, TapFrame);
+    SimulationOptions options = PersonPlays(language);
+    options.Observer = &hand;
+    std::ostringstream events;
+    EXPECT_TRUE(Simulation::Run(options, events).Result);
+    return button;
+}
+
 TEST(GameRecording, TheInterfaceLanguageIsRecordedAndReplayed)
 {
-    GameRecorder recorder = NewRecorder();
-    SimulationOptions options = BotRun(10.0);
-    options.Language = "ru";
-    options.Observer = &recorder;
-    std::ostringstream events;
-    ASSERT_TRUE(Simulation::Run(options, events).Result);
-    GameRecording recording = ThroughTheFile(recorder.Recording());
+    // The captions size the menu's buttons: a point on the wider Continue, beside the narrower.
+    const engine::Rect english = ContinueButtonIn("en");
+    const engine::Rect russian = ContinueButtonIn("ru");
+    ASSERT_GT(russian.width, english.width);
+    const float left = russian.x < english.x ? (russian.x + english.x) / 2.0f
+                                             : (russian.x + russian.width + english.x + english.width) / 2.0f;
+    const engine::Vector2 edge {left, russian.y + russian.height / 2.0f};
+    ASSERT_TRUE(russian.Contains(edge) && !english.Contains(edge));
+
+    GameRecording recording = Recorded(PersonPlays("ru"), [edge](const SimulationFrame&, long long frame, engine::InputState& state) {
+        if (frame == BackKeyFrame) {
+            Press(state, engine::Key::Escape);
+        } else if (frame == TapFrame || frame == TapFrame + 1) {
+            state.Touches = {{1, edge, frame == TapFrame ? engine::TouchPhase::Began : engine::TouchPhase::Ended}};
+        }
+    }, 200);
     EXPECT_EQ(recording.Language, "ru");
+    ASSERT_GT(recording.End.Step, TapFrame) << "Continue was not pressed";
     const GameReplay::Outcome outcome = GameReplay::Play(recording, Content);
     EXPECT_FALSE(outcome.FirstDifferingStep) << outcome.Difference << outcome.Refusal;
+
+    recording.Language = "en";
+    EXPECT_TRUE(GameReplay::Play(recording, Content).FirstDifferingStep);
 
     recording.Language = "xx";
     const GameReplay::Outcome unknown = GameReplay::Play(recording, Content);
