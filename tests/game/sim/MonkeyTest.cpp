@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiInspector.h"
 #include "game/enemies/EnemyBaseController.h"
@@ -9,6 +10,7 @@
 #include "game/sim/SimulationOptions.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
+#include "game/world/MapMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,14 @@ TEST(MonkeyTest, TheCheckerCatchesPlantedFaults)
              frame.World.Units().GetActiveEnemies().front()->GetSceneObject().SetActive(false);
          },
          "that is not in play"},
+        // Half a cell aside is still on the map, far off the road.
+        {"an enemy moved off its path",
+         [](const SimulationFrame& frame) {
+             engine::Node& node = frame.World.Units().GetActiveEnemies().front()->GetNode();
+             const engine::Vector2 cell = frame.World.Map().TileSize;
+             node.SetPosition(node.GetPosition() + engine::Vector3 {cell.x * 0.4f, cell.y * 0.4f, 0.0f});
+         },
+         "off its path"},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.Name);
