@@ -849,7 +849,9 @@ void BarBack(Canvas& c)
 
 void ShieldBubble(Canvas& c)
 {
-    c.FillCircle({0.0f, 0.0f}, 0.46f, Rgb(0x69b8ff, 0.12f));
+    // A glow inside the ring, clear in the middle: hundreds of shields can be on screen at once,
+    // and see-through pixels are the dearest a software renderer draws.
+    c.StrokeCircle({0.0f, 0.0f}, 0.41f, 0.09f, Rgb(0x69b8ff, 0.14f));
     c.StrokeCircle({0.0f, 0.0f}, 0.44f, 0.03f, Rgb(0x9fd4ff, 0.6f));
 }
 

@@ -78,7 +78,7 @@ void SceneDrawer::Follow(engine::Engine& engine)
     // Particles live in game time, so a paused game freezes them.
     const float deltaTime = engine.GetTime().DeltaTime();
     _systems.clear();
-    engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindComponents(_systems); });
+    engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindDrawnComponents(_systems); });
     for (const engine::ParticleSystem* system : _systems) {
         if (system->IsDrawn()) {
             _particles.Collect(*system, _layers.IndexOf(system->GetSortingLayer()), deltaTime);
@@ -150,7 +150,7 @@ void SceneDrawer::Collect(engine::Engine& engine)
 {
     _found.clear();
     _items.clear();
-    engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindComponents(_found); });
+    engine.GetScenes().ForEachScene([this](engine::Scene& scene) { scene.FindDrawnComponents(_found); });
     int sequence = 0;
     for (engine::Renderer* renderer : _found) {
         if (!renderer->IsDrawn() || dynamic_cast<const engine::ParticleSystem*>(renderer) != nullptr) {
@@ -197,12 +197,15 @@ void SceneDrawer::PaintTileRuns()
     _tileLayers->EndFrame();
 }
 
-void SceneDrawer::Clear()
+void SceneDrawer::Clear(bool pictureCovered)
 {
-    // The picture is cleared to the backdrop in one pass; only the bars around it are black.
-    const SDL_Color backdrop = ToSdl(Backdrop);
-    SDL_SetRenderDrawColor(_renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
-    SDL_RenderClear(_renderer);
+    // The picture is cleared to the backdrop in one pass, unless an opaque ground covers it
+    // anyway; only the bars around it are black.
+    if (!pictureCovered) {
+        const SDL_Color backdrop = ToSdl(Backdrop);
+        SDL_SetRenderDrawColor(_renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
+        SDL_RenderClear(_renderer);
+    }
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
@@ -226,7 +229,6 @@ void SceneDrawer::Clear()
 void SceneDrawer::Draw(engine::Engine& engine)
 {
     _drawn = 0;
-    Clear();
     const engine::Rect& viewport = _letterbox.Viewport();
     const SDL_Rect picture {static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
                             static_cast<int>(viewport.height)};
@@ -234,6 +236,7 @@ void SceneDrawer::Draw(engine::Engine& engine)
     Follow(engine);
     const engine::Camera* camera = engine.FindComponent<engine::Camera>();
     if (camera == nullptr) {
+        Clear(false);
         return;
     }
     _view.CameraPosition = camera->GetNode().GetPosition().XY();
@@ -241,6 +244,7 @@ void SceneDrawer::Draw(engine::Engine& engine)
     _view.PixelsPerUnit = viewport.height / (2.0f * std::max(camera->GetOrthographicSize(), 1e-3f));
     PrepareNewScenes(engine);
     Collect(engine);
+    Clear(GroundCovers(picture));
 
     SDL_RenderSetClipRect(_renderer, &picture);
     const double now = engine.GetTime().GameTime();
@@ -300,15 +304,28 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& sprite)
     if (!IsOnScreen(anchor, width + height)) {
         return;
     }
-    const SDL_Rect source {0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(texture->Width) * fill))), texture->Height};
+    // A fill shows the picture's left share.
+    const int shown = std::max(1, static_cast<int>(std::lround(static_cast<float>(texture->Width) * fill)));
     const SDL_FPoint pivot {texture->Pivot.x * width, (1.0f - texture->Pivot.y) * height};
-    const SDL_FRect target {anchor.x - pivot.x, anchor.y - pivot.y, width * fill, height};
     const SDL_Color tint = ToSdl(sprite.GetColor());
     SDL_SetTextureColorMod(texture->Texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture->Texture, tint.a);
     if (turned || (rotation == 0.0f && flip == SDL_FLIP_NONE)) {
+        // Only the visible texels are copied, to where they lie in the whole picture.
+        const TexelBox& visible = texture->Visible;
+        const int right = std::min(visible.Left + visible.Width, shown);
+        if (right <= visible.Left) {
+            return;
+        }
+        const engine::Vector2 pixelsPerTexel {width / static_cast<float>(texture->Width), height / static_cast<float>(texture->Height)};
+        const SDL_Rect source {visible.Left, visible.Top, right - visible.Left, visible.Height};
+        const SDL_FRect target {anchor.x - pivot.x + static_cast<float>(source.x) * pixelsPerTexel.x,
+                                anchor.y - pivot.y + static_cast<float>(source.y) * pixelsPerTexel.y,
+                                static_cast<float>(source.w) * pixelsPerTexel.x, static_cast<float>(source.h) * pixelsPerTexel.y};
         SDL_RenderCopyF(_renderer, texture->Texture, &source, &target);
     } else {
+        const SDL_Rect source {0, 0, shown, texture->Height};
+        const SDL_FRect target {anchor.x - pivot.x, anchor.y - pivot.y, width * fill, height};
         // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
         SDL_RenderCopyExF(_renderer, texture->Texture, &source, &target, -static_cast<double>(rotation), &pivot,
                           static_cast<SDL_RendererFlip>(flip));
@@ -400,7 +417,19 @@ void SceneDrawer::DrawText(const engine::TextLabel& label)
     ++_drawn;
 }
 
-void SceneDrawer::DrawTiles(const engine::TileMap& layer, const TileLayerCache::Picture& picture)
+bool SceneDrawer::GroundCovers(const SDL_Rect& picture) const
+{
+    if (_items.empty() || _items.front().Tiles == nullptr || !_items.front().TilesPicture.Opaque) {
+        return false;
+    }
+    // Drawn rectangles start and end at whole pixels.
+    const SDL_FRect ground = TilesTarget(*_items.front().Tiles);
+    return std::floor(ground.x) <= static_cast<float>(picture.x) && std::floor(ground.y) <= static_cast<float>(picture.y)
+        && std::floor(ground.x + ground.w) >= static_cast<float>(picture.x + picture.w)
+        && std::floor(ground.y + ground.h) >= static_cast<float>(picture.y + picture.h);
+}
+
+SDL_FRect SceneDrawer::TilesTarget(const engine::TileMap& layer) const
 {
     const engine::Node& node = layer.GetNode();
     const engine::Vector3 scale = node.GetScale();
@@ -410,7 +439,12 @@ void SceneDrawer::DrawTiles(const engine::TileMap& layer, const TileLayerCache::
     const engine::Vector2 upperRight = lowerLeft + engine::Vector2 {static_cast<float>(layer.Size().x) * cell.x, static_cast<float>(layer.Size().y) * cell.y};
     const engine::Vector2 topLeft = ToDrawable({lowerLeft.x, upperRight.y});
     const engine::Vector2 bottomRight = ToDrawable({upperRight.x, lowerLeft.y});
-    const SDL_FRect target {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+void SceneDrawer::DrawTiles(const engine::TileMap& layer, const TileLayerCache::Picture& picture)
+{
+    const SDL_FRect target = TilesTarget(layer);
     // The layers' tints are in the picture.
     SDL_RenderCopyF(_renderer, picture.Texture, nullptr, &target);
     ++_drawn;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -76,7 +78,10 @@ private:
         engine::Vector2 ScreenSize;
     };
 
-    void Clear();
+    void Clear(bool pictureCovered);
+    // The first thing drawn is an opaque ground over the whole picture.
+    bool GroundCovers(const SDL_Rect& picture) const;
+    SDL_FRect TilesTarget(const engine::TileMap& layer) const;
     void PrepareNewScenes(engine::Engine& engine);
     void Prepare(engine::Scene& scene);
     void Collect(engine::Engine& engine);

@@ -10,9 +10,55 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace gridhold::frontend {
 namespace {
+
+// The box of the texels of a straight RGBA picture that are not fully transparent; empty when
+// none shows.
+TexelBox VisibleBox(std::span<const std::uint8_t> rgba, int width, int height)
+{
+    const auto showsAt = [&](int x, int y) {
+        return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3] != 0;
+    };
+    const auto rowShows = [&](int y) {
+        for (int x = 0; x < width; ++x) {
+            if (showsAt(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto columnShows = [&](int x, int top, int bottom) {
+        for (int y = top; y <= bottom; ++y) {
+            if (showsAt(x, y)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int top = 0;
+    while (top < height && !rowShows(top)) {
+        ++top;
+    }
+    if (top == height) {
+        return {};
+    }
+    int bottom = height - 1;
+    while (!rowShows(bottom)) {
+        --bottom;
+    }
+    int left = 0;
+    while (!columnShows(left, top, bottom)) {
+        ++left;
+    }
+    int right = width - 1;
+    while (!columnShows(right, top, bottom)) {
+        --right;
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
 
 // What an unknown name shows: a grey box that is plainly not finished art.
 SpriteDrawing Placeholder()
@@ -58,10 +104,9 @@ const SpriteTexture& SpriteLibrary::Get(std::string_view name, float pixelsPerUn
 
 SpriteLibrary::Entry& SpriteLibrary::Painted(std::string_view name, float bucket)
 {
-    Key key {std::string(name), bucket};
-    auto found = _painted.find(key);
+    auto found = _painted.find(KeyView {name, bucket, 0});
     if (found == _painted.end()) {
-        found = _painted.emplace(std::move(key), Paint(name, bucket)).first;
+        found = _painted.emplace(Key {std::string(name), bucket, 0}, Paint(name, bucket)).first;
     }
     return found->second;
 }
@@ -78,20 +123,21 @@ const SpriteTexture* SpriteLibrary::GetTurned(std::string_view name, float pixel
     if (step == 0 || upright.Pixels.empty()) {
         return &upright.Sprite;
     }
-    auto key = std::make_pair(Key {std::string(name), bucket}, step);
-    auto found = _turned.find(key);
-    if (found == _turned.end()) {
+    auto found = _painted.find(KeyView {name, bucket, step});
+    if (found == _painted.end()) {
         const SpriteTexture& sprite = upright.Sprite;
         const engine::Vector2 pivot {sprite.Pivot.x * static_cast<float>(sprite.Width), (1.0f - sprite.Pivot.y) * static_cast<float>(sprite.Height)};
         TurnedImage turned = TurnedImage::Make(upright.Pixels, sprite.Width, sprite.Height, pivot, static_cast<float>(step) * stepDegrees);
         const float texelsPerUnit = static_cast<float>(sprite.Width) / sprite.Size.x;
+        // A turned copy is already cut to the box of what shows.
         SpriteTexture copy {nullptr, turned.Width, turned.Height,
                             {static_cast<float>(turned.Width) / texelsPerUnit, static_cast<float>(turned.Height) / texelsPerUnit},
                             {turned.Pivot.x / static_cast<float>(turned.Width), 1.0f - turned.Pivot.y / static_cast<float>(turned.Height)}};
+        copy.Visible = {0, 0, turned.Width, turned.Height};
         Entry entry = Upload(name, copy, std::move(turned.Rgba));
         // Only upright pictures are turned again.
         entry.Pixels = {};
-        found = _turned.emplace(std::move(key), std::move(entry)).first;
+        found = _painted.emplace(Key {std::string(name), bucket, step}, std::move(entry)).first;
     }
     return &found->second.Sprite;
 }
@@ -109,6 +155,7 @@ const SpriteTexture* SpriteLibrary::LoadFile(std::string_view name)
                 entry->Owned.reset(texture);
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 SDL_QueryTexture(texture, nullptr, nullptr, &entry->Sprite.Width, &entry->Sprite.Height);
+                entry->Sprite.Visible = {0, 0, entry->Sprite.Width, entry->Sprite.Height};
                 entry->Sprite.Texture = texture;
                 const std::optional<SpriteDrawing> builtIn = ProceduralArt::Find(name);
                 entry->Sprite.Size = builtIn ? builtIn->Size
@@ -137,7 +184,8 @@ SpriteLibrary::Entry SpriteLibrary::Paint(std::string_view name, float bucket)
     const float pixelsPerUnit = std::min(bucket, static_cast<float>(MaxTextureSide) / largestSide);
     Canvas canvas(drawing->Size, pixelsPerUnit);
     drawing->Paint(canvas);
-    const SpriteTexture sprite {nullptr, canvas.Width(), canvas.Height(), drawing->Size, drawing->Pivot};
+    SpriteTexture sprite {nullptr, canvas.Width(), canvas.Height(), drawing->Size, drawing->Pivot};
+    sprite.Visible = VisibleBox(canvas.Pixels(), canvas.Width(), canvas.Height());
     return Upload(name, sprite, {canvas.Pixels().begin(), canvas.Pixels().end()});
 }
 

@@ -9,13 +9,20 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace gridhold::frontend {
+
+// A rectangle of texels, from the texture's upper-left corner.
+struct TexelBox {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
 
 // A sprite ready to draw: its texture, size in world units and pivot (0..1 from lower-left).
 struct SpriteTexture {
@@ -26,6 +33,9 @@ struct SpriteTexture {
     engine::Vector2 Pivot {0.5f, 0.5f};
     // Every pixel fully covers what is under it; unknown for art from files, taken as not.
     bool Opaque = false;
+    // The texels that are not fully transparent (the whole texture for art from files): copying
+    // only these spares the software renderer the empty margins.
+    TexelBox Visible;
 };
 
 // Textures of the sprites by name. A PNG of the name under the art folder wins; it takes the
@@ -73,7 +83,30 @@ private:
         // The painted pixels, kept to turn them; empty for files.
         std::vector<std::uint8_t> Pixels;
     };
-    using Key = std::pair<std::string, float>;
+    // A painted picture: its name, resolution bucket and turn step (0 for upright). Looked up
+    // by a view of the name, so a draw allocates nothing.
+    template <typename Name>
+    struct BasicKey {
+        Name Sprite;
+        float Bucket = 0.0f;
+        int Step = 0;
+    };
+    using Key = BasicKey<std::string>;
+    using KeyView = BasicKey<std::string_view>;
+    struct KeyOrder {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const BasicKey<A>& a, const BasicKey<B>& b) const
+        {
+            if (a.Bucket != b.Bucket) {
+                return a.Bucket < b.Bucket;
+            }
+            if (a.Step != b.Step) {
+                return a.Step < b.Step;
+            }
+            return std::string_view(a.Sprite) < std::string_view(b.Sprite);
+        }
+    };
 
     const SpriteTexture* LoadFile(std::string_view name);
     Entry Paint(std::string_view name, float bucket);
@@ -84,8 +117,7 @@ private:
     std::filesystem::path _artFolder;
     // Files are looked up once per name; a missing file is remembered as missing.
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> _files;
-    std::map<Key, Entry, std::less<>> _painted;
-    std::map<std::pair<Key, int>, Entry, std::less<>> _turned;
+    std::map<Key, Entry, KeyOrder> _painted;
     std::set<std::string, std::less<>> _warned;
 };
 

@@ -47,9 +47,6 @@ float PixelsPerUnit(const engine::UiCanvas::Element& element, float canvasScale)
 // The radial fill sweeps this many steps around a full turn (plus the rectangle's corners, so
 // its edge stays straight).
 constexpr int RadialSteps = 48;
-// Outlines are drawn as copies of the text shifted in these directions.
-constexpr std::array<engine::Vector2, 8> OutlineDirections {{{1.0f, 0.0f}, {-1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, -1.0f},
-                                                            {0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}}};
 
 } // namespace
 
@@ -307,17 +304,10 @@ void UiDrawer::DrawText(const engine::UiText& text, const engine::UiCanvas::Elem
 
     engine::Color color = text.GetColor();
     color.a *= alpha;
-    engine::Color outline = text.GetOutlineColor();
-    outline.a *= color.a;
-    const float outlineWidth = text.GetOutlineWidth() * pixelsPerUnit;
+    const TextDrawer::Outline outline {text.GetOutlineColor(), text.GetOutlineWidth() * pixelsPerUnit};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const engine::Vector2 middle {x, firstLine + lineHeight * (static_cast<float>(i) + 0.5f)};
-        if (outlineWidth > 0.0f) {
-            for (const engine::Vector2 direction : OutlineDirections) {
-                _texts->Draw(lines[i], letterHeight, middle + direction * outlineWidth, anchor, outline);
-            }
-        }
-        _texts->Draw(lines[i], letterHeight, middle, anchor, color);
+        _texts->Draw(lines[i], letterHeight, middle, anchor, color, &outline);
     }
 }
 

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <utility>
 
 namespace gridhold::frontend {
 namespace {
@@ -103,6 +105,27 @@ TEST_F(SceneDrawerTest, FillAmountDrawsTheLeftShareOfASprite)
     EXPECT_NE(At(frame, 0.3f, 0.0f).r, 255);
 }
 
+// Only a picture's visible texels are copied; they land where they lie in the whole picture,
+// and a fill is measured on the whole picture. The shield's lightning bolt runs from (-0.3,
+// 0.35) to (-0.05, 0.1) first, in a picture one unit wide with empty margins around it.
+TEST_F(SceneDrawerTest, PicturesWithEmptyMarginsDrawTheirVisiblePartInPlace)
+{
+    engine::SceneObject& object = Root().CreateObject("Bolt");
+    object.GetNode().SetLocalScale({3.0f, 3.0f, 1.0f});
+    auto& bolt = object.AddComponent<engine::SpriteRenderer>();
+    bolt.SetSprite("enemy_shield_lightning");
+    const auto isBolt = [](const FrameImage::Pixel& pixel) { return pixel.r > 150 && pixel.g > 200 && pixel.b > 230; };
+    // The middle of the first stroke, 0.325 of the picture's width from its left edge.
+    const float strokeX = -0.175f * 3.0f;
+    const float strokeY = 0.225f * 3.0f;
+    for (const auto& [fill, drawn] : {std::pair {1.0f, true}, std::pair {0.4f, true}, std::pair {0.3f, false}}) {
+        bolt.SetFillAmount(fill);
+        const FrameImage frame = window->Capture(engine);
+        EXPECT_EQ(isBolt(At(frame, strokeX, strokeY)), drawn) << "fill " << fill;
+        EXPECT_FALSE(isBolt(At(frame, 0.3f * 3.0f, strokeY))) << "fill " << fill;
+    }
+}
+
 // Two tile layers over the same cells share one picture, each with its own tint; a sprite whose
 // order lies between them stays between them.
 TEST_F(SceneDrawerTest, TileLayersKeepTheirTintsAndOrderAroundASpriteBetweenThem)
@@ -131,6 +154,27 @@ TEST_F(SceneDrawerTest, TileLayersKeepTheirTintsAndOrderAroundASpriteBetweenThem
     EXPECT_EQ(At(frame, 1.5f, 0.5f).g, 255) << "the sprite covers the ground";
     EXPECT_EQ(At(frame, 0.5f, -0.5f).b, 255) << "the ground keeps its tint";
     EXPECT_EQ(At(frame, 0.5f, -0.5f).r, 0);
+}
+
+// The backdrop is left out only under an opaque ground that covers the whole picture: where
+// the ground ends, what the last frame showed must not linger.
+TEST_F(SceneDrawerTest, APictureNotCoveredByTheGroundIsClearedEveryFrame)
+{
+    auto& ground = Root().CreateObject("Ground").AddComponent<engine::TileMap>();
+    ground.Resize({-2, -1}, {4, 2});
+    ground.SetSortingLayer("Ground");
+    const auto square = std::make_shared<const engine::Tile>("square");
+    for (int x = -2; x < 2; ++x) {
+        for (int y = -1; y < 1; ++y) {
+            ground.SetTile({x, y}, square);
+        }
+    }
+    engine::SpriteRenderer& beyond = AddSquare({3.0f, 1.5f, 0.0f}, Red, "Default");
+    EXPECT_EQ(At(window->Capture(engine), 3.0f, 1.5f).r, 255);
+    beyond.SetVisible(false);
+    const FrameImage::Pixel backdrop = At(window->Capture(engine), 3.0f, 1.5f);
+    EXPECT_EQ(backdrop.r, static_cast<int>(std::lround(SceneDrawer::Backdrop.r * 255.0f)));
+    EXPECT_EQ(backdrop.g, static_cast<int>(std::lround(SceneDrawer::Backdrop.g * 255.0f)));
 }
 
 TEST_F(SceneDrawerTest, HiddenAndInactiveRenderersAreNotDrawn)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace gridhold::frontend {
 namespace {
 
@@ -113,7 +115,7 @@ TEST_F(UiDrawerTest, SlicedSpritesCoverTheirWholeRectangle)
     EXPECT_EQ(At(frame, 222, 50).r, 255);
 }
 
-TEST_F(UiDrawerTest, TextsAreDrawnWithTheirOutline)
+TEST_F(UiDrawerTest, TextsAreDrawnWithTheirOutlineAllAround)
 {
     engine::RectTransform& rect = canvas->CreateChild("Label");
     rect.Place({0.0f, 0.0f}, {1920.0f, 1080.0f});
@@ -121,19 +123,40 @@ TEST_F(UiDrawerTest, TextsAreDrawnWithTheirOutline)
     text.SetText("WWWW");
     text.SetFontSize(300.0f);
     text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    // 20 canvas units are about 3 pixels of this picture.
     text.SetOutline({0.0f, 1.0f, 0.0f, 1.0f}, 20.0f);
     const FrameImage frame = window->Capture(engine);
-    int white = 0;
-    int green = 0;
+    struct Box {
+        int Count = 0;
+        int Left = 1 << 20, Right = -1, Top = 1 << 20, Bottom = -1;
+        void Add(int x, int y)
+        {
+            ++Count;
+            Left = std::min(Left, x);
+            Right = std::max(Right, x);
+            Top = std::min(Top, y);
+            Bottom = std::max(Bottom, y);
+        }
+    };
+    Box white;
+    Box green;
     for (int y = 0; y < frame.Height; ++y) {
         for (int x = 0; x < frame.Width; ++x) {
             const FrameImage::Pixel pixel = frame.At(x, y);
-            white += pixel.r > 240 && pixel.g > 240 && pixel.b > 240 ? 1 : 0;
-            green += pixel.r < 20 && pixel.g > 240 && pixel.b < 20 ? 1 : 0;
+            if (pixel.r > 240 && pixel.g > 240 && pixel.b > 240) {
+                white.Add(x, y);
+            } else if (pixel.r < 20 && pixel.g > 240 && pixel.b < 20) {
+                green.Add(x, y);
+            }
         }
     }
-    EXPECT_GT(white, 100);
-    EXPECT_GT(green, 100);
+    EXPECT_GT(white.Count, 100);
+    EXPECT_GT(green.Count, 100);
+    // The rim reaches past the letters on every side by about its width.
+    for (const int beyond : {white.Left - green.Left, green.Right - white.Right, white.Top - green.Top, green.Bottom - white.Bottom}) {
+        EXPECT_GE(beyond, 2);
+        EXPECT_LE(beyond, 5);
+    }
 }
 
 } // namespace

@@ -28,6 +28,9 @@ public:
     int GetSortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
+protected:
+    bool IsDrawnKind() const final { return true; }
+
 private:
     Color _color;
     std::string _sortingLayer = DefaultSortingLayer;

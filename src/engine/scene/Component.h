@@ -54,6 +54,10 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // The kinds a frame is drawn from (renderers, canvases) answer true: the scene keeps its
+    // enabled ones on a list of their own, so drawing a frame never walks every component.
+    virtual bool IsDrawnKind() const { return false; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -62,6 +66,7 @@ private:
     enum class Phase : std::uint8_t { FixedUpdate, Update, LateUpdate };
     static constexpr int PhaseCount = 3;
     static constexpr std::uint8_t PhaseBit(Phase phase) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase)); }
+    static constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
 
     void Attach(SceneObject& object) { _object = &object; }
     // Applies the enabled-in-hierarchy state, calling OnEnable/OnDisable on a change.
@@ -81,6 +86,8 @@ private:
     // Phases whose default hook has run, and phase lists of the scene the component is on.
     std::uint8_t _absentHooks = 0;
     std::uint8_t _listedPhases = 0;
+    // Place on the scene's list of enabled drawn kinds.
+    std::size_t _drawnSlot = NotListed;
 };
 
 } // namespace gridhold::engine

@@ -101,6 +101,11 @@ void Scene::List(Component& component)
             component._listedPhases |= bit;
         }
     }
+    if (component._drawnSlot == Component::NotListed && component.IsDrawnKind()) {
+        component._drawnSlot = _drawnKinds.size();
+        _drawnKinds.push_back(&component);
+        _drawnKindsOrdered = false;
+    }
 }
 
 void Scene::Unlist(Component& component)
@@ -112,6 +117,26 @@ void Scene::Unlist(Component& component)
             component._listedPhases &= static_cast<std::uint8_t>(~bit);
         }
     }
+    if (component._drawnSlot != Component::NotListed) {
+        Component* last = _drawnKinds.back();
+        _drawnKinds[component._drawnSlot] = last;
+        last->_drawnSlot = component._drawnSlot;
+        _drawnKinds.pop_back();
+        component._drawnSlot = Component::NotListed;
+        _drawnKindsOrdered = false;
+    }
+}
+
+void Scene::OrderDrawnKinds()
+{
+    if (_drawnKindsOrdered) {
+        return;
+    }
+    std::sort(_drawnKinds.begin(), _drawnKinds.end(), [](const Component* a, const Component* b) { return a->_sceneIndex < b->_sceneIndex; });
+    for (std::size_t i = 0; i < _drawnKinds.size(); ++i) {
+        _drawnKinds[i]->_drawnSlot = i;
+    }
+    _drawnKindsOrdered = true;
 }
 
 void Scene::QueueCreate(Component& component)

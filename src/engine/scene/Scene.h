@@ -61,6 +61,19 @@ public:
         }
     }
 
+    // The enabled components of type T among the kinds a frame is drawn from (see
+    // Component::IsDrawnKind), in registration order.
+    template <typename T>
+    void FindDrawnComponents(std::vector<T*>& found)
+    {
+        OrderDrawnKinds();
+        for (Component* component : _drawnKinds) {
+            if (auto* match = dynamic_cast<T*>(component)) {
+                found.push_back(match);
+            }
+        }
+    }
+
     // While a construction scope is open, creation hooks wait, so that a template's or a scene
     // builder's components see the whole tree when their OnCreate runs.
     class ConstructionScope {
@@ -95,6 +108,7 @@ private:
     void Unlist(Component& component);
     template <typename Hook>
     void RunPhase(Component::Phase phase, Hook hook);
+    void OrderDrawnKinds();
     void QueueCreate(Component& component);
     void QueueStart(Component& component);
     void RequestDestroy(SceneObject& object);
@@ -115,6 +129,10 @@ private:
     // Per phase, the enabled components that have its hook or have yet to start (a start runs
     // in the first walk that reaches the component, as it always has).
     std::array<PhaseList, Component::PhaseCount> _phases;
+    // The enabled components of the drawn kinds; leaving takes the last one's place, and the
+    // next search puts them back in registration order.
+    std::vector<Component*> _drawnKinds;
+    bool _drawnKindsOrdered = true;
     int _constructionDepth = 0;
     bool _hasDeadComponents = false;
 };

@@ -51,7 +51,7 @@ float UiCanvas::MatchByAspect(const ScreenMetrics& screen)
 void UiCanvas::CollectCanvases(Engine& engine, std::vector<UiCanvas*>& canvases)
 {
     canvases.clear();
-    engine.GetScenes().ForEachScene([&canvases](Scene& scene) { scene.FindComponents(canvases); });
+    engine.GetScenes().ForEachScene([&canvases](Scene& scene) { scene.FindDrawnComponents(canvases); });
     // A canvas inside another's tree is laid out as a part of it.
     std::erase_if(canvases, [](const UiCanvas* canvas) {
         const SceneObject* parent = canvas->GetSceneObject().GetParent();

@@ -81,6 +81,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    bool IsDrawnKind() const final { return true; }
 
 private:
     // Maps a point in an element's own units to the screen: offset plus a scale per axis.

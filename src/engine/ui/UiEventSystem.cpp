@@ -94,16 +94,15 @@ void UiEventSystem::RefreshLayouts()
 std::optional<UiCanvas::Element> UiEventSystem::Raycast(Vector2 screenPoint)
 {
     RefreshLayouts();
-    return HitTest(screenPoint);
+    return HitTest(_canvases, screenPoint);
 }
 
-std::optional<UiCanvas::Element> UiEventSystem::HitTest(Vector2 screenPoint) const
+std::optional<UiCanvas::Element> UiEventSystem::HitTest(const std::vector<UiCanvas*>& canvases, Vector2 screenPoint)
 {
-    for (auto canvas = _canvases.rbegin(); canvas != _canvases.rend(); ++canvas) {
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         const std::vector<UiCanvas::Element>& elements = (*canvas)->GetElements();
         for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
-            if (element->Graphic != nullptr && element->Graphic->IsRaycastTarget() && element->BlocksRaycasts
-                && element->Rect->GetScreenRect().Contains(screenPoint)) {
+            if (CatchesPointer(*element) && element->Rect->GetScreenRect().Contains(screenPoint)) {
                 return *element;
             }
         }
@@ -111,13 +110,20 @@ std::optional<UiCanvas::Element> UiEventSystem::HitTest(Vector2 screenPoint) con
     return std::nullopt;
 }
 
-UiPointerHandler* UiEventSystem::InteractableHandlerAt(Vector2 screenPoint) const
+bool UiEventSystem::CatchesPointer(const UiCanvas::Element& element)
 {
-    const std::optional<UiCanvas::Element> hit = HitTest(screenPoint);
-    if (!hit || hit->Handler == nullptr || !hit->Interactable || !hit->Handler->IsInteractable()) {
-        return nullptr;
-    }
-    return hit->Handler;
+    return element.Graphic != nullptr && element.Graphic->IsRaycastTarget() && element.BlocksRaycasts;
+}
+
+bool UiEventSystem::ReachesActiveHandler(const UiCanvas::Element& element)
+{
+    return element.Handler != nullptr && element.Interactable && element.BlocksRaycasts && element.Handler->IsInteractable();
+}
+
+UiPointerHandler* UiEventSystem::InteractableHandlerAt(const std::vector<UiCanvas*>& canvases, Vector2 screenPoint)
+{
+    const std::optional<UiCanvas::Element> hit = HitTest(canvases, screenPoint);
+    return hit && ReachesActiveHandler(*hit) ? hit->Handler : nullptr;
 }
 
 bool UiEventSystem::IsLive(const UiPointerHandler* handler) const
@@ -129,7 +135,7 @@ bool UiEventSystem::IsLive(const UiPointerHandler* handler) const
     for (const UiCanvas* canvas : _canvases) {
         for (const UiCanvas::Element& element : canvas->GetElements()) {
             if (element.OwnHandler && element.Handler == handler) {
-                return element.Interactable && element.BlocksRaycasts && handler->IsInteractable();
+                return ReachesActiveHandler(element);
             }
         }
     }
@@ -150,8 +156,8 @@ void UiEventSystem::Press(int id, Vector2 position, MouseButton button)
     pointer.PressPosition = position;
     pointer.LastPosition = position;
     pointer.Button = button;
-    pointer.Consumed = HitTest(position).has_value();
-    pointer.Target = InteractableHandlerAt(position);
+    pointer.Consumed = HitTest(_canvases, position).has_value();
+    pointer.Target = InteractableHandlerAt(_canvases, position);
     // A press for a pointer still held means its release was lost: it starts over.
     std::erase_if(_pointers, [id](const TrackedPointer& tracked) { return tracked.Id == id; });
     _pointers.push_back(pointer);
@@ -203,7 +209,7 @@ void UiEventSystem::Lift(int id, Vector2 position, bool cancelled)
     target->OnPointerUp(data);
     // The handlers above may have changed the interface; the click goes where the pointer is now.
     RefreshLayouts();
-    if (!cancelled && InteractableHandlerAt(position) == target) {
+    if (!cancelled && InteractableHandlerAt(_canvases, position) == target) {
         target->OnPointerClick(data);
     }
     if (dragging && IsLive(target)) {

@@ -44,6 +44,18 @@ public:
     std::optional<UiCanvas::Element> Raycast(Vector2 screenPoint);
     bool IsPointerOverUi(Vector2 screenPoint) { return Raycast(screenPoint).has_value(); }
 
+    // How a pointer finds its element, on canvases already laid out and given in drawing order,
+    // for whoever judges taps without sending them (the inspector, bots).
+
+    // The topmost element that takes a pointer at the point: a pointer there goes no further.
+    static std::optional<UiCanvas::Element> HitTest(const std::vector<UiCanvas*>& canvases, Vector2 screenPoint);
+    // Whether the element stops a pointer over it: nothing under it sees that pointer.
+    static bool CatchesPointer(const UiCanvas::Element& element);
+    // Whether a pointer stopped at the element reaches a handler that acts on it.
+    static bool ReachesActiveHandler(const UiCanvas::Element& element);
+    // The handler a tap at the point would act on, if any.
+    static UiPointerHandler* InteractableHandlerAt(const std::vector<UiCanvas*>& canvases, Vector2 screenPoint);
+
     // A tap made by code (a bot, a replay) reaches the element at this screen point now, between
     // frames: a recorder of the game keeps it.
     Event<Vector2> CodeTapped;
@@ -66,9 +78,6 @@ private:
     };
 
     void RefreshLayouts();
-    std::optional<UiCanvas::Element> HitTest(Vector2 screenPoint) const;
-    // The handler a press at this point goes to, if it is interactable.
-    UiPointerHandler* InteractableHandlerAt(Vector2 screenPoint) const;
     // Whether a handler is still on screen and interactable (it may have been hidden or destroyed).
     bool IsLive(const UiPointerHandler* handler) const;
     TrackedPointer* Find(int id);

@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiPointerHandler.h"
@@ -53,11 +54,17 @@ void UiInspector::Snapshot(std::vector<UiInspectorEntry>& entries)
     UiCanvas::CollectCanvases(GetEngine(), canvases);
     for (UiCanvas* canvas : canvases) {
         canvas->RefreshLayout();
-        AddCanvas(*canvas, entries);
+    }
+    // What lies under the interface is reached only where nothing of it takes the pointer.
+    for (UiInspectorEntry& entry : entries) {
+        entry.Interactable = entry.Interactable && !UiEventSystem::HitTest(canvases, entry.ScreenRect.Center());
+    }
+    for (UiCanvas* canvas : canvases) {
+        AddCanvas(*canvas, canvases, entries);
     }
 }
 
-void UiInspector::AddCanvas(UiCanvas& canvas, std::vector<UiInspectorEntry>& entries)
+void UiInspector::AddCanvas(const UiCanvas& canvas, const std::vector<UiCanvas*>& canvases, std::vector<UiInspectorEntry>& entries)
 {
     const ScreenMetrics& screen = canvas.GetScreen();
     const Rect screenRect {0.0f, 0.0f, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
@@ -73,7 +80,9 @@ void UiInspector::AddCanvas(UiCanvas& canvas, std::vector<UiInspectorEntry>& ent
             if (text == nullptr) {
                 text = element.Rect->GetSceneObject().GetComponentInChildren<UiText>();
             }
-            entry.Interactable = element.Interactable && element.BlocksRaycasts && element.Handler->IsInteractable();
+            // As a finger at its centre finds it: whatever is on top there (a modal menu's
+            // backdrop, a popup) takes the tap instead.
+            entry.Interactable = UiEventSystem::InteractableHandlerAt(canvases, rect.Center()) == element.Handler;
         } else if (text != nullptr) {
             entry.Kind = "Text";
         } else if (dynamic_cast<const UiImage*>(element.Graphic) != nullptr) {

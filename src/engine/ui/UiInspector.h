@@ -22,14 +22,16 @@ struct UiInspectorEntry {
     // Screen pixels, origin at the lower-left corner.
     Rect ScreenRect;
     bool Visible = true;
-    // A tap on it would reach something that acts.
+    // A tap at its centre would reach something that acts: nothing on top takes it there first.
     bool Interactable = false;
 };
 
 // Lists what is on screen: first what the providers add (the game adds the battlefield's tappable
 // things by subscribing to Collecting), then every element of the canvases in drawing order, so
 // later entries lie on top of earlier ones. An element is listed when it is on screen and either
-// shows something or takes taps; bare containers are left out.
+// shows something or takes taps; bare containers are left out. Whether an entry is interactable
+// follows the event system's hit test, so what a modal menu covers is listed but not interactable;
+// a provider's entry is interactable only where no element of the interface takes the pointer.
 class UiInspector : public Component {
 public:
     // The engine's inspector, made in its persistent scene on first use.
@@ -45,7 +47,9 @@ protected:
     void OnCreate() override;
 
 private:
-    static void AddCanvas(UiCanvas& canvas, std::vector<UiInspectorEntry>& entries);
+    // `canvases` are all of them, laid out, in drawing order: what covers an element decides
+    // whether it is interactable.
+    static void AddCanvas(const UiCanvas& canvas, const std::vector<UiCanvas*>& canvases, std::vector<UiInspectorEntry>& entries);
 };
 
 } // namespace gridhold::engine

@@ -14,21 +14,10 @@ namespace {
 
 constexpr engine::Color IdleFrame {0.12f, 0.16f, 0.22f, 0.85f};
 constexpr engine::Color ReadyFrame {0.20f, 0.55f, 0.30f, 0.95f};
-constexpr engine::Color SelectedFrame {0.95f, 0.66f, 0.16f, 0.95f};
 constexpr engine::Color DisabledFrame {0.25f, 0.25f, 0.27f, 0.7f};
 // The empty part of a recharging icon is a dark shadow of it.
 constexpr engine::Color BackTint {0.3f, 0.3f, 0.35f, 0.45f};
 constexpr float IconInset = 18.0f;
-
-engine::UiImage& AddIcon(engine::RectTransform& parent, const char* name, const std::string& sprite)
-{
-    engine::RectTransform& rect = parent.CreateChild(name);
-    rect.Stretch(IconInset, IconInset, IconInset, IconInset);
-    auto& image = rect.GetSceneObject().AddComponent<engine::UiImage>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 } // namespace
 
@@ -36,21 +25,16 @@ AbilityButton& AbilityButton::Create(engine::RectTransform& parent, engine::Vect
                                      AbilityTimer& timer)
 {
     // Tutorials find the button by this name.
-    engine::RectTransform& rect = parent.CreateChild("AbilityButton_" + ability.Id());
-    rect.SetPivot({0.0f, 0.0f});
-    rect.Place({0.0f, 0.0f}, {Size, Size}, position);
-    engine::SceneObject& object = rect.GetSceneObject();
-    auto& self = object.AddComponent<AbilityButton>();
+    auto& self = Build<AbilityButton>(parent, "AbilityButton_" + ability.Id(), Size, position);
     self._ability = &ability;
     self._timer = &timer;
-    self._rect = &rect;
-    self._frame = &object.AddComponent<engine::UiImage>();
-    self._button = &object.AddComponent<engine::UiButton>();
-    self._backIcon = &AddIcon(rect, "Background", ability.IngameBackgroundIcon());
+    self._backIcon = &self.AddIcon("Background", IconInset, IconInset, IconInset, IconInset);
+    self._backIcon->SetSprite(ability.IngameBackgroundIcon());
     self._backIcon->SetColor(BackTint);
-    self._icon = &AddIcon(rect, "Icon", ability.IngameForegroundIcon());
+    self._icon = &self.AddIcon("Icon", IconInset, IconInset, IconInset, IconInset);
+    self._icon->SetSprite(ability.IngameForegroundIcon());
     self._icon->SetFilled(engine::UiImage::FillMethod::Vertical, engine::UiImage::FillOrigin::Bottom);
-    self._subscriptions += self._button->Clicked.Subscribe([&self] { self.Click(); });
+    self._subscriptions += self.Button().Clicked.Subscribe([&self] { self.Click(); });
     self._subscriptions += timer.OnFinished.Subscribe([&self] { self.SetReady(true); });
     self._subscriptions += timer.OnReset.Subscribe([&self] { self.SetReady(false); });
     self.SetReady(false);
@@ -59,7 +43,7 @@ AbilityButton& AbilityButton::Create(engine::RectTransform& parent, engine::Vect
 
 bool AbilityButton::IsEnabled() const
 {
-    return _button->IsInteractable();
+    return Button().IsInteractable();
 }
 
 void AbilityButton::Click()
@@ -86,14 +70,14 @@ void AbilityButton::SetSelected(bool selected)
 
 void AbilityButton::Disable()
 {
-    _button->SetInteractable(false);
+    Button().SetInteractable(false);
     ShowState();
 }
 
 void AbilityButton::Enable()
 {
-    if (!_button->IsInteractable()) {
-        _button->SetInteractable(true);
+    if (!Button().IsInteractable()) {
+        Button().SetInteractable(true);
         SetReady(false);
     }
 }
@@ -121,10 +105,10 @@ void AbilityButton::ShowState()
         _look = _isReady ? Look::Ready : Look::Idle;
     }
     switch (_look) {
-    case Look::Idle: _frame->SetColor(IdleFrame); break;
-    case Look::Ready: _frame->SetColor(ReadyFrame); break;
-    case Look::Selected: _frame->SetColor(SelectedFrame); break;
-    case Look::Disabled: _frame->SetColor(DisabledFrame); break;
+    case Look::Idle: Frame().SetColor(IdleFrame); break;
+    case Look::Ready: Frame().SetColor(ReadyFrame); break;
+    case Look::Selected: Frame().SetColor(SelectedFrame); break;
+    case Look::Disabled: Frame().SetColor(DisabledFrame); break;
     }
     // A disabled button shows no icon at all.
     _backIcon->GetSceneObject().SetActive(_look != Look::Disabled);

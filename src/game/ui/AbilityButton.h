@@ -2,14 +2,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
-#include "engine/scene/Component.h"
 #include "game/abilities/IAbilityButton.h"
-
-namespace gridhold::engine {
-class RectTransform;
-class UiButton;
-class UiImage;
-} // namespace gridhold::engine
+#include "game/ui/SquareButton.h"
 
 namespace gridhold {
 
@@ -19,7 +13,7 @@ class AbilityTimer;
 // and disabled looks the abilities manager drives. It follows its ability's timer on its own
 // (ready when the timer finishes, recharging when it restarts). A tap is the manager's to judge,
 // ready or not; only a ready ability clicks, so a tap while recharging is silent.
-class AbilityButton final : public engine::Component, public IAbilityButton {
+class AbilityButton final : public SquareButton, public IAbilityButton {
 public:
     enum class Look { Idle, Ready, Selected, Disabled };
 
@@ -43,8 +37,6 @@ public:
     Look GetLook() const { return _look; }
     // How far the icon is filled, from 0 (just used) to 1 (ready).
     float Fill() const;
-    engine::UiButton& Button() const { return *_button; }
-    engine::RectTransform& Rect() const { return *_rect; }
 
 protected:
     void OnUpdate() override;
@@ -56,9 +48,6 @@ private:
 
     const Ability* _ability = nullptr;
     const AbilityTimer* _timer = nullptr;
-    engine::RectTransform* _rect = nullptr;
-    engine::UiButton* _button = nullptr;
-    engine::UiImage* _frame = nullptr;
     engine::UiImage* _backIcon = nullptr;
     engine::UiImage* _icon = nullptr;
     bool _isReady = false;

@@ -15,12 +15,6 @@ namespace gridhold {
 
 namespace {
 
-constexpr engine::Color ReadyFrame {0.20f, 0.42f, 0.62f, 1.0f};
-constexpr engine::Color SelectedFrame {0.95f, 0.66f, 0.16f, 0.95f};
-constexpr engine::Color LockedFrame {0.32f, 0.32f, 0.34f, 1.0f};
-constexpr engine::Color NormalTint {1.0f, 1.0f, 1.0f, 1.0f};
-// None left: icon and count are greyed.
-constexpr engine::Color LockedTint {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color CountBackground {0.05f, 0.07f, 0.1f, 0.85f};
 constexpr float CountSize = 52.0f;
 
@@ -28,26 +22,15 @@ constexpr float CountSize = 52.0f;
 
 BoosterButton& BoosterButton::Create(engine::RectTransform& parent, engine::Vector2 position, const Booster& booster, int count)
 {
-    engine::RectTransform& rect = parent.CreateChild("BoosterButton_" + booster.Id());
-    rect.SetPivot({0.0f, 0.0f});
-    rect.Place({0.0f, 0.0f}, {Size, Size}, position);
-    engine::SceneObject& object = rect.GetSceneObject();
-    auto& self = object.AddComponent<BoosterButton>();
+    auto& self = Build<BoosterButton>(parent, "BoosterButton_" + booster.Id(), Size, position);
     self._booster = &booster;
     self._count = count;
-    self._rect = &rect;
-    self._frame = &object.AddComponent<engine::UiImage>();
-    self._button = &object.AddComponent<engine::UiButton>();
-
-    engine::RectTransform& icon = rect.CreateChild("Icon");
-    icon.Stretch(16.0f, 16.0f, 16.0f, 16.0f);
-    self._icon = &icon.GetSceneObject().AddComponent<engine::UiImage>();
+    engine::RectTransform& rect = self.Rect();
+    self._icon = &self.AddIcon("Icon", 16.0f, 16.0f, 16.0f, 16.0f);
     self._icon->SetSprite(booster.IngameIcon());
-    self._icon->SetRaycastTarget(false);
 
     // The count sits over the icon's lower-right corner.
     engine::RectTransform& countRect = rect.CreateChild("Count");
-    countRect.SetPivot({1.0f, 0.0f});
     countRect.Place({1.0f, 0.0f}, {CountSize, CountSize}, {-4.0f, 4.0f});
     auto& countFrame = countRect.GetSceneObject().AddComponent<engine::UiImage>();
     countFrame.SetColor(CountBackground);
@@ -56,7 +39,7 @@ BoosterButton& BoosterButton::Create(engine::RectTransform& parent, engine::Vect
     label.Stretch();
     self._countLabel = &AddOutlinedText(label, 36.0f);
 
-    self._subscriptions += self._button->Clicked.Subscribe([&self] { self.OnClickEvent.Raise(self, *self._booster); });
+    self._subscriptions += self.Button().Clicked.Subscribe([&self] { self.OnClickEvent.Raise(self, *self._booster); });
     self.ShowState();
     return self;
 }
@@ -81,10 +64,11 @@ void BoosterButton::ShowState()
         _look = _isSelected ? Look::Selected : Look::Ready;
     }
     const bool locked = _look == Look::Locked;
-    _button->SetInteractable(!locked);
-    _frame->SetColor(locked ? LockedFrame : _look == Look::Selected ? SelectedFrame : ReadyFrame);
-    _icon->SetColor(locked ? LockedTint : NormalTint);
-    _countLabel->SetColor(locked ? LockedTint : NormalTint);
+    Button().SetInteractable(!locked);
+    Frame().SetColor(locked ? RefusedFrame : _look == Look::Selected ? SelectedFrame : ActiveFrame);
+    // None left: icon and count are greyed.
+    _icon->SetColor(locked ? GreyedTint : FullTint);
+    _countLabel->SetColor(locked ? GreyedTint : FullTint);
     _countLabel->SetText(std::to_string(_count));
 }
 

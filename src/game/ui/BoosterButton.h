@@ -2,21 +2,18 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Vector.h"
-#include "engine/scene/Component.h"
 #include "game/abilities/IBoosterButton.h"
+#include "game/ui/SquareButton.h"
 
 namespace gridhold::engine {
-class RectTransform;
-class UiButton;
-class UiImage;
 class UiText;
-} // namespace gridhold::engine
+}
 
 namespace gridhold {
 
 // A booster's button in the booster panel: its icon, how many are left, and the ready, selected
 // and locked (none left) looks. With none left it takes no tap.
-class BoosterButton final : public engine::Component, public IBoosterButton {
+class BoosterButton final : public SquareButton, public IBoosterButton {
 public:
     enum class Look { Ready, Selected, Locked };
 
@@ -36,16 +33,11 @@ public:
 
     Look GetLook() const { return _look; }
     const engine::UiText& CountLabel() const { return *_countLabel; }
-    engine::UiButton& Button() const { return *_button; }
-    engine::RectTransform& Rect() const { return *_rect; }
 
 private:
     void ShowState();
 
     const Booster* _booster = nullptr;
-    engine::RectTransform* _rect = nullptr;
-    engine::UiButton* _button = nullptr;
-    engine::UiImage* _frame = nullptr;
     engine::UiImage* _icon = nullptr;
     engine::UiText* _countLabel = nullptr;
     int _count = 0;

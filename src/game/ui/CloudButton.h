@@ -1,23 +1,20 @@
 #pragma once
 
 #include "engine/core/Vector.h"
-#include "engine/scene/Component.h"
+#include "game/ui/SquareButton.h"
 
 #include <string>
 
 namespace gridhold::engine {
-class RectTransform;
-class UiButton;
-class UiImage;
 class UiText;
-} // namespace gridhold::engine
+}
 
 namespace gridhold {
 
 // One button of a tower cloud: a background, an icon, a caption and a line below it that shows
 // the price, or why the button cannot be used. Only an available button accepts a choice; the
 // others still take the tap, so that the cloud can refuse it with a sound.
-class CloudButton final : public engine::Component {
+class CloudButton final : public SquareButton {
 public:
     enum class State {
         Available,
@@ -33,7 +30,7 @@ public:
 
     // A button of the standard size on the parent, at `position` from the parent's lower-left
     // corner (its centre). Without a caption key the icon fills the upper part.
-    static CloudButton& Create(engine::RectTransform& parent, std::string name, engine::Vector2 position,
+    static CloudButton& Create(engine::RectTransform& parent, const std::string& name, engine::Vector2 position,
                                std::string captionKey);
 
     void SetIcon(const std::string& sprite);
@@ -44,15 +41,9 @@ public:
     bool Accepts() const { return _state == State::Available; }
     int Price() const { return _price; }
 
-    engine::UiButton& Button() const { return *_button; }
-    engine::RectTransform& Rect() const { return *_rect; }
-
 private:
     void ShowState();
 
-    engine::RectTransform* _rect = nullptr;
-    engine::UiButton* _button = nullptr;
-    engine::UiImage* _background = nullptr;
     engine::UiImage* _icon = nullptr;
     engine::UiText* _status = nullptr;
     State _state = State::Available;

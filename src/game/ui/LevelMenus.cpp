@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "game/ui/MenuPanel.h"
 
+#include <array>
 #include <utility>
 
 namespace gridhold {
@@ -26,12 +27,16 @@ constexpr float StarSize = 110.0f;
 constexpr const char* ExitKey = "GAMEPLAY_MENU_EXIT";
 constexpr const char* RestartKey = "GAMEPLAY_MENU_RESTART";
 
+// The reward, the bonus for the difficulty, the bonus of the win's kind (health or mode) and
+// the total.
+constexpr int CoinLines = 4;
+
 // Research, the coin lines, and the save warning.
-VictoryLines AddVictoryLines(MenuPanel& panel, int coinLines)
+VictoryLines AddVictoryLines(MenuPanel& panel)
 {
     VictoryLines lines;
     lines.Research = &panel.AddLine();
-    for (int index = 0; index < coinLines; ++index) {
+    for (int index = 0; index < CoinLines; ++index) {
         lines.Coins.push_back(&panel.AddLine());
     }
     lines.NotSaved = &panel.AddLine();
@@ -45,18 +50,26 @@ struct CoinLine {
     int Value;
 };
 
-void FillVictoryLines(const VictoryLines& lines, const engine::Localization& texts, int earned, int result, int total,
-                      const std::vector<CoinLine>& coins, bool isHardcore, bool progressSaved)
+// Either victory's figures; `bonus` is the line that tells the two apart.
+template <typename Figures>
+void FillVictoryLines(const VictoryLines& lines, const engine::Localization& texts, const Figures& figures, CoinLine bonus)
 {
+    const int earned = figures.ResearchPointsEarned;
+    const int result = figures.ResultResearchPoints;
+    const int total = figures.TotalResearchPoints;
     // Nothing new earned: the points are shown as already claimed.
     lines.Research->SetText(earned > 0 ? texts.Format("GAMEPLAY_COMPLETE_RESEARCH_POINTS", fmt::format("{0} ({1}/{2})", earned, result, total))
                                        : texts.Format("GAMEPLAY_COMPLETE_RESEARCH_POINTS_CLAIMED", fmt::format("{0}/{1}", result, total)));
-    for (std::size_t index = 0; index < lines.Coins.size() && index < coins.size(); ++index) {
+    const std::array<CoinLine, CoinLines> coins {{{"GAMEPLAY_COMPLETE_REWARD", figures.CompleteReward},
+                                                  {"GAMEPLAY_COMPLETE_REWARD_DIFF_BONUS", figures.DifficultyBonus},
+                                                  bonus,
+                                                  {"GAMEPLAY_COMPLETE_TOTAL", figures.TotalReward}}};
+    for (std::size_t index = 0; index < lines.Coins.size(); ++index) {
         lines.Coins[index]->SetText(texts.Format(coins[index].Key, coins[index].Value));
         // The Hardcore campaign pays the coins without telling them.
-        lines.Coins[index]->GetSceneObject().SetActive(!isHardcore);
+        lines.Coins[index]->GetSceneObject().SetActive(!figures.IsHardcore);
     }
-    lines.NotSaved->GetSceneObject().SetActive(!progressSaved);
+    lines.NotSaved->GetSceneObject().SetActive(!figures.ProgressSaved);
 }
 
 engine::UiButton& ButtonOf(const MenuPanel& panel, std::size_t index)
@@ -110,21 +123,41 @@ engine::UiButton& PauseMenuScreen::ExitButton() const
     return ButtonOf(*_panel, 2);
 }
 
-VictoryMenuScreen::VictoryMenuScreen(const engine::Localization& texts) : _texts(&texts) {}
-
-VictoryMenuScreen::~VictoryMenuScreen() = default;
-
-void VictoryMenuScreen::OnCreate()
+ResultMenuScreen::ResultMenuScreen(const engine::Localization& texts, std::string titleKey)
+    : _texts(&texts), _titleKey(std::move(titleKey))
 {
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, "GAMEPLAY_VICTORY_TITLE");
-    for (engine::RectTransform* star : _panel->AddIconRow(MaxStars, StarSize)) {
+}
+
+ResultMenuScreen::~ResultMenuScreen() = default;
+
+void ResultMenuScreen::OnCreate()
+{
+    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey);
+    AddContent(*_panel);
+    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
+    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
+}
+
+engine::UiButton& ResultMenuScreen::RestartButton() const
+{
+    return ButtonOf(*_panel, 0);
+}
+
+engine::UiButton& ResultMenuScreen::ExitButton() const
+{
+    return ButtonOf(*_panel, 1);
+}
+
+VictoryMenuScreen::VictoryMenuScreen(const engine::Localization& texts) : ResultMenuScreen(texts, "GAMEPLAY_VICTORY_TITLE") {}
+
+void VictoryMenuScreen::AddContent(MenuPanel& panel)
+{
+    for (engine::RectTransform* star : panel.AddIconRow(MaxStars, StarSize)) {
         auto* image = star->GetSceneObject().GetComponent<engine::UiImage>();
         image->SetSprite("ui_star");
         _stars.push_back(image);
     }
-    _lines = AddVictoryLines(*_panel, 4);
-    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
-    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
+    _lines = AddVictoryLines(panel);
 }
 
 void VictoryMenuScreen::OnDestroy()
@@ -143,13 +176,8 @@ void VictoryMenuScreen::Show(const NormalVictoryFigures& figures)
         // The stars earned grow in once the menu is in; the others wait as empty shapes.
         star.GetSceneObject().GetComponent<engine::RectTransform>()->SetScale(index < figures.Stars ? engine::Vector2 {} : engine::Vector2 {1.0f, 1.0f});
     }
-    FillVictoryLines(_lines, *_texts, figures.ResearchPointsEarned, figures.ResultResearchPoints, figures.TotalResearchPoints,
-                     {{"GAMEPLAY_COMPLETE_REWARD", figures.CompleteReward},
-                      {"GAMEPLAY_COMPLETE_REWARD_DIFF_BONUS", figures.DifficultyBonus},
-                      {"GAMEPLAY_COMPLETE_REWARD_HEALTH_BONUS", figures.HealthBonus},
-                      {"GAMEPLAY_COMPLETE_TOTAL", figures.TotalReward}},
-                     figures.IsHardcore, figures.ProgressSaved);
-    _panel->Open([this] { GrowStars(); });
+    FillVictoryLines(_lines, Texts(), figures, {"GAMEPLAY_COMPLETE_REWARD_HEALTH_BONUS", figures.HealthBonus});
+    Panel().Open([this] { GrowStars(); });
 }
 
 void VictoryMenuScreen::GrowStars()
@@ -175,67 +203,32 @@ float VictoryMenuScreen::StarScale(int index) const
     return _stars[static_cast<std::size_t>(index)]->GetSceneObject().GetComponent<engine::RectTransform>()->GetScale().x;
 }
 
-engine::UiButton& VictoryMenuScreen::RestartButton() const
-{
-    return ButtonOf(*_panel, 0);
-}
-
-engine::UiButton& VictoryMenuScreen::ExitButton() const
-{
-    return ButtonOf(*_panel, 1);
-}
-
 ModeVictoryMenuScreen::ModeVictoryMenuScreen(const engine::Localization& texts, std::string titleKey)
-    : _texts(&texts), _titleKey(std::move(titleKey))
+    : ResultMenuScreen(texts, std::move(titleKey))
 {
 }
 
-ModeVictoryMenuScreen::~ModeVictoryMenuScreen() = default;
-
-void ModeVictoryMenuScreen::OnCreate()
+void ModeVictoryMenuScreen::AddContent(MenuPanel& panel)
 {
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey);
-    _lines = AddVictoryLines(*_panel, 4);
-    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
-    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
+    _lines = AddVictoryLines(panel);
 }
 
 void ModeVictoryMenuScreen::Show(const ModeVictoryFigures& figures)
 {
     _shown = figures;
-    FillVictoryLines(_lines, *_texts, figures.ResearchPointsEarned, figures.ResultResearchPoints, figures.TotalResearchPoints,
-                     {{"GAMEPLAY_COMPLETE_REWARD", figures.CompleteReward},
-                      {"GAMEPLAY_COMPLETE_REWARD_DIFF_BONUS", figures.DifficultyBonus},
-                      {"GAMEPLAY_COMPLETE_REWARD_MODE_BONUS", figures.ModeBonus},
-                      {"GAMEPLAY_COMPLETE_TOTAL", figures.TotalReward}},
-                     figures.IsHardcore, figures.ProgressSaved);
-    _panel->Open();
-}
-
-engine::UiButton& ModeVictoryMenuScreen::RestartButton() const
-{
-    return ButtonOf(*_panel, 0);
-}
-
-engine::UiButton& ModeVictoryMenuScreen::ExitButton() const
-{
-    return ButtonOf(*_panel, 1);
+    FillVictoryLines(_lines, Texts(), figures, {"GAMEPLAY_COMPLETE_REWARD_MODE_BONUS", figures.ModeBonus});
+    Panel().Open();
 }
 
 DefeatMenuScreen::DefeatMenuScreen(const engine::Localization& texts, std::string titleKey, TipChooser tip)
-    : _texts(&texts), _titleKey(std::move(titleKey)), _chooseTip(std::move(tip))
+    : ResultMenuScreen(texts, std::move(titleKey)), _chooseTip(std::move(tip))
 {
 }
 
-DefeatMenuScreen::~DefeatMenuScreen() = default;
-
-void DefeatMenuScreen::OnCreate()
+void DefeatMenuScreen::AddContent(MenuPanel& panel)
 {
-    _panel = std::make_unique<MenuPanel>(GetSceneObject(), *_texts, _titleKey);
-    _tip = &_panel->AddLine(2);
+    _tip = &panel.AddLine(2);
     _tipGroup = &_tip->GetSceneObject().AddComponent<engine::CanvasGroup>();
-    _panel->AddButton("Restart", RestartKey, [this] { OnRestart.Raise(); });
-    _panel->AddButton("Exit", ExitKey, [this] { OnExit.Raise(); });
 }
 
 void DefeatMenuScreen::OnDestroy()
@@ -258,22 +251,12 @@ void DefeatMenuScreen::Show()
             .SetDelay(TipDelay)
             .SetIgnoreTimeScale();
     }
-    _panel->Open();
+    Panel().Open();
 }
 
 float DefeatMenuScreen::TipAlpha() const
 {
     return _tipGroup->GetAlpha();
-}
-
-engine::UiButton& DefeatMenuScreen::RestartButton() const
-{
-    return ButtonOf(*_panel, 0);
-}
-
-engine::UiButton& DefeatMenuScreen::ExitButton() const
-{
-    return ButtonOf(*_panel, 1);
 }
 
 } // namespace gridhold

@@ -14,7 +14,6 @@
 namespace gridhold::engine {
 class CanvasGroup;
 class Localization;
-class RectTransform;
 class UiButton;
 class UiImage;
 class UiText;
@@ -63,80 +62,84 @@ struct VictoryLines {
     engine::UiText* NotSaved = nullptr;
 };
 
-// A Normal-mode win: the stars, research points and coins the level's rewards came to. The stars
-// grow in one after another once the menu is in. Restart plays the level again, Exit leaves.
-class VictoryMenuScreen final : public engine::Component {
+// The frame the result menus share: a panel under its title, what the menu shows, and Restart
+// (the level again) and Exit (leave it) along the bottom.
+class ResultMenuScreen : public engine::Component {
 public:
     engine::Event<> OnRestart;
     engine::Event<> OnExit;
 
-    static constexpr int MaxStars = 3;
-    // Real seconds each star takes to grow; the next starts when it is done.
-    static constexpr float StarAnimationTime = 1.0f;
+    ~ResultMenuScreen() override;
 
-    explicit VictoryMenuScreen(const engine::Localization& texts);
-    ~VictoryMenuScreen() override;
-
-    void Show(const NormalVictoryFigures& figures);
-    // The figures of the last show.
-    const std::optional<NormalVictoryFigures>& Shown() const { return _shown; }
     MenuPanel& Panel() const { return *_panel; }
-    const VictoryLines& Lines() const { return _lines; }
-    // Stars gained are drawn lit.
-    bool IsStarLit(int index) const;
-    // How far the star has grown in, from 0 to 1.
-    float StarScale(int index) const;
     engine::UiButton& RestartButton() const;
     engine::UiButton& ExitButton() const;
 
 protected:
-    void OnCreate() override;
-    void OnDestroy() override;
+    ResultMenuScreen(const engine::Localization& texts, std::string titleKey);
 
-private:
-    void GrowStars();
-
-    const engine::Localization* _texts;
-    std::unique_ptr<MenuPanel> _panel;
-    std::vector<engine::UiImage*> _stars;
-    VictoryLines _lines;
-    std::optional<NormalVictoryFigures> _shown;
-};
-
-// A Heroic or Iron win: research points and coins with the mode's bonus; restart or leave.
-class ModeVictoryMenuScreen final : public engine::Component {
-public:
-    engine::Event<> OnRestart;
-    engine::Event<> OnExit;
-
-    ModeVictoryMenuScreen(const engine::Localization& texts, std::string titleKey);
-    ~ModeVictoryMenuScreen() override;
-
-    void Show(const ModeVictoryFigures& figures);
-    const std::optional<ModeVictoryFigures>& Shown() const { return _shown; }
-    MenuPanel& Panel() const { return *_panel; }
-    const VictoryLines& Lines() const { return _lines; }
-    engine::UiButton& RestartButton() const;
-    engine::UiButton& ExitButton() const;
-
-protected:
-    void OnCreate() override;
+    void OnCreate() final;
+    // What the menu shows between its title and its buttons.
+    virtual void AddContent(MenuPanel& panel) = 0;
+    const engine::Localization& Texts() const { return *_texts; }
 
 private:
     const engine::Localization* _texts;
     std::string _titleKey;
     std::unique_ptr<MenuPanel> _panel;
+};
+
+// A Normal-mode win: the stars, research points and coins the level's rewards came to. The stars
+// grow in one after another once the menu is in.
+class VictoryMenuScreen final : public ResultMenuScreen {
+public:
+    static constexpr int MaxStars = 3;
+    // Real seconds each star takes to grow; the next starts when it is done.
+    static constexpr float StarAnimationTime = 1.0f;
+
+    explicit VictoryMenuScreen(const engine::Localization& texts);
+
+    void Show(const NormalVictoryFigures& figures);
+    // The figures of the last show.
+    const std::optional<NormalVictoryFigures>& Shown() const { return _shown; }
+    const VictoryLines& Lines() const { return _lines; }
+    // Stars gained are drawn lit.
+    bool IsStarLit(int index) const;
+    // How far the star has grown in, from 0 to 1.
+    float StarScale(int index) const;
+
+protected:
+    void AddContent(MenuPanel& panel) override;
+    void OnDestroy() override;
+
+private:
+    void GrowStars();
+
+    std::vector<engine::UiImage*> _stars;
+    VictoryLines _lines;
+    std::optional<NormalVictoryFigures> _shown;
+};
+
+// A Heroic or Iron win: research points and coins with the mode's bonus.
+class ModeVictoryMenuScreen final : public ResultMenuScreen {
+public:
+    ModeVictoryMenuScreen(const engine::Localization& texts, std::string titleKey);
+
+    void Show(const ModeVictoryFigures& figures);
+    const std::optional<ModeVictoryFigures>& Shown() const { return _shown; }
+    const VictoryLines& Lines() const { return _lines; }
+
+protected:
+    void AddContent(MenuPanel& panel) override;
+
+private:
     VictoryLines _lines;
     std::optional<ModeVictoryFigures> _shown;
 };
 
-// A lost level (or a failed mission): a tip that fades in a moment after the menu, restart or
-// leave.
-class DefeatMenuScreen final : public engine::Component {
+// A lost level (or a failed mission): a tip that fades in a moment after the menu.
+class DefeatMenuScreen final : public ResultMenuScreen {
 public:
-    engine::Event<> OnRestart;
-    engine::Event<> OnExit;
-
     // Gives the text of the tip to show when the menu opens; empty for none.
     using TipChooser = std::function<std::string()>;
     // Real seconds before the tip fades in, and of its fade.
@@ -144,26 +147,19 @@ public:
     static constexpr float TipFadeTime = 0.25f;
 
     DefeatMenuScreen(const engine::Localization& texts, std::string titleKey, TipChooser tip);
-    ~DefeatMenuScreen() override;
 
     void Show();
     bool IsShown() const { return _showCount > 0; }
     int ShowCount() const { return _showCount; }
-    MenuPanel& Panel() const { return *_panel; }
     engine::UiText& Tip() const { return *_tip; }
     float TipAlpha() const;
-    engine::UiButton& RestartButton() const;
-    engine::UiButton& ExitButton() const;
 
 protected:
-    void OnCreate() override;
+    void AddContent(MenuPanel& panel) override;
     void OnDestroy() override;
 
 private:
-    const engine::Localization* _texts;
-    std::string _titleKey;
     TipChooser _chooseTip;
-    std::unique_ptr<MenuPanel> _panel;
     engine::UiText* _tip = nullptr;
     engine::CanvasGroup* _tipGroup = nullptr;
     int _showCount = 0;

@@ -1,4 +1,5 @@
 #include "game/ui/MenuPanel.h"
+#include "game/ui/MenuWidgets.h"
 #include "game/ui/OutlinedText.h"
 
 #include "engine/core/Color.h"
@@ -23,8 +24,6 @@ namespace gridhold {
 namespace {
 
 constexpr engine::Color Backdrop {0.0f, 0.0f, 0.0f, MenuPanel::BackdropAlpha};
-constexpr engine::Color PanelColor {0.13f, 0.18f, 0.25f, 0.97f};
-constexpr engine::Color ButtonColor {0.20f, 0.42f, 0.62f, 1.0f};
 
 constexpr float Padding = 40.0f;
 constexpr float TitleHeight = 90.0f;
@@ -104,7 +103,7 @@ MenuPanel::MenuPanel(engine::SceneObject& object, const engine::Localization& te
 
     _panel = &_root->CreateChild("Panel");
     _panel->Place({0.5f, 0.5f}, {Width, FittedHeight()});
-    _panel->GetSceneObject().AddComponent<engine::UiImage>().SetColor(PanelColor);
+    _panel->GetSceneObject().AddComponent<engine::UiImage>().SetColor(menu_widgets::PanelColor);
     _panel->GetSceneObject().AddComponent<Layout>(*this);
 
     engine::RectTransform& title = _panel->CreateChild("Title");
@@ -173,7 +172,7 @@ engine::UiButton& MenuPanel::AddButton(const std::string& name, const std::strin
 {
     engine::RectTransform& rect = _panel->CreateChild(name);
     engine::SceneObject& object = rect.GetSceneObject();
-    object.AddComponent<engine::UiImage>().SetColor(ButtonColor);
+    object.AddComponent<engine::UiImage>().SetColor(menu_widgets::ButtonColor);
     auto& button = object.AddComponent<engine::UiButton>();
     const std::size_t index = _buttons.size();
     _subscriptions += button.Clicked.Subscribe([this, index] { Press(index); });

@@ -18,7 +18,7 @@ constexpr int CodePointerId = -100;
 bool TakesTapAt(engine::UiEventSystem& events, const engine::UiPointerHandler& handler, engine::Vector2 point)
 {
     const std::optional<engine::UiCanvas::Element> hit = events.Raycast(point);
-    return hit && hit->Handler == &handler && hit->Interactable && hit->BlocksRaycasts && handler.IsInteractable();
+    return hit && hit->Handler == &handler && engine::UiEventSystem::ReachesActiveHandler(*hit);
 }
 
 // Press, release and click at `point`, which the handler takes now.

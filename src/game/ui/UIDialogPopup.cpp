@@ -9,10 +9,8 @@ namespace mw = menu_widgets;
 
 UIDialogPopup& UIDialogPopup::Create(engine::RectTransform& parent)
 {
-    engine::RectTransform& rect = mw::AddPanel(parent, "DialogPopup", {0.5f, 0.5f}, {1100.0f, 560.0f}, {}, mw::PanelColor);
-    auto& popup = rect.GetSceneObject().AddComponent<UIDialogPopup>();
-    popup._title = &mw::AddLabel(rect, "Title", {0.5f, 1.0f}, {1000.0f, 100.0f}, {0.0f, -80.0f}, 60.0f);
-    popup._question = &mw::AddLabel(rect, "Question", {0.5f, 0.5f}, {1000.0f, 220.0f}, {0.0f, 40.0f}, 44.0f);
+    auto& popup = Build<UIDialogPopup>(parent, "DialogPopup", 560.0f, {"Question", {1000.0f, 220.0f}, 40.0f, 44.0f});
+    engine::RectTransform& rect = popup.Rectangle();
     popup._yes = &mw::AddButton<UIBaseButton>(rect, "Yes", {0.5f, 0.0f}, {320.0f, mw::ButtonHeight}, {-200.0f, 100.0f}, "MENU_YES");
     popup._no = &mw::AddButton<UIBaseButton>(rect, "No", {0.5f, 0.0f}, {320.0f, mw::ButtonHeight}, {200.0f, 100.0f}, "MENU_NO");
     popup._subscriptions += popup._yes->OnClickEvent.Subscribe([&popup] { popup.Confirm(); });
@@ -23,8 +21,7 @@ UIDialogPopup& UIDialogPopup::Create(engine::RectTransform& parent)
 void UIDialogPopup::ApplyParameters()
 {
     if (const auto* parameters = dynamic_cast<const DialogParameters*>(Parameters())) {
-        _title->SetText(parameters->Title);
-        _question->SetText(parameters->Question);
+        ShowTexts(parameters->Title, parameters->Question);
     }
 }
 

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "game/ui/UIPopup.h"
-
-namespace gridhold::engine {
-class RectTransform;
-class UiText;
-}
+#include "game/ui/UITextPopup.h"
 
 namespace gridhold {
 
 class UIBaseButton;
 
 // A yes-or-no question. The chosen answer's callback runs before the popup starts to hide.
-class UIDialogPopup : public UIPopup {
+class UIDialogPopup : public UITextPopup {
 public:
     // Builds the hidden popup under `parent`.
     static UIDialogPopup& Create(engine::RectTransform& parent);
@@ -20,8 +15,7 @@ public:
     void Confirm();
     void Cancel();
 
-    const engine::UiText& Title() const { return *_title; }
-    const engine::UiText& Question() const { return *_question; }
+    const engine::UiText& Question() const { return Body(); }
     UIBaseButton& YesButton() const { return *_yes; }
     UIBaseButton& NoButton() const { return *_no; }
 
@@ -29,8 +23,6 @@ protected:
     void ApplyParameters() override;
 
 private:
-    engine::UiText* _title = nullptr;
-    engine::UiText* _question = nullptr;
     UIBaseButton* _yes = nullptr;
     UIBaseButton* _no = nullptr;
     engine::SubscriptionSet _subscriptions;

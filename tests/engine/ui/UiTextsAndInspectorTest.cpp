@@ -146,5 +146,59 @@ TEST_F(UiInspectorTest, ProvidersAddTheBattlefieldUnderTheInterface)
     EXPECT_EQ(Snapshot().size(), 1u);
 }
 
+TEST_F(UiInspectorTest, WhatAModalMenuCoversIsListedButNotInteractableAsAFingerFindsIt)
+{
+    RectTransform& pause = UiTestStage::AddImage(canvas, "Pause", {1.0f, 1.0f}, {150.0f, 150.0f}, {-100.0f, -100.0f});
+    auto& pauseButton = pause.GetSceneObject().AddComponent<UiButton>();
+    // A picture over a button that lets taps through leaves the button reachable.
+    RectTransform& build = UiTestStage::AddImage(canvas, "Build", {0.0f, 0.0f}, {150.0f, 150.0f}, {100.0f, 100.0f});
+    auto& buildButton = build.GetSceneObject().AddComponent<UiButton>();
+    UiTestStage::AddImage(canvas, "Glow", {0.0f, 0.0f}, {200.0f, 200.0f}, {100.0f, 100.0f})
+        .GetSceneObject()
+        .GetComponent<UiImage>()
+        ->SetRaycastTarget(false);
+    Subscription provider = UiInspector::Instance(stage.engine).Collecting.Subscribe([](std::vector<UiInspectorEntry>& entries) {
+        entries.push_back({"Map/Cell", "Cell", "", {600.0f, 300.0f, 48.0f, 48.0f}, true, true});
+    });
+    UiCanvas& menu = stage.AddCanvas("Menu", 20);
+    RectTransform& backdrop = menu.CreateChild("Backdrop");
+    backdrop.Stretch();
+    backdrop.GetSceneObject().AddComponent<UiImage>();
+    auto& continueButton = UiTestStage::AddImage(backdrop, "Continue", {0.5f, 0.5f}, {300.0f, 110.0f}).GetSceneObject().AddComponent<UiButton>();
+
+    auto interactable = [this](const std::string& path) {
+        for (const UiInspectorEntry& entry : Snapshot()) {
+            if (entry.Path == path) {
+                return entry.Interactable;
+            }
+        }
+        ADD_FAILURE() << path << " is not listed";
+        return false;
+    };
+    EXPECT_FALSE(interactable("Hud/Pause"));
+    EXPECT_FALSE(interactable("Hud/Build"));
+    EXPECT_FALSE(interactable("Map/Cell"));
+    EXPECT_TRUE(interactable("Menu/Backdrop/Continue"));
+
+    // What the listing says is what a finger at the centre does.
+    int clicks = 0;
+    SubscriptionSet counted;
+    for (UiButton* button : {&pauseButton, &buildButton, &continueButton}) {
+        counted += button->Clicked.Subscribe([&clicks] { ++clicks; });
+    }
+    for (const UiInspectorEntry& entry : Snapshot()) {
+        if (entry.Kind == "Button") {
+            const int before = clicks;
+            stage.Tap(1, entry.ScreenRect.Center());
+            EXPECT_EQ(clicks > before, entry.Interactable) << entry.Path;
+        }
+    }
+
+    backdrop.GetSceneObject().SetActive(false);
+    EXPECT_TRUE(interactable("Hud/Pause"));
+    EXPECT_TRUE(interactable("Hud/Build"));
+    EXPECT_TRUE(interactable("Map/Cell"));
+}
+
 } // namespace
 } // namespace gridhold::engine
