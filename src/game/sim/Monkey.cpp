@@ -13,6 +13,7 @@
 #include "game/map/TileController.h"
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/sim/MonkeyInvariants.h"
+#include "game/sim/SimulationObserver.h"
 #include "game/sim/Simulation.h"
 #include "game/ui/GameplayPresentation.h"
 #include "game/ui/LevelMenus.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr int FingerId = 1;
 
 // One round of the level: the monkey's finger on the level's input, its checks, and why it ended.
-class Round {
+class Round final : public SimulationObserver {
 public:
     enum class End { Playing, Ended, Left, Stopped, Broken };
 
@@ -48,8 +49,11 @@ public:
     {
     }
 
+    // The end menus are pressed too: the round decides when it is over.
+    bool PlaysPastTheEnd() const override { return true; }
+
     // False once the round is over, with the reason in GetEnd().
-    bool Step(const SimulationFrame& frame)
+    bool BeforeFrame(const SimulationFrame& frame) override
     {
         if (_steps == _firstStep) {
             frame.Engine.GetInput().SetSource(&_input);
@@ -222,7 +226,7 @@ MonkeyReport Monkey::Play(const MonkeyOptions& options)
         Round round(options, random, steps, deadline);
         SimulationOptions level = options.Level;
         level.Seed = options.Seed + static_cast<std::uint64_t>(report.Rounds);
-        level.BeforeFrame = [&round](const SimulationFrame& frame) { return round.Step(frame); };
+        level.Observer = &round;
         std::ostringstream unusedEvents;
         const SimulationOutcome outcome = Simulation::Run(level, unusedEvents);
         report.Steps = steps;
