@@ -107,12 +107,12 @@ private:
     }
 
     // Where the next press lands: mostly the interface's buttons and the battlefield's cells, now
-    // and then any cell or any point of the screen. A round meant to be played out mostly answers
-    // the pause menu with Continue, or buttons that lead out would end nearly every round early.
+    // and then any cell or any point of the screen. A round meant to be played out answers the
+    // pause menu with Continue: its Restart and Exit would end nearly every round early.
     engine::Vector2 ChooseTarget(const SimulationFrame& frame)
     {
         const PauseMenuScreen& pause = frame.Presentation.PauseMenu();
-        if (_playsOut && pause.IsShown() && Roll(0, 99) < 80) {
+        if (_playsOut && pause.IsShown()) {
             return PointIn(pause.ContinueButton().GetSceneObject().GetComponent<engine::RectTransform>()->GetScreenRect());
         }
         const int choice = Roll(0, 99);
