@@ -11,13 +11,11 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/UiEventSystem.h"
 #include "game/app/AppServices.h"
-#include "game/input/InputRouter.h"
 #include "game/level/Gameplay.h"
 #include "game/level/GameplaySceneBuilder.h"
-#include "game/shell/SoundManager.h"
 #include "game/sim/GreedyBot.h"
+#include "game/sim/Simulation.h"
 #include "game/world/CampaignGameContext.h"
 #include "game/world/LevelWorld.h"
 
@@ -73,11 +71,7 @@ bool LevelStage::LoadScenes()
     _app->GetGame().Provide(context);
     _world = std::make_unique<LevelWorld>(*_app, context);
     _engine->SetWorld(_world.get());
-    // The engine's services in the order a headless run makes them: the full state hash takes
-    // them in that order, so a recorded game's hashes agree with its replay.
-    SoundManager::Instance(*_engine);
-    engine::UiEventSystem::Instance(*_engine);
-    InputRouter::Instance(*_engine);
+    Simulation::MakeServices(*_engine);
     _engine->GetScenes().LoadScene(_scene->Name);
     engine::Scene* shared = _engine->GetScenes().LoadScene(GameplaySceneBuilder::SceneName, engine::LoadSceneMode::Additive);
     _gameplay = shared != nullptr ? shared->FindComponent<Gameplay>() : nullptr;

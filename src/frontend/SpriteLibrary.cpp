@@ -104,9 +104,9 @@ const SpriteTexture& SpriteLibrary::Get(std::string_view name, float pixelsPerUn
 
 SpriteLibrary::Entry& SpriteLibrary::Painted(std::string_view name, float bucket)
 {
-    auto found = _painted.find(KeyView {name, bucket, 0});
+    auto found = _painted.find(KeyView {name, {bucket, 0}});
     if (found == _painted.end()) {
-        found = _painted.emplace(Key {std::string(name), bucket, 0}, Paint(name, bucket)).first;
+        found = _painted.emplace(Key {std::string(name), {bucket, 0}}, Paint(name, bucket)).first;
     }
     return found->second;
 }
@@ -123,7 +123,7 @@ const SpriteTexture* SpriteLibrary::GetTurned(std::string_view name, float pixel
     if (step == 0 || upright.Pixels.empty()) {
         return &upright.Sprite;
     }
-    auto found = _painted.find(KeyView {name, bucket, step});
+    auto found = _painted.find(KeyView {name, {bucket, step}});
     if (found == _painted.end()) {
         const SpriteTexture& sprite = upright.Sprite;
         const engine::Vector2 pivot {sprite.Pivot.x * static_cast<float>(sprite.Width), (1.0f - sprite.Pivot.y) * static_cast<float>(sprite.Height)};
@@ -137,7 +137,7 @@ const SpriteTexture* SpriteLibrary::GetTurned(std::string_view name, float pixel
         Entry entry = Upload(name, copy, std::move(turned.Rgba));
         // Only upright pictures are turned again.
         entry.Pixels = {};
-        found = _painted.emplace(Key {std::string(name), bucket, step}, std::move(entry)).first;
+        found = _painted.emplace(Key {std::string(name), {bucket, step}}, std::move(entry)).first;
     }
     return &found->second.Sprite;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector.h"
+#include "frontend/CacheKey.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -83,30 +84,9 @@ private:
         // The painted pixels, kept to turn them; empty for files.
         std::vector<std::uint8_t> Pixels;
     };
-    // A painted picture: its name, resolution bucket and turn step (0 for upright). Looked up
-    // by a view of the name, so a draw allocates nothing.
-    template <typename Name>
-    struct BasicKey {
-        Name Sprite;
-        float Bucket = 0.0f;
-        int Step = 0;
-    };
-    using Key = BasicKey<std::string>;
-    using KeyView = BasicKey<std::string_view>;
-    struct KeyOrder {
-        using is_transparent = void;
-        template <typename A, typename B>
-        bool operator()(const BasicKey<A>& a, const BasicKey<B>& b) const
-        {
-            if (a.Bucket != b.Bucket) {
-                return a.Bucket < b.Bucket;
-            }
-            if (a.Step != b.Step) {
-                return a.Step < b.Step;
-            }
-            return std::string_view(a.Sprite) < std::string_view(b.Sprite);
-        }
-    };
+    // A painted picture: its name, resolution bucket and turn step (0 for upright).
+    using Key = StoredCacheKey<float, int>;
+    using KeyView = CacheKeyView<float, int>;
 
     const SpriteTexture* LoadFile(std::string_view name);
     Entry Paint(std::string_view name, float bucket);
@@ -117,7 +97,7 @@ private:
     std::filesystem::path _artFolder;
     // Files are looked up once per name; a missing file is remembered as missing.
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> _files;
-    std::map<Key, Entry, KeyOrder> _painted;
+    std::map<Key, Entry, CacheKeyOrder> _painted;
     std::set<std::string, std::less<>> _warned;
 };
 

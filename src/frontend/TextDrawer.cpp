@@ -133,7 +133,7 @@ TTF_Font* TextDrawer::FontFor(int pointSize)
 TextDrawer::CachedText* TextDrawer::Find(std::string_view text, int pointSize, const Rim* rim)
 {
     const std::uint64_t rimCode = rim != nullptr ? RimCode(rim->Radius, rim->Color) : 0;
-    auto found = _texts.find(KeyView {text, pointSize, rimCode});
+    auto found = _texts.find(KeyView {text, {pointSize, rimCode}});
     if (found != _texts.end()) {
         found->second.LastUsed = _frame;
         return &found->second;
@@ -162,7 +162,7 @@ TextDrawer::CachedText* TextDrawer::Find(std::string_view text, int pointSize, c
     if (!cached.Texture) {
         return nullptr;
     }
-    return &_texts.emplace(Key {std::move(characters), pointSize, rimCode}, std::move(cached)).first->second;
+    return &_texts.emplace(Key {std::move(characters), {pointSize, rimCode}}, std::move(cached)).first->second;
 }
 
 void TextDrawer::Copy(const CachedText& cached, float scale, float left, float middle, const engine::Color& color)

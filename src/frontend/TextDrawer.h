@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
+#include "frontend/CacheKey.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -62,29 +63,9 @@ private:
         int Margin = 0;
         long long LastUsed = 0;
     };
-    // A text at a font size, plain (Outline 0) or as the outline of one shape and colour.
-    template <typename Text>
-    struct BasicKey {
-        Text Characters;
-        int PointSize = 0;
-        std::uint64_t Outline = 0;
-    };
-    using Key = BasicKey<std::string>;
-    using KeyView = BasicKey<std::string_view>;
-    struct KeyOrder {
-        using is_transparent = void;
-        template <typename A, typename B>
-        bool operator()(const BasicKey<A>& a, const BasicKey<B>& b) const
-        {
-            if (a.PointSize != b.PointSize) {
-                return a.PointSize < b.PointSize;
-            }
-            if (a.Outline != b.Outline) {
-                return a.Outline < b.Outline;
-            }
-            return std::string_view(a.Characters) < std::string_view(b.Characters);
-        }
-    };
+    // A text at a font size, plain (rim code 0) or as the rim of one reach and colour.
+    using Key = StoredCacheKey<int, std::uint64_t>;
+    using KeyView = CacheKeyView<int, std::uint64_t>;
 
     // An outline as painted: its reach in texture pixels and its colour.
     struct Rim {
@@ -104,7 +85,7 @@ private:
     std::filesystem::path _fontFile;
     bool _available = true;
     std::map<int, std::unique_ptr<TTF_Font, FontDeleter>> _fonts;
-    std::map<Key, CachedText, KeyOrder> _texts;
+    std::map<Key, CachedText, CacheKeyOrder> _texts;
     long long _frame = 0;
 };
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "frontend/DesktopInputHandler.h"
 #include "game/input/BattlefieldInspectorFeed.h"
+#include "game/input/DesktopInputHandler.h"
 #include "game/ui/GameplayHud.h"
 #include "game/ui/GameplayReferences.h"
 

@@ -1,9 +1,11 @@
 #include "frontend/WindowRecording.h"
 
 #include "engine/core/Time.h"
+#include "engine/i18n/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/storage/AtomicFile.h"
 #include "frontend/LevelStage.h"
+#include "game/app/AppServices.h"
 #include "game/replay/ContentDigest.h"
 #include "game/sim/GreedyBot.h"
 #include "game/sim/Simulation.h"
@@ -35,6 +37,7 @@ std::unique_ptr<WindowRecording> WindowRecording::Start(LevelStage& stage, engin
     header.Seed = seed;
     // As the stage's presentation was told: a bot's game has nobody to read the cards.
     header.PersonReadsCards = choice.Bot != GreedyBot::Name;
+    header.Language = stage.GetApp().Texts().CurrentLanguage();
     header.Content = *digest;
     std::unique_ptr<WindowRecording> recording(new WindowRecording(stage, std::move(header), std::move(file)));
     recording->_recorder.Attach(engine);

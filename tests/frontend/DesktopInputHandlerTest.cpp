@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "frontend/DesktopInputHandler.h"
 #include "frontend/SdlInputSource.h"
+#include "game/input/DesktopInputHandler.h"
 
 #include <SDL2/SDL_touch.h>
 

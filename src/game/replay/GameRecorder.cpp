@@ -1,9 +1,13 @@
 #include "game/replay/GameRecorder.h"
 
+#include "engine/i18n/Localization.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/app/AppServices.h"
 #include "game/sim/FullStateHash.h"
+#include "game/sim/SimulationObserver.h"
 #include "game/sim/SimulationOptions.h"
+#include "game/world/LevelWorld.h"
 
 namespace gridhold {
 
@@ -25,7 +29,7 @@ void GameRecorder::Attach(engine::Engine& engine)
     _nextHashStep = GameRecording::NextHashStep(engine.GetTime().FixedStepCount(), _recording.HashEvery);
 }
 
-void GameRecorder::Started(engine::Engine& engine, const SimulationOptions& options)
+void GameRecorder::Started(const SimulationFrame& frame, const SimulationOptions& options)
 {
     _recording.Level = options.LevelId;
     _recording.Mode = options.Mode;
@@ -33,7 +37,9 @@ void GameRecorder::Started(engine::Engine& engine, const SimulationOptions& opti
     _recording.Campaign = options.Campaign;
     _recording.Seed = options.Seed;
     _recording.PersonReadsCards = options.PersonReadsCards;
-    Attach(engine);
+    // As the level was built: the content's first language unless the options chose one.
+    _recording.Language = frame.World.App().Texts().CurrentLanguage();
+    Attach(frame.Engine);
 }
 
 void GameRecorder::Record(GameRecording::Action action)

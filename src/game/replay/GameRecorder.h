@@ -41,8 +41,7 @@ public:
     const GameRecording& Recording() const { return _recording; }
 
     // A headless run records the choice its options make.
-    void Started(engine::Engine& engine, const SimulationOptions& options) override;
-    bool BeforeFrame(engine::Engine&) override { return true; }
+    void Started(const SimulationFrame& frame, const SimulationOptions& options) override;
     void Ended(engine::Engine&) override { Finish(); }
 
 private:

@@ -315,6 +315,10 @@ GameRecording Read(const json& document)
         throw Refusal("personReadsCards must be true or false");
     }
     recording.PersonReadsCards = personReadsCards.get<bool>();
+    recording.Language = ReadText(document, "language");
+    if (recording.Language.empty()) {
+        throw Refusal("language must name one of the content's languages");
+    }
     recording.Content = ReadHash(Field(document, "content"), "the content digest");
     recording.Screen = ReadScreen(Field(document, "screen"));
     constexpr long long lastFrame = 1LL << 40;
@@ -406,6 +410,7 @@ std::string GameRecording::ToJson() const
                    {"campaignMode", EnumName(Campaign)},
                    {"seed", Seed},
                    {"personReadsCards", PersonReadsCards},
+                   {"language", Language},
                    {"content", StateHash::Hex(Content)},
                    {"screen", ScreenJson(Screen)},
                    {"hashEvery", HashEvery}};

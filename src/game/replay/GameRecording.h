@@ -19,7 +19,7 @@ namespace gridhold {
 // end. Frames last one fixed step of real time, so a frame's number fixes what happens in it;
 // each input also carries its fixed step, for people reading the file.
 struct GameRecording {
-    static constexpr int FormatVersion = 1;
+    static constexpr int FormatVersion = 2;
     static constexpr long long DefaultHashEvery = 50;
     // Bounds of a file read from outside: generous for hours of play, small enough for memory.
     static constexpr std::size_t MaxFileBytes = 64u << 20;
@@ -56,6 +56,9 @@ struct GameRecording {
     std::uint64_t Seed = 1;
     // A person played (and closed the new-enemy cards); else the cards closed themselves.
     bool PersonReadsCards = false;
+    // The interface's language: captions size the buttons, so taps land on the same elements
+    // only in the same language.
+    std::string Language;
     // ContentDigest of the content folder it was played with.
     std::uint64_t Content = 0;
     // The screen of the first frame; later changes are in the frames' input.

@@ -40,7 +40,10 @@ GameReplay::Outcome GameReplay::Play(const GameRecording& recording, const std::
     options.Campaign = recording.Campaign;
     options.Seed = recording.Seed;
     options.PersonReadsCards = recording.PersonReadsCards;
+    // The window records with the desktop's camera keys and wheel; a bot's game has none.
+    options.DesktopInput = true;
     options.ContentFolder = contentFolder;
+    options.Language = recording.Language;
     options.MaxSeconds = SimulationCommand::LongestRunSeconds;
     options.Observer = &replay;
     std::ostream noEvents(nullptr);
@@ -52,11 +55,11 @@ GameReplay::Outcome GameReplay::Play(const GameRecording& recording, const std::
     return replay._outcome;
 }
 
-void GameReplay::Started(engine::Engine& engine, const SimulationOptions&)
+void GameReplay::Started(const SimulationFrame& frame, const SimulationOptions&)
 {
-    _engine = &engine;
-    _gameplay = engine.FindComponent<Gameplay>();
-    engine.GetInput().SetSource(this);
+    _engine = &frame.Engine;
+    _gameplay = &frame.Play;
+    _engine->GetInput().SetSource(this);
 }
 
 void GameReplay::ApplyActions(long long frame)
@@ -80,11 +83,11 @@ void GameReplay::ApplyActions(long long frame)
     }
 }
 
-bool GameReplay::BeforeFrame(engine::Engine& engine)
+bool GameReplay::BeforeFrame(const SimulationFrame& frame)
 {
-    const long long frame = engine.GetTime().FrameCount();
-    ApplyActions(frame);
-    return frame < _recording.EndFrame;
+    const long long frameCount = frame.Engine.GetTime().FrameCount();
+    ApplyActions(frameCount);
+    return frameCount < _recording.EndFrame;
 }
 
 void GameReplay::ReadFrame(engine::InputState& state)

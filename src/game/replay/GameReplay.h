@@ -36,8 +36,8 @@ public:
 
     static Outcome Play(const GameRecording& recording, const std::filesystem::path& contentFolder);
 
-    void Started(engine::Engine& engine, const SimulationOptions& options) override;
-    bool BeforeFrame(engine::Engine& engine) override;
+    void Started(const SimulationFrame& frame, const SimulationOptions& options) override;
+    bool BeforeFrame(const SimulationFrame& frame) override;
     void AfterFrame(engine::Engine& engine) override;
     void Ended(engine::Engine& engine) override;
 

@@ -13,6 +13,7 @@
 #include "game/map/TileController.h"
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/sim/MonkeyInvariants.h"
+#include "game/sim/SimulationObserver.h"
 #include "game/sim/Simulation.h"
 #include "game/ui/GameplayPresentation.h"
 #include "game/ui/LevelMenus.h"
@@ -38,7 +39,7 @@ namespace {
 constexpr int FingerId = 1;
 
 // One round of the level: the monkey's finger on the level's input, its checks, and why it ended.
-class Round {
+class Round final : public SimulationObserver {
 public:
     enum class End { Playing, Ended, Left, Stopped, Broken };
 
@@ -48,8 +49,11 @@ public:
     {
     }
 
+    // The end menus are pressed too: the round decides when it is over.
+    bool PlaysPastTheEnd() const override { return true; }
+
     // False once the round is over, with the reason in GetEnd().
-    bool Step(const SimulationFrame& frame)
+    bool BeforeFrame(const SimulationFrame& frame) override
     {
         if (_steps == _firstStep) {
             frame.Engine.GetInput().SetSource(&_input);
@@ -103,12 +107,12 @@ private:
     }
 
     // Where the next press lands: mostly the interface's buttons and the battlefield's cells, now
-    // and then any cell or any point of the screen. A round meant to be played out mostly answers
-    // the pause menu with Continue, or buttons that lead out would end nearly every round early.
+    // and then any cell or any point of the screen. A round meant to be played out answers the
+    // pause menu with Continue: its Restart and Exit would end nearly every round early.
     engine::Vector2 ChooseTarget(const SimulationFrame& frame)
     {
         const PauseMenuScreen& pause = frame.Presentation.PauseMenu();
-        if (_playsOut && pause.IsShown() && Roll(0, 99) < 80) {
+        if (_playsOut && pause.IsShown()) {
             return PointIn(pause.ContinueButton().GetSceneObject().GetComponent<engine::RectTransform>()->GetScreenRect());
         }
         const int choice = Roll(0, 99);
@@ -222,7 +226,7 @@ MonkeyReport Monkey::Play(const MonkeyOptions& options)
         Round round(options, random, steps, deadline);
         SimulationOptions level = options.Level;
         level.Seed = options.Seed + static_cast<std::uint64_t>(report.Rounds);
-        level.BeforeFrame = [&round](const SimulationFrame& frame) { return round.Step(frame); };
+        level.Observer = &round;
         std::ostringstream unusedEvents;
         const SimulationOutcome outcome = Simulation::Run(level, unusedEvents);
         report.Steps = steps;

@@ -9,7 +9,7 @@
 namespace gridhold {
 
 struct MonkeyOptions {
-    // The level, mode, difficulty and content every round plays; its seed and hook are the monkey's.
+    // The level, mode, difficulty and content every round plays; its seed and observer are the monkey's.
     SimulationOptions Level;
     std::uint64_t Seed = 1;
     // Real time to play, over as many rounds of the level as fit.

@@ -8,7 +8,8 @@
 #include "game/enemies/EnemyBaseController.h"
 #include "game/level/Gameplay.h"
 #include "game/level/UnitsPool.h"
-#include "game/sim/SimulationOptions.h"
+#include "game/map/EnemyPath.h"
+#include "game/sim/SimulationObserver.h"
 #include "game/towers/TowerBaseController.h"
 #include "game/ui/GameplayPresentation.h"
 #include "game/ui/HeadlessNewEnemyMenu.h"
@@ -16,6 +17,7 @@
 #include "game/world/CampaignGameContext.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
+#include "game/world/MapMetrics.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +51,35 @@ std::string CheckListed(const char* kind, const std::vector<const std::vector<T*
                 return fmt::format("the registry lists {} '{}' twice", kind, unit->GetSceneObject().GetName());
             }
         }
+    }
+    return {};
+}
+
+// How far `point` lies from the polyline through `points` (a single point counts as one).
+float DistanceToPolyline(engine::Vector2 point, const std::vector<PathPoint>& points)
+{
+    float nearest = engine::Vector2::Distance(point, points.front().Point);
+    for (std::size_t index = 1; index < points.size(); ++index) {
+        const engine::Vector2 from = points[index - 1].Point;
+        const engine::Vector2 stretch = points[index].Point - from;
+        const float squared = stretch.SquaredLength();
+        const float along = squared > 0.0f ? std::clamp(engine::Vector2::Dot(point - from, stretch) / squared, 0.0f, 1.0f) : 0.0f;
+        nearest = std::min(nearest, engine::Vector2::Distance(point, from + stretch * along));
+    }
+    return nearest;
+}
+
+std::string CheckOnPath(const EnemyBaseController& enemy, float tolerance)
+{
+    const engine::Vector2 position = enemy.GetNode().GetPosition().XY();
+    const EnemyPath* path = enemy.Path();
+    if (path == nullptr || path->Positions().empty()) {
+        return fmt::format("enemy '{}' is in play at ({:.2f}, {:.2f}) with no path to follow", enemy.GetSceneObject().GetName(),
+                           position.x, position.y);
+    }
+    if (const float off = DistanceToPolyline(position, path->Positions()); off > tolerance) {
+        return fmt::format("enemy '{}' is {:.3f} units off its path '{}' at ({:.2f}, {:.2f})", enemy.GetSceneObject().GetName(),
+                           off, path->GetSceneObject().GetName(), position.x, position.y);
     }
     return {};
 }
@@ -100,21 +131,15 @@ std::string MonkeyInvariants::CheckEnemies(const SimulationFrame& frame)
         !broken.empty()) {
         return broken;
     }
-    const MapMetrics& map = frame.World.Map();
-    const float marginX = map.TileSize.x * OffMapMarginCells;
-    const float marginY = map.TileSize.y * OffMapMarginCells;
-    const Rectangle bounds {map.MapSize.x - marginX, map.MapSize.y - marginY, map.MapSize.width + 2.0f * marginX,
-                            map.MapSize.height + 2.0f * marginY};
+    const float tolerance = OffPathToleranceCells * std::min(frame.World.Map().TileSize.x, frame.World.Map().TileSize.y);
     const double now = frame.Engine.GetTime().UnscaledTime();
     std::unordered_map<const EnemyBaseController*, double> unlistedSince;
     for (const EnemyBaseController* enemy : active) {
         if (!frame.Pool.IsSpawned(*enemy) || !enemy->IsTargetAlive()) {
             continue;
         }
-        const engine::Vector2 position = enemy->GetNode().GetPosition().XY();
-        if (!bounds.Contains(position)) {
-            return fmt::format("enemy '{}' is off the map at ({:.2f}, {:.2f})", enemy->GetSceneObject().GetName(),
-                               position.x, position.y);
+        if (std::string broken = CheckOnPath(*enemy, tolerance); !broken.empty()) {
+            return broken;
         }
         const auto& surface = units.GetActiveEnemies();
         const auto& air = units.GetActiveAirEnemies();

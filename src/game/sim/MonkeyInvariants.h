@@ -12,8 +12,8 @@ namespace gridhold {
 class EnemyBaseController;
 struct SimulationFrame;
 
-// What must hold in a level whatever a player taps: money never negative, lives from 0 to the level's own and those boosters gave, every enemy on
-// the battlefield, the registry listing only units in play (each once) and no enemy in play left
+// What must hold in a level whatever a player taps: money never negative, lives from 0 to the
+// level's own and those boosters gave, every enemy on the path it follows, the registry listing only units in play (each once) and no enemy in play left
 // out of it for long, and no menu left open without a way out. One checker follows one level from
 // its first frame.
 class MonkeyInvariants {
@@ -23,8 +23,12 @@ public:
     static constexpr double UnlistedEnemyGraceSeconds = 30.0;
     // A menu takes presses once it has faded in; longer than this without a button it traps the player.
     static constexpr double MenuWithoutWayOutSeconds = 5.0;
-    // Enemies walk in from beyond the map's edge; farther out than this many cells they are lost.
-    static constexpr float OffMapMarginCells = 4.0f;
+    // The rules walk an enemy, aircraft and ships too, along the straight stretches between its
+    // path's samples from the path's start (spawns, teleported copies and dropped troops start
+    // there; units left by a wreck start where it fell, on the same path; arrivals stop on the
+    // last sample), and nothing pushes one aside. So an enemy in play lies on its path up to
+    // rounding; farther than this share of a cell it has left it.
+    static constexpr float OffPathToleranceCells = 0.05f;
 
     // The battlefield's cells, towers and map objects, as the game lists them for the inspector.
     static bool IsOnBattlefield(const engine::UiInspectorEntry& entry) { return entry.Path.starts_with("Battlefield/"); }

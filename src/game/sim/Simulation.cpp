@@ -6,12 +6,17 @@
 #include "content/levels/LevelSettings.h"
 #include "content/scenes/LevelSceneLoader.h"
 #include "engine/core/HeadlessPlatform.h"
+#include "engine/i18n/Localization.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/abilities/AbilitiesManager.h"
 #include "game/abilities/BoostersManager.h"
 #include "game/app/AppServices.h"
 #include "game/enemies/EnemyBaseController.h"
+#include "game/input/DesktopInputHandler.h"
+#include "game/input/InputRouter.h"
 #include "game/level/Gameplay.h"
 #include "game/level/GameplaySceneBuilder.h"
 #include "game/level/LevelRewards.h"
@@ -22,6 +27,7 @@
 #include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/HeadlessSceneLoader.h"
 #include "game/shell/NoAdNetwork.h"
+#include "game/shell/SoundManager.h"
 #include "game/sim/FullStateHash.h"
 #include "game/sim/GreedyBot.h"
 #include "game/sim/SimulationDataFolder.h"
@@ -30,13 +36,19 @@
 #include "game/sim/SimulationRecorder.h"
 #include "game/sim/StateHash.h"
 #include "game/towers/TowerBaseController.h"
+#include "game/ui/GameplayHud.h"
 #include "game/ui/GameplayPresentation.h"
+#include "game/ui/GameplayReferences.h"
+#include "game/ui/IGameplayPresentation.h"
 #include "game/ui/LevelMenus.h"
 #include "game/waves/EnemyWave.h"
 #include "game/waves/Scenario.h"
 #include "game/world/CampaignGameContext.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <chrono>
 #include <cmath>
@@ -91,6 +103,25 @@ std::optional<LoadedLevel> LoadLevel(const SimulationOptions& options, std::stri
     }
     return level;
 }
+
+// The level's interface as every run builds it; with desktop input the battlefield takes the
+// window's camera keys and wheel too, so a window's recorded game moves its camera headless.
+class HeadlessPresentation final : public IGameplayPresentation {
+public:
+    HeadlessPresentation(GameplayPresentation& level, bool desktopInput) : _level(level), _desktopInput(desktopInput) {}
+
+    void Build(engine::Scene& scene, GameplayReferences& references) override
+    {
+        _level.Build(scene, references);
+        if (_desktopInput) {
+            references.Input = &_level.Hud().GetHudObject().AddComponent<DesktopInputHandler>();
+        }
+    }
+
+private:
+    GameplayPresentation& _level;
+    bool _desktopInput;
+};
 
 // The choice the level menu would have made before loading the level.
 std::shared_ptr<CampaignGameContext> ChosenContext(const LoadedLevel& loaded, const SimulationOptions& options)
@@ -172,6 +203,13 @@ std::string Simulation::KnownBots()
     return std::string(NoBot) + ", " + GreedyBot::Name;
 }
 
+void Simulation::MakeServices(engine::Engine& engine)
+{
+    SoundManager::Instance(engine);
+    engine::UiEventSystem::Instance(engine);
+    InputRouter::Instance(engine);
+}
+
 std::optional<std::string> Simulation::Ending(const GameplayPresentation& presentation)
 {
     if (presentation.LevelDefeatMenu().IsShown()) {
@@ -212,6 +250,10 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
         return {std::nullopt, dataFolder.Problem()};
     }
     AppServices app(*loaded->Content, dataFolder.Path());
+    if (!options.Language.empty() && !app.Texts().SetCurrentLanguage(options.Language)) {
+        return {std::nullopt, fmt::format("the content has no language '{}' (it has {})", options.Language,
+                                          fmt::join(app.Texts().Languages(), ", "))};
+    }
     app.Progress();
     app.GetGame().Provide(ChosenContext(*loaded, options));
     LevelWorld world(app, app.GetGame().GetContext());
@@ -221,13 +263,15 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     HeadlessSceneLoader sceneLoader;
     NoAdNetwork ads;
     HeadlessAnalytics analytics;
-    const GameplaySceneBuilder builder(*loaded->Content, *loaded->Scene, presentation, {sceneLoader, ads, analytics});
+    HeadlessPresentation levelInterface(presentation, options.DesktopInput);
+    const GameplaySceneBuilder builder(*loaded->Content, *loaded->Scene, levelInterface, {sceneLoader, ads, analytics});
 
     const auto started = std::chrono::steady_clock::now();
     engine::Engine engine(options.Seed);
     engine.SetPreferences(std::make_unique<engine::PreferenceStore>(dataFolder.Path() / engine::PreferenceStore::FileName));
     engine.SetWorld(&world);
     builder.Register(engine.GetScenes());
+    MakeServices(engine);
     engine.GetScenes().LoadScene(loaded->Scene->Name);
     engine::Scene* shared = engine.GetScenes().LoadScene(GameplaySceneBuilder::SceneName, engine::LoadSceneMode::Additive);
     Gameplay* gameplay = shared->FindComponent<Gameplay>();
@@ -255,32 +299,28 @@ SimulationOutcome Simulation::Run(const SimulationOptions& options, std::ostream
     // Real time runs on while a card holds the game, so it is bounded too.
     const double realTimeLimit = options.MaxSeconds * 2.0 + 60.0;
     long long nextHashStep = options.HashEvery;
-    SimulationObserver* observer = options.Observer;
-    if (observer != nullptr) {
-        observer->Started(engine, options);
-    }
+    // Nobody watching is watched by one that does nothing.
+    SimulationObserver unobserved;
+    SimulationObserver& observer = options.Observer != nullptr ? *options.Observer : unobserved;
     const SimulationFrame frame {engine, presentation, world, *gameplay, *map, *pool, sceneLoader};
-    const bool driven = static_cast<bool>(options.BeforeFrame);
-    while ((driven || !Ending(presentation)) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
-        if ((observer != nullptr && !observer->BeforeFrame(engine)) || (driven && !options.BeforeFrame(frame))) {
+    observer.Started(frame, options);
+    const bool pastTheEnd = observer.PlaysPastTheEnd();
+    while ((pastTheEnd || !Ending(presentation)) && time.FixedStepCount() < stepLimit && time.UnscaledTime() < realTimeLimit) {
+        if (!observer.BeforeFrame(frame)) {
             break;
         }
         if (bot) {
             bot->Act();
         }
         platform.RunFrames(engine, 1);
-        if (observer != nullptr) {
-            observer->AfterFrame(engine);
-        }
+        observer.AfterFrame(engine);
         if (options.HashEvery > 0 && time.FixedStepCount() >= nextHashStep) {
             options.StepHashes(time.FixedStepCount(), FullStateHash::Of(engine));
             nextHashStep = (time.FixedStepCount() / options.HashEvery + 1) * options.HashEvery;
         }
     }
     const auto ended = std::chrono::steady_clock::now();
-    if (observer != nullptr) {
-        observer->Ended(engine);
-    }
+    observer.Ended(engine);
 
     SimulationResult result;
     result.Level = loaded->Level->Id();

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+namespace gridhold::engine {
+class Engine;
+}
+
 namespace gridhold {
 
 class GameplayPresentation;
@@ -32,6 +36,12 @@ public:
 
     // With options.Events, one JSON line per game event is written to `events` as it happens.
     static SimulationOutcome Run(const SimulationOptions& options, std::ostream& events);
+
+    // Makes the engine's services that live across scenes (sounds, interface events, the input
+    // router) in a fixed order before a level loads: the full state hash walks them in creation
+    // order, so the window, every run and its replay must make them alike, whichever part of
+    // the level would ask for one first.
+    static void MakeServices(engine::Engine& engine);
 
     // How the level ended, as the menu it shows tells ("Victory", "Defeat", "MissionFailed");
     // nothing while it is still played.

@@ -9,31 +9,9 @@
 #include <optional>
 #include <string>
 
-namespace gridhold::engine {
-class Engine;
-}
-
 namespace gridhold {
 
 class SimulationObserver;
-class Gameplay;
-class GameplayPresentation;
-class HeadlessSceneLoader;
-class LevelWorld;
-class Map;
-class UnitsPool;
-
-// A running level as a player driving the run sees it before each frame.
-struct SimulationFrame {
-    engine::Engine& Engine;
-    GameplayPresentation& Presentation;
-    LevelWorld& World;
-    Gameplay& Play;
-    Map& Battlefield;
-    UnitsPool& Pool;
-    // Where the level asked to go (a restart, the menus).
-    const HeadlessSceneLoader& SceneRequests;
-};
 
 // How one headless run of a level is played.
 struct SimulationOptions {
@@ -46,6 +24,9 @@ struct SimulationOptions {
     std::uint64_t Seed = 1;
     // The game's configuration.
     std::filesystem::path ContentFolder = "data";
+    // The interface's language, a code of the content's languages; the content's first when empty.
+    // Captions size the buttons, so a tap at a screen point may land elsewhere in another.
+    std::string Language;
     // Where the progress and preferences live; a fresh temporary folder when absent.
     std::optional<std::filesystem::path> DataFolder;
     // Game seconds after which an unfinished level ends in a time-out.
@@ -53,17 +34,16 @@ struct SimulationOptions {
     // A person reads the new-enemy cards and closes them (a replay of a person's game); else a
     // card closes itself after a second of real time.
     bool PersonReadsCards = false;
+    // The battlefield also takes the desktop's camera keys and wheel, as in the window (a replay
+    // of a window's game); else the phone's touch input only.
+    bool DesktopInput = false;
     // Print one line per game event as it happens.
     bool Events = false;
     // With a positive HashEvery, StepHashes hears the full state hash every that many fixed steps.
     long long HashEvery = 0;
     std::function<void(long long step, std::uint64_t hash)> StepHashes;
-    // Watches or drives the run frame by frame (recording or replaying a game); may be null.
+    // Watches or drives the run frame by frame (recording or replaying a game, a monkey); may be null.
     SimulationObserver* Observer = nullptr;
-    // When set, it is called before every frame (before the bot), and it decides when the run
-    // ends (false ends it): the level's end does not, so its menus can be played. The time
-    // limits still hold.
-    std::function<bool(const SimulationFrame&)> BeforeFrame;
 };
 
 } // namespace gridhold

@@ -1,3 +1,4 @@
+#include "engine/scene/Node.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiInspector.h"
 #include "game/enemies/EnemyBaseController.h"
@@ -5,8 +6,11 @@
 #include "game/sim/Monkey.h"
 #include "game/sim/MonkeyInvariants.h"
 #include "game/sim/Simulation.h"
+#include "game/sim/SimulationObserver.h"
+#include "game/sim/SimulationOptions.h"
 #include "game/world/IUnitsRegistry.h"
 #include "game/world/LevelWorld.h"
+#include "game/world/MapMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -38,26 +42,41 @@ TEST(MonkeyTest, AShortRunOfALevelBreaksNothing)
     EXPECT_EQ(report.Steps, options.MaxSteps);
 }
 
-// What the checker says of the first level once `plant` has broken it, as soon as an enemy is in play.
-std::string BrokenBy(const std::function<void(const SimulationFrame&)>& plant)
+// Checks the first level every frame after planting a fault as soon as an enemy is in play.
+class PlantedFault final : public SimulationObserver {
+public:
+    explicit PlantedFault(std::function<void(const SimulationFrame&)> plant) : _plant(std::move(plant)) {}
+
+    bool BeforeFrame(const SimulationFrame& frame) override
+    {
+        if (!_planted && !frame.World.Units().GetActiveEnemies().empty()) {
+            _plant(frame);
+            _planted = true;
+        }
+        engine::UiInspector::Instance(frame.Engine).Snapshot(_screen);
+        _broken = _invariants.Check(frame, _screen);
+        return _broken.empty();
+    }
+
+    const std::string& Broken() const { return _broken; }
+
+private:
+    std::function<void(const SimulationFrame&)> _plant;
+    bool _planted = false;
+    MonkeyInvariants _invariants;
+    std::vector<engine::UiInspectorEntry> _screen;
+    std::string _broken;
+};
+
+// What the checker says of the first level once `plant` has broken it.
+std::string BrokenBy(std::function<void(const SimulationFrame&)> plant)
 {
     SimulationOptions options = FirstLevel();
-    MonkeyInvariants invariants;
-    std::vector<engine::UiInspectorEntry> screen;
-    std::string broken;
-    bool planted = false;
-    options.BeforeFrame = [&](const SimulationFrame& frame) {
-        if (!planted && !frame.World.Units().GetActiveEnemies().empty()) {
-            plant(frame);
-            planted = true;
-        }
-        engine::UiInspector::Instance(frame.Engine).Snapshot(screen);
-        broken = invariants.Check(frame, screen);
-        return broken.empty() && !Simulation::Ending(frame.Presentation);
-    };
+    PlantedFault fault(std::move(plant));
+    options.Observer = &fault;
     std::ostringstream events;
     EXPECT_TRUE(Simulation::Run(options, events).Result.has_value());
-    return broken;
+    return fault.Broken();
 }
 
 TEST(MonkeyTest, TheCheckerCatchesPlantedFaults)
@@ -75,6 +94,14 @@ TEST(MonkeyTest, TheCheckerCatchesPlantedFaults)
              frame.World.Units().GetActiveEnemies().front()->GetSceneObject().SetActive(false);
          },
          "that is not in play"},
+        // Half a cell aside is still on the map, far off the road.
+        {"an enemy moved off its path",
+         [](const SimulationFrame& frame) {
+             engine::Node& node = frame.World.Units().GetActiveEnemies().front()->GetNode();
+             const engine::Vector2 cell = frame.World.Map().TileSize;
+             node.SetPosition(node.GetPosition() + engine::Vector3 {cell.x * 0.4f, cell.y * 0.4f, 0.0f});
+         },
+         "off its path"},
     };
     for (const auto& fault : cases) {
         SCOPED_TRACE(fault.Name);

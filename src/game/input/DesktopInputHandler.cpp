@@ -1,8 +1,8 @@
-#include "frontend/DesktopInputHandler.h"
+#include "game/input/DesktopInputHandler.h"
 
 #include "engine/scene/Engine.h"
 
-namespace gridhold::frontend {
+namespace gridhold {
 
 void DesktopInputHandler::OnUpdate()
 {
@@ -15,4 +15,4 @@ void DesktopInputHandler::OnUpdate()
     }
 }
 
-} // namespace gridhold::frontend
+} // namespace gridhold

@@ -2,11 +2,12 @@
 
 #include "game/input/TouchInputHandler.h"
 
-namespace gridhold::frontend {
+namespace gridhold {
 
-// The battlefield's input in the desktop window: the phone's touch handling (the mouse acts as a
+// The battlefield's input on a desktop: the phone's touch handling (the window's mouse acts as a
 // finger, so dragging pans and a click taps), plus the desktop's W, A, S and D pans, Q and E
-// zooms, and the mouse wheel.
+// zooms, and the mouse wheel. The window plays with it, and so does a replay of a window's game,
+// so recorded camera keys move the camera headless as they did on screen.
 class DesktopInputHandler final : public TouchInputHandler {
 public:
     // World units of view size per wheel step.
@@ -16,4 +17,4 @@ protected:
     void OnUpdate() override;
 };
 
-} // namespace gridhold::frontend
+} // namespace gridhold
