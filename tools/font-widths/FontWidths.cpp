@@ -8,7 +8,6 @@
 #include "engine/ui/TextMeasurerTable.h"
 
 #include <CLI/CLI.hpp>
-#include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
