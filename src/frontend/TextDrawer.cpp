@@ -205,20 +205,6 @@ void TextDrawer::Draw(std::string_view text, float pixelHeight, engine::Vector2 
     Copy(*letters, scale, left, position.y, color);
 }
 
-float TextDrawer::LineWidth(const std::string& text, float pixelHeight)
-{
-    if (!_available || text.empty() || pixelHeight <= 0.0f) {
-        return 0.0f;
-    }
-    const int pointSize = PointSizeFor(pixelHeight);
-    TTF_Font* font = FontFor(pointSize);
-    int width = 0;
-    if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) {
-        return 0.0f;
-    }
-    return static_cast<float>(width) * pixelHeight / static_cast<float>(pointSize);
-}
-
 void TextDrawer::EndFrame()
 {
     ++_frame;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <string>
 #include <string_view>
 
 struct SDL_Renderer;
@@ -43,8 +42,6 @@ public:
     // pixels, the middle of the line vertically), over its outline if one is given.
     void Draw(std::string_view text, float pixelHeight, engine::Vector2 position, Anchor anchor, const engine::Color& color,
               const Outline* outline = nullptr);
-    // Width in pixels of one line `pixelHeight` tall; 0 when no font can be opened.
-    float LineWidth(const std::string& text, float pixelHeight);
     // Ends a frame: forgets texts not drawn for a while.
     void EndFrame();
 

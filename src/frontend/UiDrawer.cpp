@@ -51,7 +51,7 @@ constexpr int RadialSteps = 48;
 } // namespace
 
 UiDrawer::UiDrawer(SDL_Renderer& renderer, SpriteLibrary& sprites, TextDrawer& texts)
-    : _renderer(&renderer), _sprites(&sprites), _texts(&texts), _measurer(texts)
+    : _renderer(&renderer), _sprites(&sprites), _texts(&texts)
 {
 }
 
@@ -72,9 +72,9 @@ void UiDrawer::Draw(engine::Engine& engine)
                             static_cast<int>(viewport.height)};
     SDL_RenderSetClipRect(_renderer, &picture);
     for (engine::UiCanvas* canvas : _canvases) {
-        canvas->SetTextMeasurer(&_measurer);
         canvas->RefreshLayout();
         _canvasScale = canvas->GetScaleFactor();
+        _measurer = &canvas->GetTextMeasurer();
         for (const engine::UiCanvas::Element& element : canvas->GetElements()) {
             if (element.Graphic == nullptr || element.Alpha <= 0.0f || element.Graphic->GetAlpha() <= 0.0f) {
                 continue;
@@ -279,7 +279,7 @@ void UiDrawer::DrawText(const engine::UiText& text, const engine::UiCanvas::Elem
     }
     const float pixelsPerUnit = PixelsPerUnit(element, _canvasScale);
     const SDL_FRect box = ToDrawable(element.Rect->GetScreenRect());
-    const std::vector<std::string> lines = text.Lines(_measurer, element.Rect->GetSize().x);
+    const std::vector<std::string> lines = text.Lines(*_measurer, element.Rect->GetSize().x);
     const float letterHeight = text.GetFontSize() * pixelsPerUnit;
     const float lineHeight = letterHeight * engine::UiText::LineSpacing;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());

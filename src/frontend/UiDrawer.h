@@ -3,7 +3,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/UiCanvas.h"
-#include "frontend/FontTextMeasurer.h"
 #include "frontend/Letterbox.h"
 
 #include <vector>
@@ -44,11 +43,12 @@ private:
     SDL_Renderer* _renderer;
     SpriteLibrary* _sprites;
     TextDrawer* _texts;
-    FontTextMeasurer _measurer;
     Letterbox _letterbox;
     std::vector<engine::UiCanvas*> _canvases;
     // Of the canvas being drawn.
     float _canvasScale = 1.0f;
+    // Of the canvas being drawn: texts break into the lines its layout measured.
+    const engine::TextMeasurer* _measurer = nullptr;
 };
 
 } // namespace gridhold::frontend

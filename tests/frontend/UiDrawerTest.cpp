@@ -3,6 +3,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace gridhold::frontend {
 namespace {
@@ -21,6 +23,25 @@ using engine::Vector2;
 
 constexpr Color Red {1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color Blue {0.0f, 0.0f, 1.0f, 1.0f};
+
+// The bounds of some pixels of a picture, in its rows from the top.
+struct Box {
+    int Count = 0;
+    int Left = 1 << 20, Right = -1, Top = 1 << 20, Bottom = -1;
+    void Add(int x, int y)
+    {
+        ++Count;
+        Left = std::min(Left, x);
+        Right = std::max(Right, x);
+        Top = std::min(Top, y);
+        Bottom = std::max(Bottom, y);
+    }
+};
+
+bool IsWhite(const FrameImage::Pixel& pixel)
+{
+    return pixel.r > 240 && pixel.g > 240 && pixel.b > 240;
+}
 
 // Draws interface trees over a red battlefield in a hidden 320 x 180 window: the canvas is the
 // 1920 x 1080 reference at a sixth, so six canvas units make a pixel.
@@ -126,24 +147,12 @@ TEST_F(UiDrawerTest, TextsAreDrawnWithTheirOutlineAllAround)
     // 20 canvas units are about 3 pixels of this picture.
     text.SetOutline({0.0f, 1.0f, 0.0f, 1.0f}, 20.0f);
     const FrameImage frame = window->Capture(engine);
-    struct Box {
-        int Count = 0;
-        int Left = 1 << 20, Right = -1, Top = 1 << 20, Bottom = -1;
-        void Add(int x, int y)
-        {
-            ++Count;
-            Left = std::min(Left, x);
-            Right = std::max(Right, x);
-            Top = std::min(Top, y);
-            Bottom = std::max(Bottom, y);
-        }
-    };
     Box white;
     Box green;
     for (int y = 0; y < frame.Height; ++y) {
         for (int x = 0; x < frame.Width; ++x) {
             const FrameImage::Pixel pixel = frame.At(x, y);
-            if (pixel.r > 240 && pixel.g > 240 && pixel.b > 240) {
+            if (IsWhite(pixel)) {
                 white.Add(x, y);
             } else if (pixel.r < 20 && pixel.g > 240 && pixel.b < 20) {
                 green.Add(x, y);
@@ -156,6 +165,48 @@ TEST_F(UiDrawerTest, TextsAreDrawnWithTheirOutlineAllAround)
     for (const int beyond : {white.Left - green.Left, green.Right - white.Right, white.Top - green.Top, green.Bottom - white.Bottom}) {
         EXPECT_GE(beyond, 2);
         EXPECT_LE(beyond, 5);
+    }
+}
+
+TEST_F(UiDrawerTest, CaptionsSizedToTheirTextKeepTheHeadlessLayoutAndHoldTheirLetters)
+{
+    // Menu buttons take the width of their captions: the window must lay them out as a headless
+    // run does, or a tap recorded in it replays elsewhere; and the drawn letters must fit.
+    const std::array<const char*, 3> captions {"Continue", "Продолжить", "Wij 50%"};
+    std::array<engine::RectTransform*, captions.size()> rects {};
+    for (std::size_t row = 0; row < captions.size(); ++row) {
+        engine::RectTransform& rect = canvas->CreateChild(captions[row]);
+        rect.Place({0.0f, 0.0f}, {10.0f, 10.0f}, {120.0f, 60.0f + 330.0f * static_cast<float>(row)});
+        auto& text = rect.GetSceneObject().AddComponent<engine::UiText>();
+        text.SetText(captions[row]);
+        text.SetFontSize(180.0f);
+        text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+        rect.GetSceneObject().AddComponent<engine::ContentSizeFitter>().SetFit(true, true);
+        rects[row] = &rect;
+    }
+    canvas->RefreshLayout();
+    std::array<engine::Rect, captions.size()> headless {};
+    std::transform(rects.begin(), rects.end(), headless.begin(), [](const engine::RectTransform* rect) { return rect->GetScreenRect(); });
+
+    const FrameImage frame = window->Capture(engine);
+    canvas->RefreshLayout();
+    for (std::size_t row = 0; row < captions.size(); ++row) {
+        const engine::Rect& box = headless[row];
+        EXPECT_EQ(rects[row]->GetScreenRect(), box) << captions[row];
+        Box letters;
+        const int top = frame.Height - static_cast<int>(box.YMax());
+        for (int y = std::max(0, top); y < std::min(frame.Height, top + static_cast<int>(box.height)); ++y) {
+            for (int x = 0; x < frame.Width; ++x) {
+                if (IsWhite(frame.At(x, y))) {
+                    letters.Add(x, y);
+                }
+            }
+        }
+        ASSERT_GT(letters.Count, 20) << captions[row];
+        // Within a pixel of the measured width on either side, and filling most of it.
+        EXPECT_GE(letters.Left, static_cast<int>(box.x) - 1) << captions[row];
+        EXPECT_LE(letters.Right, static_cast<int>(box.x + box.width) + 1) << captions[row];
+        EXPECT_GT(static_cast<float>(letters.Right - letters.Left), 0.85f * box.width) << captions[row];
     }
 }
 

@@ -122,7 +122,7 @@ void UiCanvas::RefreshLayout(const ScreenMetrics& screen)
 
 void UiCanvas::Visit(RectTransform& rect, const Frame& parentFrame, Rect parentRect, const Rect& parentScreen, Inherited inherited)
 {
-    const LayoutContext context {_screen, *_measurer, parentRect.Size(), parentScreen};
+    const LayoutContext context {_screen, _measurer, parentRect.Size(), parentScreen};
     ForEachLayoutController(rect.GetSceneObject(), [&](LayoutController& controller) { controller.FitSelf(rect, context); });
 
     const Vector2 anchorMin = rect.GetAnchorMin();
@@ -167,7 +167,7 @@ void UiCanvas::AddElement(RectTransform& rect, const Frame& frame, Rect ownRect,
 void UiCanvas::LayOutChildren(RectTransform& rect, const Frame& frame, Rect ownRect, const Inherited& inherited)
 {
     const SceneObject& object = rect.GetSceneObject();
-    const LayoutContext context {_screen, *_measurer, ownRect.Size(), rect._screenRect};
+    const LayoutContext context {_screen, _measurer, ownRect.Size(), rect._screenRect};
     ForEachLayoutController(object, [&](LayoutController& controller) { controller.ArrangeChildren(rect, context); });
     for (int i = 0; i < object.GetChildCount(); ++i) {
         SceneObject& child = object.GetChild(i);

@@ -66,10 +66,8 @@ public:
     // Raised after the texts were translated into a new language, for texts built from formats.
     Event<> LanguageChanged;
 
-    // How texts are measured for wrapping and fitting (an estimate unless the window sets its
-    // font's); it must outlive the canvas's use of it.
-    void SetTextMeasurer(const TextMeasurer* measurer) { _measurer = measurer != nullptr ? measurer : &_estimate; }
-    const TextMeasurer& GetTextMeasurer() const { return *_measurer; }
+    // How texts are measured for wrapping and fitting, the same in the window and headless.
+    const TextMeasurer& GetTextMeasurer() const { return _measurer; }
 
     // Lays the tree out for the screen (the engine's current one without an argument). Cheap
     // enough to run whenever rectangles are needed; the element list stays valid until objects
@@ -109,8 +107,7 @@ private:
     int _sortOrder = 0;
     const Localization* _texts = nullptr;
     std::string _language;
-    ApproximateTextMeasurer _estimate;
-    const TextMeasurer* _measurer = &_estimate;
+    TextMeasurer _measurer;
     std::vector<Element> _elements;
 };
 

@@ -168,9 +168,8 @@ TEST(UiLayoutGroup, ColumnsRunTopDownAndCanShareTheirSpace)
 
 TEST(UiText, WrapsBetweenWordsAndKeepsLongWordsWhole)
 {
-    const ApproximateTextMeasurer measurer;
-    // Every letter is 5.5 units wide at a height of 10.
-    const float tenLetters = 55.0f;
+    const TextMeasurer measurer;
+    const float tenLetters = measurer.LineWidth("three four", 10.0f);
     EXPECT_EQ(UiText::WrapLines("one two three four", tenLetters, 10.0f, measurer, true),
               (std::vector<std::string> {"one two", "three four"}));
     EXPECT_EQ(UiText::WrapLines("unbreakableword ok", tenLetters, 10.0f, measurer, true),
@@ -178,8 +177,6 @@ TEST(UiText, WrapsBetweenWordsAndKeepsLongWordsWhole)
     EXPECT_EQ(UiText::WrapLines("first\nsecond line here", tenLetters, 10.0f, measurer, false),
               (std::vector<std::string> {"first", "second line here"}));
     EXPECT_EQ(UiText::WrapLines("", tenLetters, 10.0f, measurer, true), (std::vector<std::string> {""}));
-    // Letters, not bytes, are counted.
-    EXPECT_FLOAT_EQ(measurer.LineWidth("Пуск", 10.0f), 22.0f);
 }
 
 TEST(UiText, FitterSizesAnElementToItsText)
@@ -192,7 +189,7 @@ TEST(UiText, FitterSizesAnElementToItsText)
     text.SetText("Wave 3\nof 12");
     bubble.GetSceneObject().AddComponent<ContentSizeFitter>().SetFit(true, true);
     canvas.RefreshLayout();
-    EXPECT_NEAR(bubble.GetSize().x, 6.0f * 11.0f, 1e-4f);
+    EXPECT_NEAR(bubble.GetSize().x, canvas.GetTextMeasurer().LineWidth("Wave 3", 20.0f), 1e-4f);
     EXPECT_NEAR(bubble.GetSize().y, 2.0f * 20.0f * UiText::LineSpacing, 1e-4f);
 }
 

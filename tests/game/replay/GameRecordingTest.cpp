@@ -22,9 +22,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -278,6 +282,28 @@ TEST(GameRecording, TheInterfaceLanguageIsRecordedAndReplayed)
     const GameReplay::Outcome unknown = GameReplay::Play(recording, Content);
     EXPECT_NE(unknown.Refusal.find("no language 'xx' (it has en, ru)"), std::string::npos) << unknown.Refusal;
     EXPECT_FALSE(unknown.FirstDifferingStep);
+}
+
+TEST(GameRecording, GamesRecordedInTheWindowReplayHeadlessToTheSameHashes)
+{
+    // Their taps close menus just inside the edges of buttons sized to their captions.
+    const std::filesystem::path corpus = std::filesystem::path(GRIDHOLD_SOURCE_DIR) / "fuzz" / "corpus" / "replay";
+    std::string error;
+    const std::uint64_t content = ContentDigest::Of(Content, error).value();
+    for (const char* name : {"window-pause-ru.json", "window-two-towers.json"}) {
+        std::ifstream stream(corpus / name);
+        const std::string text {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        const std::optional<GameRecording> recording = GameRecording::FromJson(text, error);
+        ASSERT_TRUE(recording) << name << ": " << error;
+        if (recording->Content != content) {
+            GTEST_SKIP() << name << " was recorded with other content: record it again with scripts/record-window-games.py";
+        }
+        const GameReplay::Outcome outcome = GameReplay::Play(*recording, Content);
+        EXPECT_EQ(outcome.Refusal, "") << name;
+        EXPECT_FALSE(outcome.FirstDifferingStep) << name << ": " << outcome.Difference;
+        EXPECT_EQ(outcome.HashesChecked, recording->Hashes.size()) << name;
+        EXPECT_EQ(outcome.EndHash, recording->End.Hash) << name;
+    }
 }
 
 TEST(GameRecording, OtherContentIsRefused)
