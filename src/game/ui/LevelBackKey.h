@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/ui/BackKey.h"
 
 namespace gridhold {
 
@@ -13,17 +13,15 @@ class PauseMenuScreen;
 // it steps out of what is on top. The new-enemy card continues, the pause menu continues, an
 // open tower cloud closes without a choice; with none of them up it opens the pause menu. It
 // does nothing while a scene loads, and the pause menu does not open over the result menus.
-class LevelBackKey final : public engine::Component {
+class LevelBackKey final : public BackKey {
 public:
     LevelBackKey(NewEnemyMenuScreen& card, PauseMenuScreen& pauseMenu, CloudControls& clouds, GameplayHud& hud)
         : _card(&card), _pauseMenu(&pauseMenu), _clouds(&clouds), _hud(&hud)
     {
     }
 
-    void Back();
-
 protected:
-    void OnUpdate() override;
+    void StepBack() override;
 
 private:
     NewEnemyMenuScreen* _card;

@@ -1,27 +1,14 @@
 #include "game/ui/UIBackNavigation.h"
 
 #include "engine/i18n/Localization.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Engine.h"
 #include "engine/ui/UiCanvas.h"
-#include "game/shell/SceneLoader.h"
 #include "game/ui/IMenuBack.h"
 #include "game/ui/UIPopupManager.h"
 
 namespace gridhold {
 
-void UIBackNavigation::OnUpdate()
+void UIBackNavigation::StepBack()
 {
-    if (GetEngine().GetInput().GetKeyDown(engine::Key::Escape)) {
-        Back();
-    }
-}
-
-void UIBackNavigation::Back()
-{
-    if (const SceneLoader* loader = SceneLoader::Find(GetEngine()); loader != nullptr && loader->InProgress()) {
-        return;
-    }
     if (_popups->HideTopPopup() || _menu->GoBack() || !_quit) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/ui/BackKey.h"
 
 #include <functional>
 
@@ -11,17 +11,15 @@ class UIPopupManager;
 
 // The back key of a menu scene (Escape on a desktop, the phone's back key): it closes the popup
 // shown last, else goes one screen back, else asks whether to quit.
-class UIBackNavigation : public engine::Component {
+class UIBackNavigation : public BackKey {
 public:
     UIBackNavigation(UIPopupManager& popups, IMenuBack& menu, std::function<void()> quit)
         : _popups(&popups), _menu(&menu), _quit(std::move(quit))
     {
     }
 
-    void Back();
-
 protected:
-    void OnUpdate() override;
+    void StepBack() override;
 
 private:
     UIPopupManager* _popups;
