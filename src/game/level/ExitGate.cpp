@@ -1,5 +1,6 @@
 #include "game/level/ExitGate.h"
 
+#include "content/levels/CampaignInfo.h"
 #include "content/levels/CampaignLevel.h"
 #include "engine/core/Time.h"
 #include "game/app/AppServices.h"
@@ -13,8 +14,8 @@ namespace {
 
 // Leaving the first level never shows an advert: a new player has not settled in yet.
 constexpr const char* AdvertFreeLevel = "Level_01_Alliance";
-// Winning this level the first time shows the epilogue.
-constexpr const char* EpilogueLevel = "Level_20_Alliance";
+// Winning this campaign's last level the first time shows the epilogue.
+constexpr const char* EpilogueCampaign = "Alliance";
 constexpr const char* EpilogueShownFlag = "AllianceEpilogueShown";
 
 constexpr const char* RestartTag = "levelRestart";
@@ -77,10 +78,16 @@ void ExitGate::ContinueExit()
     _services.SceneLoader.LoadLevel(LevelsMenuSceneName, false, true);
 }
 
+bool ExitGate::EndsEpilogueCampaign() const
+{
+    const CampaignInfo* campaign = _context.GetCampaign();
+    return campaign != nullptr && campaign->Id() == EpilogueCampaign && campaign->LastLevel() == &_level;
+}
+
 void ExitGate::ContinueVictoryExit()
 {
     CampaignStateUtility campaignState(_services.App.GetCampaignProgress(_context));
-    if (_level.Id() == EpilogueLevel && !campaignState.GetBool(EpilogueShownFlag, false)) {
+    if (EndsEpilogueCampaign() && !campaignState.GetBool(EpilogueShownFlag, false)) {
         campaignState.SetBool(EpilogueShownFlag, true);
         _services.SceneLoader.LoadLevel(EpilogueSceneName, false, false);
     } else {

@@ -44,6 +44,8 @@ private:
     void ContinueRestart();
     void ContinueExit();
     void ContinueVictoryExit();
+    // The level is the last of the campaign whose first completion ends with the epilogue.
+    bool EndsEpilogueCampaign() const;
 
     Services _services;
     IInterstitialListener& _advertListener;

@@ -668,13 +668,8 @@ TEST(GameplayTest, RestartFromAVictoryMenuReloadsTheModesSceneAndKeepsTheWin)
 
 TEST(GameplayTest, TheEpilogueFollowsOnlyTheFirstWinOfTheLastAllianceLevel)
 {
-    const TestContent::Edit lastLevel {"levels/Level_20_Alliance.json", [](json& file) {
-                                           file = {{"Number", 20}, {"SceneName", "Level_05_Alliance"}, {"LifesCount", 20},
-                                                   {"StartFunds", 250}, {"RewardCurrency", "Dollar"}};
-                                       }};
-    const TestContent::Edit inCampaign {"campaigns/Alliance.json", [](json& file) { file["Levels"].push_back("Level_20_Alliance"); }};
-    GameplayTestLevel::Options options = OnField({}, {lastLevel, inCampaign});
-    options.Level = "Level_20_Alliance";
+    GameplayTestLevel::Options options = OnField({});
+    options.Level = "Level_05_Alliance";
     GameplayTestLevel level(std::move(options));
     level.RunFrames(1);
 
@@ -686,6 +681,22 @@ TEST(GameplayTest, TheEpilogueFollowsOnlyTheFirstWinOfTheLastAllianceLevel)
     EXPECT_EQ(level.Ads().ResetCount, 2);
     EXPECT_EQ(level.Loader().Requests(), (std::vector<HeadlessSceneLoader::Request> {{{"EndCampaign"}, false, false},
                                                                                     {{"LevelsMenu"}, false, true}}));
+}
+
+TEST(GameplayTest, OtherVictoriesLeadBackToTheMap)
+{
+    // An earlier Alliance level, and the last level of the other campaign.
+    for (const char* levelId : {"Level_04_Alliance", "Level_03_Empire"}) {
+        SCOPED_TRACE(levelId);
+        GameplayTestLevel::Options options = OnField({});
+        options.Level = levelId;
+        GameplayTestLevel level(std::move(options));
+        level.RunFrames(1);
+
+        level.GetGameplay().ExitGameplayVictory();
+        level.Ads().Complete();
+        EXPECT_EQ(level.Loader().Requests(), (std::vector<HeadlessSceneLoader::Request> {{{"LevelsMenu"}, false, true}}));
+    }
 }
 
 } // namespace
