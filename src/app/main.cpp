@@ -75,6 +75,7 @@ int main(int argc, char** argv)
     sim->add_option("--seed", simulation.Seed, "Seed of the run's randomness")->type_name("N")->default_str(defaults.Seed);
     sim->add_option("--data-dir", simulation.DataDir, "Folder of the progress (default: a fresh temporary folder)");
     sim->add_option("--content", simulation.ContentDir, "The game's data folder")->capture_default_str();
+    sim->add_option("--language", simulation.Language, "Language of the texts, for example en or ru");
     sim->add_option("--max-seconds", simulation.MaxSeconds, "Game seconds before the run ends in a time-out")
         ->type_name("SECONDS")
         ->default_str(defaults.MaxSeconds);

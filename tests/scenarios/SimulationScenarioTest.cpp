@@ -161,6 +161,7 @@ TEST(SimulationScenarioTest, BadArgumentsAndUnknownLevelsAreRefusedWithAReason)
         {[](Arguments& a) { a.MaxSeconds = "10s"; }, bad, "not '10s'"},
         {[](Arguments& a) { a.Level = "Level_99_Alliance"; }, SimulationCommand::BrokenContent, "Level_99_Alliance"},
         {[](Arguments& a) { a.ContentDir = "/nonexistent/gridhold-data"; }, SimulationCommand::BrokenContent, "problem"},
+        {[](Arguments& a) { a.Language = "xx"; }, SimulationCommand::BrokenContent, "no language 'xx' (it has en, ru)"},
     };
     for (const Case& refused : cases) {
         SimulationArguments arguments;

@@ -21,6 +21,7 @@ int SimulationCommand::Run(const SimulationArguments& arguments, std::ostream& o
     options.LevelId = arguments.Level;
     options.Bot = arguments.Bot;
     options.ContentFolder = arguments.ContentDir;
+    options.Language = arguments.Language;
     if (!arguments.DataDir.empty()) {
         options.DataFolder = arguments.DataDir;
     }

@@ -21,6 +21,8 @@ struct SimulationArguments {
     std::string HashEvery;
     std::string DataDir;
     std::string ContentDir = "data";
+    // The interface's language; the content's first when empty.
+    std::string Language;
     bool Events = false;
 };
 
