@@ -166,14 +166,17 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
 
 void LevelStage::BeforeFrame()
 {
-    // A level played alone asks the stage's own scene loader to play it again (a restart);
-    // leaving for the menus is served only by the menus' loader, when they gave one.
+    // A level played alone asks the stage's own scene loader to play it again (a restart) or to
+    // leave it; with the menus, their loader serves both.
     const std::vector<HeadlessSceneLoader::Request>& requests = _sceneLoader.Requests();
     if (requests.size() > _requestsServed) {
         _requestsServed = requests.size();
         if (requests.back().Scenes.front() == _scene->Name) {
             Restart();
             return;
+        }
+        if (_choice.Left) {
+            _choice.Left();
         }
     }
     if (_bot) {

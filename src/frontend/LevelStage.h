@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,9 @@ public:
         AppServices* App = nullptr;
         // Where the level's exits and restarts go; they are only recorded when null.
         ISceneLoader* SceneLoader = nullptr;
+        // Without the menus' loader: the player left the level (for the map or the epilogue),
+        // which has nowhere to go; the window closes. May be empty.
+        std::function<void()> Left;
     };
 
     // nullptr, with the reason in `error`, for an unknown level or content with problems.
@@ -74,7 +78,7 @@ public:
     bool IsLeaving() const { return _sceneLoader.Requests().size() > _requestsServed; }
 
     // Before each frame: a restart the level asked for is carried out (the level is built anew
-    // from the same choice), then the bot looks and acts.
+    // from the same choice), or a leave is told to the choice's Left; then the bot looks and acts.
     void BeforeFrame();
 
     // The player's keys: Space pauses and resumes, F switches between normal and double speed.

@@ -280,6 +280,7 @@ int Open(const WindowArguments& arguments, Setup& setup, std::ostream& err, std:
     }
     std::string error;
     setup.Choice.DataFolder = session->GetDataFolder();
+    setup.Choice.Left = [&window = session->GetWindow()] { window.RequestQuit(); };
     stage = LevelStage::Build(session->GetEngine(), setup.Choice, session->GetWindow().GetInput(), error);
     if (!stage) {
         err << error << "\n";

@@ -46,7 +46,8 @@ protected:
                                          .Mode = LevelMode::Normal,
                                          .Difficulty = DifficultyLevel::Easy,
                                          .ContentFolder = GRIDHOLD_DATA_SOURCE_DIR,
-                                         .DataFolder = folder};
+                                         .DataFolder = folder,
+                                         .Left = [this] { ++leaves; }};
         stage = LevelStage::Build(engine, choice, source, error);
         ASSERT_NE(stage, nullptr) << error;
         Frame();
@@ -82,6 +83,8 @@ protected:
     engine::Engine engine;
     SdlInputSource source;
     std::unique_ptr<LevelStage> stage;
+    // How often the level played alone was left.
+    int leaves = 0;
 };
 
 TEST_F(LevelStageTest, ClickingAnEnemyMarksItAsEveryTowersTarget)
@@ -191,26 +194,44 @@ TEST(LevelStageBot, TheGreedyBotBuildsTowersWhileThePersonsClicksStillCount)
 }
 
 // A restart from a result menu plays the level again from its start, in the same window.
+// Wins the level and taps a button of its victory menu once it takes presses.
+void TapOnVictoryMenu(LevelStage& stage, engine::Engine& engine, engine::UiButton& (VictoryMenuScreen::*button)() const)
+{
+    stage.GetGameplay().ForceCompleteLevel();
+    VictoryMenuScreen& victory = stage.GetPresentation().Level().LevelCompleteMenu();
+    for (int frame = 0; frame < 300 && !TapElement((victory.*button)()); ++frame) {
+        stage.BeforeFrame();
+        engine.Tick(0.02);
+    }
+    ASSERT_TRUE(victory.Shown());
+    stage.BeforeFrame();
+    engine.Tick(0.02);
+}
+
 TEST_F(LevelStageTest, ARestartFromTheVictoryMenuPlaysTheLevelAgainFromItsStart)
 {
     Gameplay& first = stage->GetGameplay();
     const int startMoney = first.Money();
     first.SetMoney(startMoney + 500);
-    first.ForceCompleteLevel();
-    VictoryMenuScreen& victory = stage->GetPresentation().Level().LevelCompleteMenu();
-    for (int frame = 0; frame < 300 && !TapElement(victory.RestartButton()); ++frame) {
-        stage->BeforeFrame();
-        Frame();
-    }
-    ASSERT_TRUE(victory.Shown());
-    stage->BeforeFrame();
-    Frame();
+    TapOnVictoryMenu(*stage, engine, &VictoryMenuScreen::RestartButton);
 
     Gameplay& again = stage->GetGameplay();
     EXPECT_EQ(again.GetState(), GameState::Play);
     EXPECT_EQ(again.Money(), startMoney);
     EXPECT_FALSE(stage->GetPresentation().Level().LevelCompleteMenu().Shown());
     EXPECT_EQ(engine.FindComponent<Gameplay>(), &again);
+    EXPECT_EQ(leaves, 0);
+}
+
+TEST_F(LevelStageTest, ExitFromTheVictoryMenuLeavesALevelPlayedAloneOnce)
+{
+    Gameplay& played = stage->GetGameplay();
+    TapOnVictoryMenu(*stage, engine, &VictoryMenuScreen::ExitButton);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(&stage->GetGameplay(), &played);
+
+    stage->BeforeFrame();
+    EXPECT_EQ(leaves, 1);
 }
 
 } // namespace
