@@ -20,7 +20,7 @@
 #include "game/towers/TowerRules.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
-#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/ui/AbilityPanels.h"
 #include "game/ui/CloudButton.h"
 #include "game/ui/CloudControls.h"
@@ -297,7 +297,7 @@ bool GreedyBot::IsInSight(engine::Vector2 point)
         for (engine::UiCanvas* canvas : _canvases) {
             canvas->RefreshLayout();
             for (const engine::UiCanvas::Element& element : canvas->GetElements()) {
-                if (element.Graphic != nullptr && element.Graphic->IsRaycastTarget() && element.BlocksRaycasts) {
+                if (engine::UiEventSystem::CatchesPointer(element)) {
                     _covered.push_back(element.Rect->GetScreenRect());
                 }
             }
