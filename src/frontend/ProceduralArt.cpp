@@ -983,6 +983,70 @@ void SettingsIcon(Canvas& c)
     c.FillCircle({0.0f, 0.0f}, 0.13f, Rgb(0x1f2838));
 }
 
+// ---- the research tree's upgrades ----------------------------------------------------------
+
+// An upgrade's icon shows what it improves, the last word of its name ("upgrade_gun_range").
+void DamageIcon(Canvas& c)
+{
+    Crosshair(c, Rgb(0xff6a3d));
+    c.FillCircle({0.0f, 0.0f}, 0.08f, Rgb(0xff6a3d));
+}
+
+void RangeIcon(Canvas& c)
+{
+    c.StrokeCircle({0.0f, 0.0f}, 0.4f, 0.05f, Rgb(0xffffff));
+    c.StrokeCircle({0.0f, 0.0f}, 0.24f, 0.05f, Rgb(0xffffff, 0.7f));
+    c.FillCircle({0.0f, 0.0f}, 0.08f, Rgb(0xffffff));
+}
+
+void ColdIcon(Canvas& c)
+{
+    for (const float angle : {0.0f, 60.0f, 120.0f}) {
+        c.FillTurnedRect({0.0f, 0.0f}, {0.8f, 0.08f}, angle, Rgb(0xbfe8ff));
+    }
+    c.FillCircle({0.0f, 0.0f}, 0.1f, Rgb(0xffffff));
+}
+
+void MarkIcon(Canvas& c)
+{
+    constexpr std::array<Vector2, 4> diamond {{{0.0f, 0.4f}, {0.32f, 0.0f}, {0.0f, -0.4f}, {-0.32f, 0.0f}}};
+    c.FillPolygon(diamond, Rgb(0xff3b30));
+    c.FillCircle({0.0f, 0.0f}, 0.12f, Rgb(0xffd0c8));
+}
+
+void ChainIcon(Canvas& c)
+{
+    constexpr std::array<Vector2, 5> bolt {{{-0.3f, 0.4f}, {0.05f, 0.08f}, {-0.1f, -0.02f}, {0.3f, -0.4f}, {0.12f, 0.02f}}};
+    for (std::size_t i = 0; i + 1 < bolt.size(); ++i) {
+        c.Line(bolt[i], bolt[i + 1], 0.08f, Rgb(0xfff27a));
+    }
+}
+
+void ShieldIcon(Canvas& c)
+{
+    c.StrokeCircle({0.0f, 0.0f}, 0.36f, 0.1f, Rgb(0x69b8ff));
+    ShieldLightning(c);
+}
+
+void DurationIcon(Canvas& c)
+{
+    c.StrokeCircle({0.0f, 0.0f}, 0.38f, 0.07f, Rgb(0xffffff));
+    c.Line({0.0f, 0.0f}, {0.0f, 0.26f}, 0.07f, Rgb(0xffffff));
+    c.Line({0.0f, 0.0f}, {0.18f, -0.08f}, 0.07f, Rgb(0xffffff));
+}
+
+using IconPainter = void (*)(Canvas&);
+
+const std::map<std::string, IconPainter, std::less<>>& UpgradeIcons()
+{
+    static const std::map<std::string, IconPainter, std::less<>> icons {
+        {"damage", DamageIcon}, {"range", RangeIcon},   {"firerate", SpeedIcon},    {"price", Coin},
+        {"cold", ColdIcon},     {"freeze", ColdIcon},   {"mark", MarkIcon},         {"boost", UpgradeArrow},
+        {"chain", ChainIcon},   {"shield", ShieldIcon}, {"duration", DurationIcon},
+    };
+    return icons;
+}
+
 const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
 {
     static const std::map<std::string, SpriteDrawing, std::less<>> drawings {
@@ -1057,6 +1121,11 @@ const std::map<std::string, SpriteDrawing, std::less<>>& NamedDrawings()
         {"booster_lifes_tip", Drawing({0.4f, 0.4f}, Tip)},
         {"booster_money", Drawing({0.7f, 0.7f}, Coin)},
         {"booster_money_tip", Drawing({0.4f, 0.4f}, Tip)},
+        // The shop's pictures of the boosters.
+        {"shop_booster_bomb", Drawing({1.0f, 1.0f}, [](Canvas& c) { BombBody(c, Rgb(0x3a3a3a)); })},
+        {"shop_booster_emp", Drawing({1.0f, 1.0f}, EmpIcon)},
+        {"shop_booster_lifes", Drawing({1.0f, 1.0f}, Heart)},
+        {"shop_booster_money", Drawing({1.0f, 1.0f}, Coin)},
         {"range_bonus_1", Drawing({0.3f, 0.3f}, [](Canvas& c) { RangeBonus(c, 1); })},
         {"range_bonus_2", Drawing({0.3f, 0.3f}, [](Canvas& c) { RangeBonus(c, 2); })},
         // Radius 1 at scale 1: the range marker scales it by the range.
@@ -1128,6 +1197,16 @@ std::optional<SpriteDrawing> TowerFromName(std::string_view rest)
     return TowerDrawing(std::string(rest), level, part);
 }
 
+// "upgrade_<item>_<what>" or "upgrade_<what>": the icon of what the upgrade improves.
+std::optional<SpriteDrawing> UpgradeFromName(std::string_view rest)
+{
+    const std::size_t word = rest.rfind('_');
+    const auto found = UpgradeIcons().find(word == std::string_view::npos ? rest : rest.substr(word + 1));
+    if (found == UpgradeIcons().end()) {
+        return std::nullopt;
+    }
+    return Drawing({1.0f, 1.0f}, found->second);
+}
 
 } // namespace
 
@@ -1168,6 +1247,13 @@ std::optional<SpriteDrawing> ProceduralArt::Find(std::string_view requested)
     if (name.starts_with("enemy_")) {
         return EnemyDrawing(name.substr(6));
     }
+    // A tower's picture on the card that announces it.
+    if (name.starts_with("preview_")) {
+        return TowerFromName(name.substr(8));
+    }
+    if (name.starts_with("upgrade_")) {
+        return UpgradeFromName(name.substr(8));
+    }
     return std::nullopt;
 }
 
@@ -1183,6 +1269,9 @@ std::vector<std::string> ProceduralArt::Names()
             names.push_back(fmt::format("tower_{}_{}_base", kind, level));
             names.push_back(fmt::format("tower_{}_{}_turret", kind, level));
         }
+    }
+    for (const auto& [improvement, icon] : UpgradeIcons()) {
+        names.push_back("upgrade_" + improvement);
     }
     for (const auto& [kind, drawing] : EnemyKinds()) {
         names.push_back("enemy_" + kind);

@@ -11,11 +11,14 @@
 namespace gridhold::frontend {
 namespace {
 
-// Every sprite the shipped content names, from the sprite fields of its JSON files.
+// Every sprite the shipped content names, from the sprite fields of its JSON files, and every
+// picture of it the menus show.
 std::set<std::string> SpritesNamedByContent()
 {
-    // Enemy portraits too: the new-enemy card shows them.
-    const std::regex single(R"re("(?:Sprite|ShadowSprite|DestroyedSprite)"\s*:\s*"([^"]+)"|"Icon"\s*:\s*"(enemy_[^"]+)")re");
+    // Enemy portraits (the new-enemy card), tower levels and upgrades (the research tree and the
+    // placement cloud), boosters' and abilities' buttons, the shop and the new-tower card.
+    const std::regex single(
+        R"re("(?:Sprite|ShadowSprite|DestroyedSprite|ShopIcon|IngameIcon|IngameForegroundIcon|IngameBackgroundIcon|PreviewImage)"\s*:\s*"([^"]+)"|"Icon"\s*:\s*"((?:enemy|tower|upgrade)_[^"]+)")re");
     const std::regex list(R"re("Rotors"\s*:\s*\[([^\]]*)\])re");
     const std::regex quoted(R"re("([^"]+)")re");
     std::set<std::string> names;
@@ -72,6 +75,9 @@ TEST(ProceduralArt, NamesFollowingThePatternsFindTheirFamily)
     EXPECT_TRUE(ProceduralArt::Find("enemy_helicopter_rotor").has_value());
     EXPECT_FALSE(ProceduralArt::Find("enemy_tank_wings").has_value());
     EXPECT_FALSE(ProceduralArt::Find("tower_gun_x_cannon").has_value());
+    EXPECT_TRUE(ProceduralArt::Find("upgrade_rocket_range").has_value());
+    EXPECT_TRUE(ProceduralArt::Find("preview_laser").has_value());
+    EXPECT_FALSE(ProceduralArt::Find("upgrade_gun_luck").has_value());
     EXPECT_FALSE(ProceduralArt::Find("no_such_sprite").has_value());
 }
 
