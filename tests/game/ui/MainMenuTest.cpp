@@ -1,9 +1,9 @@
 #include "MenuTestStage.h"
-
 #include "content/levels/CampaignInfo.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/HeadlessInputSource.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiText.h"
 #include "game/ui/UIBackNavigation.h"
 #include "game/ui/UICampaignSelectView.h"
@@ -129,6 +129,38 @@ TEST_F(MainMenuTest, TheLanguageButtonCyclesThroughTheLanguagesAndTranslatesAtOn
     menus.Tap(*start.FindChild("Language")->GetComponent<engine::RectTransform>());
     EXPECT_EQ(texts.CurrentLanguage(), "en");
     EXPECT_EQ(play->GetText(), english);
+}
+
+// The Russian title of the locked Hardcore item is long: it keeps clear of the lock badge.
+TEST_F(MainMenuTest, ALockedModeKeepsItsTitleClearOfItsLockBadgeInEveryLanguage)
+{
+    engine::UiCanvas& canvas = Menu().Popups().Canvas();
+    const auto textSpan = [&canvas](const engine::UiText& text) {
+        const float width = canvas.GetTextMeasurer().LineWidth(text.GetText(), text.GetFontSize() * canvas.GetScaleFactor());
+        const float centre = text.GetSceneObject().GetComponent<engine::RectTransform>()->GetScreenRect().Center().x;
+        return std::pair {centre - width / 2.0f, centre + width / 2.0f};
+    };
+    for (const std::string& language : menus.app.Texts().Languages()) {
+        SCOPED_TRACE(language);
+        menus.app.Texts().SetCurrentLanguage(language);
+        Menu().ShowModePopup();
+        menus.Run(0.8);
+        canvas.RefreshLayout();
+        UISelectionPopup& popup = Menu().Popups().Selection();
+        for (const std::size_t index : {1u, 2u}) {
+            const UISelectionButton& item = popup.Button(index);
+            ASSERT_TRUE(item.IsItemLocked());
+            const auto& locker = *item.GetSceneObject().FindChild("Locker")->GetComponent<engine::UiText>();
+            // Apart by at least the badge's letter height, so the two do not read as one line.
+            const float gap = locker.GetFontSize() * canvas.GetScaleFactor();
+            EXPECT_LE(textSpan(item.TitleLabel()).second + gap, textSpan(locker).first) << item.TitleLabel().GetText();
+        }
+        // An open item's title is centred on the whole button.
+        const engine::RectTransform& open = *popup.Button(0).TitleLabel().GetSceneObject().GetComponent<engine::RectTransform>();
+        EXPECT_FLOAT_EQ(open.GetScreenRect().Center().x, popup.Button(0).Rectangle().GetScreenRect().Center().x);
+        popup.Hide();
+        menus.Run(0.8);
+    }
 }
 
 } // namespace
