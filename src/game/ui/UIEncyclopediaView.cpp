@@ -27,6 +27,12 @@ namespace {
 enum Page : std::size_t { TowersPage = 0, EnemiesPage = 1, TipsPage = 2 };
 constexpr engine::Vector2 TabSize {300.0f, mw::ButtonHeight};
 constexpr float EnemyCell = 190.0f;
+// The towers and the abilities stand in two columns left of the details, which begin 980 units
+// in on the narrowest screens: one column of both runs off the bottom of a wide screen.
+constexpr engine::Vector2 ListItem {440.0f, 84.0f};
+constexpr float ListStep = 96.0f;
+constexpr float TowersColumn = 40.0f;
+constexpr float AbilitiesColumn = TowersColumn + ListItem.x + 20.0f;
 } // namespace
 
 UIEncyclopediaView& UIEncyclopediaView::Create(engine::RectTransform& area, AppServices& app)
@@ -105,21 +111,22 @@ void UIEncyclopediaView::BuildTowers(engine::RectTransform& page)
     float y = -30.0f;
     for (const Unit* unit : side->DefenseUnits()) {
         const bool locked = record.GetItemState(*unit) != ItemState::Opened;
-        _towerToggles.push_back(&AddItem(page, "Tower_" + unit->Id(), unit->LocalizedEncyclopediaName(texts), {40.0f, y},
-                                         {520.0f, 84.0f}, locked, _towerGroup, [this, unit, &texts] {
+        _towerToggles.push_back(&AddItem(page, "Tower_" + unit->Id(), unit->LocalizedEncyclopediaName(texts), {TowersColumn, y},
+                                         ListItem, locked, _towerGroup, [this, unit, &texts] {
                                              ShowDetails(TowersPage, unit->LocalizedName(texts),
                                                          unit->LocalizedEncyclopediaDescription(texts));
                                          }));
-        y -= 96.0f;
+        y -= ListStep;
     }
     // Abilities are never locked here.
+    y = -30.0f;
     for (const Ability* ability : side->SpecialUnits()) {
-        _towerToggles.push_back(&AddItem(page, "Ability_" + ability->Id(), ability->LocalizedEncyclopediaName(texts), {40.0f, y},
-                                         {520.0f, 84.0f}, false, _towerGroup, [this, ability, &texts] {
+        _towerToggles.push_back(&AddItem(page, "Ability_" + ability->Id(), ability->LocalizedEncyclopediaName(texts),
+                                         {AbilitiesColumn, y}, ListItem, false, _towerGroup, [this, ability, &texts] {
                                              ShowDetails(TowersPage, ability->LocalizedEncyclopediaName(texts),
                                                          ability->LocalizedEncyclopediaDescription(texts));
                                          }));
-        y -= 96.0f;
+        y -= ListStep;
     }
 }
 
