@@ -1,13 +1,14 @@
 #include "game/ui/UILevelsMenu.h"
 
-#include "content/levels/CampaignInfo.h"
 #include "content/abilities/CurrencyInfo.h"
+#include "content/levels/CampaignInfo.h"
 #include "content/levels/CampaignLevel.h"
 #include "content/levels/Side.h"
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiScrollView.h"
 #include "game/app/AppServices.h"
@@ -15,14 +16,14 @@
 #include "game/progress/CampaignStateUtility.h"
 #include "game/shell/SceneLoader.h"
 #include "game/ui/MenuWidgets.h"
-#include "game/ui/UIBackNavigation.h"
 #include "game/ui/UIAwardsView.h"
+#include "game/ui/UIBackNavigation.h"
 #include "game/ui/UIBalanceLabel.h"
 #include "game/ui/UIBaseButton.h"
 #include "game/ui/UIBoostersShopView.h"
-#include "game/ui/UIEncyclopediaView.h"
 #include "game/ui/UICampaignLevelButton.h"
 #include "game/ui/UICampaignLevelDetailsPopup.h"
+#include "game/ui/UIEncyclopediaView.h"
 #include "game/ui/UIMainMenu.h"
 #include "game/ui/UINewTowerPopup.h"
 #include "game/ui/UIPopupManager.h"
@@ -67,13 +68,16 @@ UILevelsMenu& UILevelsMenu::Build(engine::Scene& scene, const MenuServices& serv
     popups.SetNewTowerPopups(UINewTowerPopup::Create(popups.Canvas(), app.Texts(), 1), UINewTowerPopup::Create(popups.Canvas(), app.Texts(), 2));
 
     menu.BuildMap(canvas, record);
-    menu._hangar = &UIUpgradeView::Create(menu.AddCanvas(canvas, "Hangar"), app, popups);
+    // The map fills the whole screen; the other screens keep clear of a long phone's cut-outs.
+    engine::RectTransform& safe = canvas.CreateChild("Safe");
+    safe.GetSceneObject().AddComponent<engine::SafeAreaFitter>();
+    menu._hangar = &UIUpgradeView::Create(menu.AddCanvas(safe, "Hangar"), app, popups);
     menu._hangarCanvas = &menu._hangar->GetSceneObject();
-    menu._shop = &UIBoostersShopView::Create(menu.AddCanvas(canvas, "Shop"), app);
+    menu._shop = &UIBoostersShopView::Create(menu.AddCanvas(safe, "Shop"), app);
     menu._shopCanvas = &menu._shop->GetSceneObject();
-    menu._encyclopedia = &UIEncyclopediaView::Create(menu.AddCanvas(canvas, "Encyclopedia"), app);
+    menu._encyclopedia = &UIEncyclopediaView::Create(menu.AddCanvas(safe, "Encyclopedia"), app);
     menu._encyclopediaCanvas = &menu._encyclopedia->GetSceneObject();
-    menu._awardsCanvas = &UIAwardsView::Create(menu.AddCanvas(canvas, "Awards"), app).GetSceneObject();
+    menu._awardsCanvas = &UIAwardsView::Create(menu.AddCanvas(safe, "Awards"), app).GetSceneObject();
     menu.BuildTopBar(canvas, record);
     menu.SetActiveCanvas(*menu._mapCanvas, *menu._mapCanvas);
     menu._hangarCanvas->SetActive(false);
@@ -98,7 +102,10 @@ void UILevelsMenu::BuildTopBar(engine::RectTransform& canvas, CampaignProgress& 
     bar.SetPivot({0.5f, 1.0f});
     bar.SetSizeDelta({0.0f, TopBarHeight});
     bar.GetSceneObject().AddComponent<engine::UiImage>().SetColor({0.07f, 0.1f, 0.13f, 0.95f});
-    auto& back = mw::AddButton<UIBaseButton>(bar, "Back", {0.0f, 0.5f}, {240.0f, mw::ButtonHeight}, {30.0f, 0.0f}, "MENU_BACK");
+    // The bar spans the screen; what it holds keeps clear of a long phone's cut-outs.
+    engine::RectTransform& row = bar.CreateChild("Safe");
+    row.GetSceneObject().AddComponent<engine::SafeAreaFitter>();
+    auto& back = mw::AddButton<UIBaseButton>(row, "Back", {0.0f, 0.5f}, {240.0f, mw::ButtonHeight}, {30.0f, 0.0f}, "MENU_BACK");
     _subscriptions += back.OnClickEvent.Subscribe([this] {
         SceneLoader::Instance(GetEngine()).LoadLevel(UIMainMenu::SceneName, false, false);
     });
@@ -119,7 +126,7 @@ void UILevelsMenu::BuildTopBar(engine::RectTransform& canvas, CampaignProgress& 
     constexpr float TabGap = 8.0f;
     float x = 290.0f;
     for (const auto& tab : tabs) {
-        auto& button = mw::AddButton<UIBaseButton>(bar, tab.Name, {0.0f, 0.5f}, {TabWidth, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
+        auto& button = mw::AddButton<UIBaseButton>(row, tab.Name, {0.0f, 0.5f}, {TabWidth, mw::ButtonHeight}, {x, 0.0f}, tab.Key);
         button.SetActionId(tab.ActionId, true);
         mw::CaptionOf(button).SetFontSize(32.0f);
         _subscriptions += button.OnClickEvent.Subscribe([this, show = tab.Show] { (this->*show)(); });
@@ -127,24 +134,24 @@ void UILevelsMenu::BuildTopBar(engine::RectTransform& canvas, CampaignProgress& 
     }
     // The shop sells for coins, which the Hardcore campaign keeps out of sight.
     const bool hardcore = _services.App->GetGame().GetContext()->GetCampaignMode() == CampaignMode::Hardcore;
-    bar.GetSceneObject().FindChild("ShopTab")->SetActive(!hardcore);
+    row.GetSceneObject().FindChild("ShopTab")->SetActive(!hardcore);
 
     const CampaignInfo& campaign = *record.GetCampaign();
     const CampaignLevel* first = campaign.Levels().empty() ? nullptr : campaign.Levels().front();
     const std::string currency = first != nullptr && first->RewardCurrency() != nullptr ? first->RewardCurrency()->Id() : "";
     // The balances stand in two rows at the right end: caption, then the figure.
     const auto addBalance = [&](const char* name, const char* key, const std::string& currencyId, float y) {
-        mw::AddLabel(bar, std::string(name) + "Caption", {1.0f, 0.5f}, {200.0f, 60.0f}, {-170.0f, y}, 34.0f, key)
+        mw::AddLabel(row, std::string(name) + "Caption", {1.0f, 0.5f}, {200.0f, 60.0f}, {-170.0f, y}, 34.0f, key)
             .SetAlignment(engine::UiText::HorizontalAlignment::Right);
-        engine::UiText& value = mw::AddLabel(bar, name, {1.0f, 0.5f}, {130.0f, 60.0f}, {-30.0f, y}, 44.0f);
+        engine::UiText& value = mw::AddLabel(row, name, {1.0f, 0.5f}, {130.0f, 60.0f}, {-30.0f, y}, 44.0f);
         value.SetAlignment(engine::UiText::HorizontalAlignment::Right);
         value.GetSceneObject().AddComponent<UIBalanceLabel>(value, record, currencyId);
     };
     addBalance("ResearchPoints", "MENU_RESEARCH_POINTS", "", 32.0f);
     if (!currency.empty()) {
         addBalance("Coins", "MENU_COINS", currency, -32.0f);
-        bar.GetSceneObject().FindChild("Coins")->SetActive(!hardcore);
-        bar.GetSceneObject().FindChild("CoinsCaption")->SetActive(!hardcore);
+        row.GetSceneObject().FindChild("Coins")->SetActive(!hardcore);
+        row.GetSceneObject().FindChild("CoinsCaption")->SetActive(!hardcore);
     }
 }
 

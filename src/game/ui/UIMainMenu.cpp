@@ -5,6 +5,7 @@
 #include "content/levels/LevelSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/UiCanvas.h"
 #include "game/app/AppServices.h"
 #include "game/progress/CampaignProgress.h"
@@ -40,11 +41,14 @@ UIMainMenu& UIMainMenu::Build(engine::Scene& scene, const MenuServices& services
     auto& canvas = scene.CreateObject("MainMenuCanvas").AddComponent<engine::UiCanvas>();
     canvas.SetLocalization(&texts);
     canvas.GetSceneObject().AddComponent<engine::UiImage>().SetColor(Background);
-    menu.BuildStartScreen(canvas);
-    menu.BuildCampaignScreen(canvas);
-    menu.BuildDifficultyScreen(canvas);
-    menu.BuildHardcoreWarningScreen(canvas);
-    menu._settings = std::make_unique<SoundSettingsPanel>(canvas);
+    // The screens keep clear of a long phone's cut-outs; the background fills the whole screen.
+    engine::RectTransform& safe = canvas.CreateChild("Safe");
+    safe.GetSceneObject().AddComponent<engine::SafeAreaFitter>();
+    menu.BuildStartScreen(safe);
+    menu.BuildCampaignScreen(safe);
+    menu.BuildDifficultyScreen(safe);
+    menu.BuildHardcoreWarningScreen(safe);
+    menu._settings = std::make_unique<SoundSettingsPanel>(safe);
     menu.AddBackButton(*menu._settings->Panel().GetComponent<engine::RectTransform>());
 
     auto& popups = scene.CreateObject("Popups").AddComponent<UIPopupManager>();
