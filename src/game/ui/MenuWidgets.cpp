@@ -49,4 +49,9 @@ engine::UiText& CaptionOf(const engine::Component& button)
     return *button.GetSceneObject().FindChild("Caption")->GetComponent<engine::UiText>();
 }
 
+void ShowAvailable(const engine::Component& button, bool available)
+{
+    button.GetSceneObject().GetComponent<engine::UiImage>()->SetColor(available ? ButtonColor : LockedColor);
+}
+
 } // namespace gridhold::menu_widgets

@@ -50,5 +50,9 @@ void AddDottedLine(engine::RectTransform& parent, engine::Vector2 anchor, engine
 // The caption a button made by AddButton carries.
 engine::UiText& CaptionOf(const engine::Component& button);
 
+// A button made by AddButton in its own colour, or greyed while what it does is out of reach
+// (a price the balance does not cover).
+void ShowAvailable(const engine::Component& button, bool available);
+
 } // namespace menu_widgets
 } // namespace gridhold

@@ -94,6 +94,10 @@ void UIBoostersShopView::UpdateView()
     for (std::size_t index = 0; index < _entries.size(); ++index) {
         _entries[index].Stock->SetText(_app->Texts().Format("SHOP_STOCK", record.GetBoosterCount(*_boosters[index])));
     }
+    if (_activeItem < _boosters.size()) {
+        const Booster& booster = *_boosters[_activeItem];
+        mw::ShowAvailable(*_buyButton, record.GetCurrencyBalanceValue(*booster.Currency()) >= booster.Price());
+    }
 }
 
 } // namespace gridhold

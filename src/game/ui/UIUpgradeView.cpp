@@ -297,7 +297,9 @@ void UIUpgradeView::RefreshDescription()
     }
     _status->SetText("");
     _buyButton->GetSceneObject().SetActive(true);
-    _buyButton->Button().SetInteractable(record.GetResearchPointsBalance() >= upgrade.GetPrice());
+    const bool affordable = record.GetResearchPointsBalance() >= upgrade.GetPrice();
+    _buyButton->Button().SetInteractable(affordable);
+    mw::ShowAvailable(*_buyButton, affordable);
 }
 
 } // namespace gridhold

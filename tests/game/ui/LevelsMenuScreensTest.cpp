@@ -1,5 +1,4 @@
 #include "MenuTestStage.h"
-
 #include "content/abilities/Booster.h"
 #include "content/enemies/Enemy.h"
 #include "content/levels/CampaignInfo.h"
@@ -11,14 +10,15 @@
 #include "engine/ui/UiText.h"
 #include "game/progress/CampaignStateUtility.h"
 #include "game/ui/CampaignCounters.h"
+#include "game/ui/MenuWidgets.h"
 #include "game/ui/UIAwardsView.h"
 #include "game/ui/UIBaseButton.h"
 #include "game/ui/UIBoostersShopView.h"
 #include "game/ui/UICampaignLevelButton.h"
 #include "game/ui/UICampaignLevelDetailsPopup.h"
 #include "game/ui/UIDialogPopup.h"
-#include "game/ui/UILevelsMenu.h"
 #include "game/ui/UIEncyclopediaView.h"
+#include "game/ui/UILevelsMenu.h"
 #include "game/ui/UIMessagePopup.h"
 #include "game/ui/UINewTowerPopup.h"
 #include "game/ui/UIPopupManager.h"
@@ -29,11 +29,17 @@
 #include "game/waves/ShowEnemiesPreviews.h"
 
 #include <fmt/format.h>
-
 #include <gtest/gtest.h>
 
 namespace gridhold::test {
 namespace {
+
+namespace mw = menu_widgets;
+
+const engine::Color& BuyColor(const UIBaseButton& button)
+{
+    return button.GetSceneObject().GetComponent<engine::UiImage>()->GetColor();
+}
 
 struct LevelsMenuTest : ::testing::Test {
     // The campaign entered with its first level won with `stars` and the next one open.
@@ -175,8 +181,14 @@ TEST_F(LevelsMenuTest, AnUpgradeBehindAClosedOneCannotBeBoughtAndResetRefundsEve
 
     // With exactly the price left the next one can be bought, leaving nothing.
     menus.Tap(UpgradeButton(gun, "gun_3"));
+    EXPECT_EQ(BuyColor(hangar.BuyButton()), mw::ButtonColor);
     menus.Tap(hangar.BuyButton());
     EXPECT_EQ(record.ResearchPoints, 0);
+    // One the points do not cover is offered greyed, and takes no tap.
+    menus.Tap(UpgradeButton(gun, "gun_4"));
+    EXPECT_TRUE(hangar.BuyButton().GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(hangar.BuyButton().Button().IsInteractable());
+    EXPECT_EQ(BuyColor(hangar.BuyButton()), mw::LockedColor);
 
     menus.Tap(hangar.ResetButton());
     menus.Tap(Menu().Popups().Dialog().YesButton());
@@ -200,12 +212,17 @@ TEST_F(LevelsMenuTest, TheShopSellsOnlyWhatTheCoinsCoverAndOpensOnTheFirstBooste
 
     const int stock = record.GetBoosterCount(first);
     const std::string before = shop.Stock(0).GetText();
+    // Greyed while the coins fall short.
+    EXPECT_EQ(BuyColor(shop.BuyButton()), mw::LockedColor);
     menus.Tap(shop.BuyButton());
     EXPECT_EQ(record.GetBoosterCount(first), stock);
     EXPECT_EQ(shop.Stock(0).GetText(), before);
 
     record.GiveCurrency(currency, first.Price(), false);
+    menus.Tap(shop.Entry(0));
+    EXPECT_EQ(BuyColor(shop.BuyButton()), mw::ButtonColor);
     menus.Tap(shop.BuyButton());
+    EXPECT_EQ(BuyColor(shop.BuyButton()), mw::LockedColor);
     EXPECT_EQ(record.GetBoosterCount(first), stock + 1);
     EXPECT_EQ(record.GetCurrencyBalanceValue(currency), 0);
     EXPECT_EQ(shop.Stock(0).GetText(), menus.app.Texts().Format("SHOP_STOCK", stock + 1));
