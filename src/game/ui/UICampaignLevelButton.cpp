@@ -31,14 +31,12 @@ constexpr engine::Color UnwonLetter {0.78f, 0.8f, 0.84f, 1.0f};
 constexpr engine::Color WonLetter {0.12f, 0.1f, 0.05f, 1.0f};
 constexpr float MarkerSize = 58.0f;
 
-engine::UiText& AddMarker(engine::RectTransform& button, const std::string& name, engine::Vector2 anchor, engine::Vector2 position,
-                          const char* letter)
+engine::UiText& AddMarker(engine::RectTransform& button, const std::string& name, engine::Vector2 anchor,
+                          engine::Vector2 position, const char* letterKey)
 {
     engine::RectTransform& badge = mw::AddPanel(button, name, anchor, {MarkerSize, MarkerSize}, position, BadgeColor);
     badge.GetSceneObject().GetComponent<engine::UiImage>()->SetRaycastTarget(false);
-    engine::UiText& text = mw::AddLabel(badge, "Letter", {0.5f, 0.5f}, {MarkerSize, MarkerSize}, {}, 38.0f);
-    text.SetText(letter);
-    return text;
+    return mw::AddLabel(badge, "Letter", {0.5f, 0.5f}, {MarkerSize, MarkerSize}, {}, 38.0f, letterKey);
 }
 
 void ShowMarker(engine::UiText& marker, bool won)
@@ -64,8 +62,9 @@ UICampaignLevelButton& UICampaignLevelButton::Create(engine::RectTransform& cont
         image.SetRaycastTarget(false);
         button._stars[index] = &image;
     }
-    button._heroic = &AddMarker(rect, "HeroicMarker", {0.0f, 1.0f}, {-10.0f, 10.0f}, "H");
-    button._iron = &AddMarker(rect, "IronMarker", {1.0f, 1.0f}, {10.0f, 10.0f}, "I");
+    // The first letter of each mode's name, in the player's language.
+    button._heroic = &AddMarker(rect, "HeroicMarker", {0.0f, 1.0f}, {-10.0f, 10.0f}, "MENU_MODE_HEROIC_LETTER");
+    button._iron = &AddMarker(rect, "IronMarker", {1.0f, 1.0f}, {10.0f, 10.0f}, "MENU_MODE_IRON_LETTER");
     return button;
 }
 

@@ -7,6 +7,7 @@
 #include "content/units/Unit.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiInspector.h"
 #include "engine/ui/UiText.h"
 #include "game/progress/CampaignStateUtility.h"
 #include "game/ui/CampaignCounters.h"
@@ -30,6 +31,8 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <regex>
 
 namespace gridhold::test {
 namespace {
@@ -366,6 +369,50 @@ TEST(Awards, EachLevelShowsItsBestStarsAndChallengeWins)
     EXPECT_EQ(rows[0].Heroic->GetText(), ChallengeMark(1));
     EXPECT_EQ(rows[0].Iron->GetText(), ChallengeMark(0));
     EXPECT_EQ(rows[1].Normal->GetText(), StarMarks(0));
+}
+
+// What the levels menu shows in Russian is Russian: no name of the rules ("LightArmor") and no
+// English letter ("H" on a challenge badge) slips through, on any screen or enemy card.
+TEST(LevelsMenuTexts, NothingTheLevelsMenuShowsInRussianIsInLatinLetters)
+{
+    MenuTestStage menus;
+    CampaignProgress& record = menus.Enter("Alliance");
+    const CampaignLevel& first = *menus.content.Campaign("Alliance").Levels().front();
+    record.CompleteLevel(first);
+    record.UpdateLevelScore(first, LevelMode::Normal, 3, false);
+    for (const Enemy* enemy : menus.Context()->GetSide()->GetEnemies()) {
+        CampaignStateUtility(&record).SetBool(ShowEnemiesPreviews::ShownFlag(*enemy), true);
+    }
+    ASSERT_TRUE(menus.app.Texts().SetCurrentLanguage("ru"));
+    menus.Load(UILevelsMenu::SceneName);
+    const std::regex latin("[A-Za-z]");
+    const auto expectRussian = [&](const std::string& screen) {
+        std::vector<engine::UiInspectorEntry> entries;
+        engine::UiInspector::Instance(menus.stage.engine).Snapshot(entries);
+        for (const engine::UiInspectorEntry& entry : entries) {
+            EXPECT_FALSE(entry.Visible && std::regex_search(entry.Text, latin))
+                << screen << ": " << entry.Path << " shows " << entry.Text;
+        }
+    };
+    UILevelsMenu& menu = menus.Find<UILevelsMenu>();
+    expectRussian("map");
+    menu.ShowHangar();
+    menus.Run(0.8);
+    expectRussian("research");
+    menu.ShowShop();
+    menus.Run(0.8);
+    expectRussian("shop");
+    menu.ShowAwards();
+    menus.Run(0.8);
+    expectRussian("awards");
+    menu.ShowEncyclopedia();
+    menus.Run(0.8);
+    UIEncyclopediaView& encyclopedia = menu.Encyclopedia();
+    encyclopedia.ShowPage(1);
+    for (UIToggle* enemy : encyclopedia.EnemyToggles()) {
+        menus.Tap(*enemy);
+        expectRussian("enemy " + enemy->GetSceneObject().GetName());
+    }
 }
 
 } // namespace
