@@ -45,15 +45,16 @@ UICampaignLevelDetailsPopup& UICampaignLevelDetailsPopup::Create(engine::RectTra
     engine::RectTransform& rect = mw::AddPanel(parent, "LevelDetailsPopup", {0.5f, 0.5f}, {1400.0f, 960.0f}, {}, mw::PanelColor);
     auto& popup = rect.GetSceneObject().AddComponent<UICampaignLevelDetailsPopup>();
     popup._app = &app;
-    popup._titleLabel = &mw::AddLabel(rect, "Title", {0.5f, 1.0f}, {1300.0f, 90.0f}, {0.0f, -60.0f}, 64.0f);
-    popup._descriptionLabel = &mw::AddLabel(rect, "Description", {0.5f, 1.0f}, {1300.0f, 130.0f}, {0.0f, -170.0f}, 38.0f);
-    popup._rulesLabel = &mw::AddLabel(rect, "Rules", {0.5f, 1.0f}, {1300.0f, 130.0f}, {0.0f, -170.0f}, 38.0f);
+    popup._titleLabel = &mw::AddLabel(rect, "Title", {0.5f, 1.0f}, {1300.0f, 90.0f}, {0.0f, -50.0f}, 64.0f);
+    // Room for three lines above the mode toggles: a challenge's rules and description take that in Russian.
+    popup._descriptionLabel = &mw::AddLabel(rect, "Description", {0.5f, 1.0f}, {1300.0f, 160.0f}, {0.0f, -150.0f}, 38.0f);
+    popup._rulesLabel = &mw::AddLabel(rect, "Rules", {0.5f, 1.0f}, {1300.0f, 160.0f}, {0.0f, -150.0f}, 38.0f);
 
     const std::array<std::pair<const char*, const char*>, 3> modes {
         {{"Mode_Normal", "MENU_MODE_NORMAL"}, {"Mode_Heroic", "MENU_MODE_HEROIC"}, {"Mode_Iron", "MENU_MODE_IRON"}}};
     for (std::size_t index = 0; index < modes.size(); ++index) {
-        UIToggle& toggle = AddToggle(rect, modes[index].first, modes[index].second, (static_cast<float>(index) - 1.0f) * 340.0f, 140.0f,
-                                     popup._gameModeGroup);
+        UIToggle& toggle = AddToggle(rect, modes[index].first, modes[index].second, (static_cast<float>(index) - 1.0f) * 340.0f,
+                                     110.0f, popup._gameModeGroup);
         const auto mode = static_cast<LevelMode>(index);
         popup._subscriptions += toggle.OnToggleChanged.Subscribe([&popup, mode](bool on, UIToggle&) {
             if (on) {
@@ -77,7 +78,7 @@ UICampaignLevelDetailsPopup& UICampaignLevelDetailsPopup::Create(engine::RectTra
     for (std::size_t index = 0; index < popup._difficultyToggles.size(); ++index) {
         const auto difficulty = static_cast<DifficultyLevel>(index);
         UIToggle& toggle = AddToggle(difficulties, "Difficulty_" + std::string(EnumName(difficulty)), DifficultyKey(difficulty),
-                                     (static_cast<float>(index) - 1.0f) * 340.0f, 10.0f, popup._difficultyGroup);
+                                     (static_cast<float>(index) - 1.0f) * 340.0f, -20.0f, popup._difficultyGroup);
         popup._subscriptions += toggle.OnToggleChanged.Subscribe([&popup, difficulty](bool on, UIToggle&) {
             if (on) {
                 popup.OnDifficultyChosen(difficulty);
@@ -85,10 +86,10 @@ UICampaignLevelDetailsPopup& UICampaignLevelDetailsPopup::Create(engine::RectTra
         });
         popup._difficultyToggles[index] = &toggle;
     }
-    popup._hardcoreTip = &mw::AddLabel(rect, "HardcoreTip", {0.5f, 0.5f}, {1200.0f, 90.0f}, {0.0f, 10.0f}, 40.0f,
+    popup._hardcoreTip = &mw::AddLabel(rect, "HardcoreTip", {0.5f, 0.5f}, {1200.0f, 90.0f}, {0.0f, -20.0f}, 40.0f,
                                        "POPUP_LEVELDETAILS_HARDCORE_TIP");
-    popup._medalsLabel = &mw::AddLabel(rect, "Medals", {0.5f, 0.5f}, {1300.0f, 70.0f}, {0.0f, -100.0f}, 40.0f);
-    popup._rewardLabel = &mw::AddLabel(rect, "Reward", {0.5f, 0.5f}, {1300.0f, 70.0f}, {0.0f, -180.0f}, 40.0f);
+    popup._medalsLabel = &mw::AddLabel(rect, "Medals", {0.5f, 0.5f}, {1300.0f, 70.0f}, {0.0f, -120.0f}, 40.0f);
+    popup._rewardLabel = &mw::AddLabel(rect, "Reward", {0.5f, 0.5f}, {1300.0f, 70.0f}, {0.0f, -195.0f}, 40.0f);
     popup._start = &mw::AddButton<UIBaseButton>(rect, "Start", {0.5f, 0.0f}, {420.0f, 120.0f}, {200.0f, 100.0f}, "MENU_START");
     popup._close = &mw::AddButton<UIBaseButton>(rect, "Close", {0.5f, 0.0f}, {420.0f, 120.0f}, {-260.0f, 100.0f}, "MENU_BACK");
     popup._subscriptions += popup._start->OnClickEvent.Subscribe([&popup] { popup.StartLevel(); });
