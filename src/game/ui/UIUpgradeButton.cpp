@@ -32,7 +32,9 @@ UIUpgradeButton& UIUpgradeButton::Create(engine::RectTransform& panel, const IUp
         image.SetRaycastTarget(false);
     }
     button._priceLabel = &mw::AddLabel(rect, "Price", {0.5f, 0.0f}, {Size, 50.0f}, {0.0f, 10.0f}, 34.0f);
-    button._nameLabel = &mw::AddLabel(rect, "Researched", {0.5f, 0.0f}, {Size, 50.0f}, {0.0f, 10.0f}, 30.0f, "HANGAR_RESEARCHED");
+    // A short word: the button is narrow, the description says it in full.
+    button._nameLabel =
+        &mw::AddLabel(rect, "Researched", {0.5f, 0.0f}, {Size, 50.0f}, {0.0f, 10.0f}, 30.0f, "HANGAR_RESEARCHED_MARK");
     return button;
 }
 
