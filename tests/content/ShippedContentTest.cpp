@@ -54,6 +54,8 @@ TEST(ShippedContentTest, CampaignsChainTheirLevelsThroughChildLevels)
             if (i + 1 < campaign->Levels().size()) {
                 EXPECT_EQ(level->ChildLevels(), std::vector<const CampaignLevel*> {campaign->Levels()[i + 1]});
             }
+            // The mode menu promises Hardcore to whoever wins a campaign.
+            EXPECT_EQ(level->UnlocksHardcore(), level == campaign->LastLevel()) << level->Id();
         }
     }
 }
