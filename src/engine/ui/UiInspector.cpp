@@ -1,5 +1,6 @@
 #include "engine/ui/UiInspector.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiCanvas.h"
@@ -25,6 +26,11 @@ bool Overlaps(const Rect& a, const Rect& b)
 {
     return a.width > 0.0f && a.height > 0.0f && a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax()
         && b.YMin() < a.YMax();
+}
+
+Rect ScreenRect(const ScreenMetrics& screen)
+{
+    return {0.0f, 0.0f, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
 }
 
 } // namespace
@@ -55,9 +61,14 @@ void UiInspector::Snapshot(std::vector<UiInspectorEntry>& entries)
     for (UiCanvas* canvas : canvases) {
         canvas->RefreshLayout();
     }
-    // What lies under the interface is reached only where nothing of it takes the pointer.
+    // What the providers list beyond the screen is not shown; what lies under the interface, or
+    // with its centre beyond the screen's edge, is reached only where a finger can touch it and
+    // nothing of the interface takes the pointer.
+    const Rect screenRect = ScreenRect(GetEngine().GetInput().GetScreen());
+    std::erase_if(entries, [&screenRect](const UiInspectorEntry& entry) { return !Overlaps(entry.ScreenRect, screenRect); });
     for (UiInspectorEntry& entry : entries) {
-        entry.Interactable = entry.Interactable && !UiEventSystem::HitTest(canvases, entry.ScreenRect.Center());
+        const Vector2 centre = entry.ScreenRect.Center();
+        entry.Interactable = entry.Interactable && screenRect.Contains(centre) && !UiEventSystem::HitTest(canvases, centre);
     }
     for (UiCanvas* canvas : canvases) {
         AddCanvas(*canvas, canvases, entries);
@@ -66,8 +77,7 @@ void UiInspector::Snapshot(std::vector<UiInspectorEntry>& entries)
 
 void UiInspector::AddCanvas(const UiCanvas& canvas, const std::vector<UiCanvas*>& canvases, std::vector<UiInspectorEntry>& entries)
 {
-    const ScreenMetrics& screen = canvas.GetScreen();
-    const Rect screenRect {0.0f, 0.0f, static_cast<float>(screen.Width), static_cast<float>(screen.Height)};
+    const Rect screenRect = ScreenRect(canvas.GetScreen());
     for (const UiCanvas::Element& element : canvas.GetElements()) {
         const Rect& rect = element.Rect->GetScreenRect();
         if (!Overlaps(rect, screenRect)) {

@@ -137,11 +137,17 @@ TEST_F(UiInspectorTest, ProvidersAddTheBattlefieldUnderTheInterface)
     UiTestStage::AddImage(canvas, "Panel", {0.5f, 0.5f}, {100.0f, 100.0f});
     Subscription provider = UiInspector::Instance(stage.engine).Collecting.Subscribe([](std::vector<UiInspectorEntry>& entries) {
         entries.push_back({"Map/tile_1.00_2.00", "Cell", "", {10.0f, 20.0f, 48.0f, 48.0f}, true, true});
+        // Half beyond the top edge of the 1280 x 720 screen, its centre too; wholly beyond the right one.
+        entries.push_back({"Map/tile_1.00_9.00", "Cell", "", {10.0f, 700.0f, 48.0f, 48.0f}, true, true});
+        entries.push_back({"Map/tile_30.00_2.00", "Cell", "", {1300.0f, 20.0f, 48.0f, 48.0f}, true, true});
     });
     std::vector<UiInspectorEntry> entries = Snapshot();
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].Kind, "Cell");
-    EXPECT_EQ(entries[1].Path, "Hud/Panel");
+    EXPECT_TRUE(entries[0].Interactable);
+    EXPECT_EQ(entries[1].Path, "Map/tile_1.00_9.00");
+    EXPECT_FALSE(entries[1].Interactable);
+    EXPECT_EQ(entries[2].Path, "Hud/Panel");
     provider.Reset();
     EXPECT_EQ(Snapshot().size(), 1u);
 }
