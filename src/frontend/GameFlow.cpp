@@ -79,7 +79,7 @@ std::unique_ptr<GameFlow> GameFlow::Start(engine::Engine& engine, engine::InputS
     loader.SetHost(flow.get());
     loader.SetTips(flow->_tips.get(), &texts);
     engine::SceneManager& scenes = engine.GetScenes();
-    RegisterMenuScenes(scenes, MenuServices {flow->_app.get(), settings.Quit});
+    RegisterMenuScenes(scenes, MenuServices {flow->_app.get(), settings.Quit, &flow->_analytics});
     scenes.RegisterBuilder(Apploader::SceneName, [](engine::Scene& scene) { Apploader::Build(scene, {UIMainMenu::SceneName}); });
     scenes.LoadScene(Apploader::SceneName);
     return flow;
@@ -119,6 +119,7 @@ void GameFlow::StartLevel()
         choice.DataFolder = _settings.DataFolder;
         choice.App = _app.get();
         choice.SceneLoader = &SceneLoader::Instance(*_engine);
+        choice.Analytics = &_analytics;
         _stage = LevelStage::Build(*_engine, choice, *_personInput, error);
     } else {
         error = "No level is chosen.";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/ISceneHost.h"
 
 #include <filesystem>
@@ -63,6 +64,8 @@ private:
     std::unique_ptr<AppServices> _app;
     std::unique_ptr<SimpleTipsRotation> _tips;
     std::unique_ptr<LevelStage> _stage;
+    // The menus' and the levels' analytics events, kept in order.
+    HeadlessAnalytics _analytics;
 };
 
 } // namespace gridhold::frontend

@@ -154,8 +154,9 @@ std::unique_ptr<LevelStage> LevelStage::Build(engine::Engine& engine, const Choi
     stage->_level = level;
     stage->_campaign = campaign;
     ISceneLoader& leaving = choice.SceneLoader != nullptr ? *choice.SceneLoader : stage->_sceneLoader;
+    IAnalytics& analytics = choice.Analytics != nullptr ? *choice.Analytics : stage->_analytics;
     stage->_builder = std::make_unique<GameplaySceneBuilder>(content, *stage->_scene, stage->_presentation,
-                                                             GameplaySceneBuilder::Services {leaving, stage->_ads, stage->_analytics});
+                                                             GameplaySceneBuilder::Services {leaving, stage->_ads, analytics});
     stage->_builder->Register(engine.GetScenes());
     if (!stage->LoadScenes()) {
         error = "The level's scenes could not be built.";

@@ -26,6 +26,7 @@ class GreedyBot;
 class AppServices;
 class CampaignInfo;
 class CampaignLevel;
+class IAnalytics;
 class ISceneLoader;
 class LevelWorld;
 struct LevelScene;
@@ -54,6 +55,8 @@ public:
         AppServices* App = nullptr;
         // Where the level's exits and restarts go; they are only recorded when null.
         ISceneLoader* SceneLoader = nullptr;
+        // Where the level's analytics events go; the stage keeps them itself when null.
+        IAnalytics* Analytics = nullptr;
         // Without the menus' loader: the player left the level (for the map or the epilogue),
         // which has nowhere to go; the window closes. May be empty.
         std::function<void()> Left;

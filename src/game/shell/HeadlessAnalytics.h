@@ -24,10 +24,14 @@ public:
         _progressions.push_back({status, progression01, progression02, score});
     }
 
+    void DesignEvent(const std::string& name) override { _designs.push_back(name); }
+
     const std::vector<Progression>& Progressions() const { return _progressions; }
+    const std::vector<std::string>& Designs() const { return _designs; }
 
 private:
     std::vector<Progression> _progressions;
+    std::vector<std::string> _designs;
 };
 
 } // namespace gridhold

@@ -9,6 +9,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "game/app/AppServices.h"
 #include "game/progress/CampaignProgress.h"
+#include "game/shell/IAnalytics.h"
 #include "game/shell/SceneLoader.h"
 #include "game/ui/MenuWidgets.h"
 #include "game/ui/SoundSettingsPanel.h"
@@ -19,6 +20,8 @@
 #include "game/ui/UILevelsMenu.h"
 #include "game/ui/UIPopupManager.h"
 #include "game/world/CampaignGameContext.h"
+
+#include <fmt/format.h>
 
 namespace gridhold {
 
@@ -240,6 +243,7 @@ void UIMainMenu::ResetProgressAndStartNewGame()
 void UIMainMenu::SelectDifficulty(DifficultyLevel difficulty)
 {
     CurrentRecord().SetCurrentDifficultyLevel(difficulty);
+    _services.Analytics->DesignEvent(fmt::format("Start_Campaign_{}", EnumName(difficulty)));
     if (const CampaignInfo* campaign = _services.App->GetGame().GetContext()->GetCampaign()) {
         GotoLevelsMenu(*campaign);
     }

@@ -73,6 +73,27 @@ TEST_F(MainMenuTest, ANewGameAsksBeforeItReplacesAPlayedCampaignAndThenAsksTheDi
     EXPECT_EQ(Menu().ActivePanel()->GetName(), "Difficulty");
 }
 
+TEST(MainMenuDifficulty, ATappedDifficultyIsTheCampaignsAndIsReportedAsTheStartOfACampaign)
+{
+    for (const auto& [button, difficulty] :
+         {std::pair {"Easy", DifficultyLevel::Easy}, std::pair {"Normal", DifficultyLevel::Normal},
+          std::pair {"Hard", DifficultyLevel::Hard}}) {
+        SCOPED_TRACE(button);
+        MenuTestStage menus;
+        menus.Load(UIMainMenu::SceneName);
+        UIMainMenu& menu = menus.Find<UIMainMenu>();
+        menu.SelectCampaignMode();
+        menus.Run(0.8);
+        menu.StartNewGame(menus.content.Campaign("Empire"));
+        menus.Run(0.8);
+        ASSERT_EQ(menu.ActivePanel()->GetName(), "Difficulty");
+        menus.Tap(*menu.ActivePanel()->FindChild(button)->GetComponent<engine::RectTransform>());
+
+        EXPECT_EQ(menus.Record().GetCurrentDifficultyLevel(), difficulty);
+        EXPECT_EQ(menus.analytics.Designs(), std::vector<std::string> {std::string("Start_Campaign_") + button});
+    }
+}
+
 TEST_F(MainMenuTest, AnActiveCardCountsStarsAndChallengeWins)
 {
     CampaignProgress& record = menus.Enter("Alliance");

@@ -9,6 +9,7 @@
 #include "engine/ui/UiCanvas.h"
 #include "game/app/AppServices.h"
 #include "game/progress/CampaignProgress.h"
+#include "game/shell/HeadlessAnalytics.h"
 #include "game/shell/SceneLoader.h"
 #include "game/ui/MenuScenes.h"
 #include "game/ui/MenuServices.h"
@@ -27,7 +28,7 @@ class MenuTestStage {
 public:
     explicit MenuTestStage(const std::vector<TestContent::Edit>& edits = {}) : content(edits), app(content.Content(), folder.Path())
     {
-        RegisterMenuScenes(stage.engine.GetScenes(), MenuServices {&app, [this] { ++quits; }});
+        RegisterMenuScenes(stage.engine.GetScenes(), MenuServices {&app, [this] { ++quits; }, &analytics});
     }
 
     void Load(const char* scene)
@@ -78,6 +79,7 @@ public:
     TemporaryDataFolder folder;
     engine::testing::UiTestStage stage;
     AppServices app;
+    HeadlessAnalytics analytics;
     int quits = 0;
 };
 
