@@ -16,7 +16,7 @@ class UIBaseButton;
 // The pieces the menu screens are drawn from, so that every screen looks alike.
 namespace menu_widgets {
 
-inline constexpr engine::Color PanelColor {0.13f, 0.18f, 0.25f, 0.97f};
+inline constexpr engine::Color PanelColor {0.13f, 0.18f, 0.25f, 1.0f};
 inline constexpr engine::Color ButtonColor {0.20f, 0.42f, 0.62f, 1.0f};
 inline constexpr engine::Color SelectedColor {0.85f, 0.62f, 0.18f, 1.0f};
 inline constexpr engine::Color LockedColor {0.32f, 0.32f, 0.34f, 1.0f};

@@ -9,15 +9,17 @@ namespace gridhold {
 namespace mw = menu_widgets;
 
 namespace {
-// The title's band above the first choice.
+// The title's band above the first choice, and the title's box in it: a margin above, a gap below.
 constexpr float TitleBand = 150.0f;
+constexpr engine::Vector2 TitleSize {900.0f, 90.0f};
+constexpr float TitleTop = 40.0f;
 } // namespace
 
 UISelectionPopup& UISelectionPopup::Create(engine::RectTransform& parent)
 {
     engine::RectTransform& rect = mw::AddPanel(parent, "SelectionPopup", {0.5f, 0.5f}, {1000.0f, MinHeight}, {}, mw::PanelColor);
     auto& popup = rect.GetSceneObject().AddComponent<UISelectionPopup>();
-    popup._title = &mw::AddLabel(rect, "Title", {0.5f, 1.0f}, {900.0f, 90.0f}, {0.0f, -70.0f}, 56.0f);
+    popup._title = &mw::AddLabel(rect, "Title", {0.5f, 1.0f}, TitleSize, {0.0f, -TitleTop}, 56.0f);
     for (std::size_t index = 0; index < ButtonCount; ++index) {
         UISelectionButton& button = UISelectionButton::Create(rect, static_cast<int>(index));
         const float step = button.Height() + static_cast<float>(Interval);
