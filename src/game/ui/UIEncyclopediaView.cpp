@@ -26,7 +26,9 @@ namespace mw = menu_widgets;
 namespace {
 enum Page : std::size_t { TowersPage = 0, EnemiesPage = 1, TipsPage = 2 };
 constexpr engine::Vector2 TabSize {300.0f, mw::ButtonHeight};
-constexpr float EnemyCell = 190.0f;
+// Wide enough for the longest single word of an enemy's name ("Транспортный" at 30 units).
+constexpr engine::Vector2 EnemyCell {250.0f, 190.0f};
+constexpr float EnemyCellGap = 20.0f;
 // The towers and the abilities stand in two columns left of the details, which begin 980 units
 // in on the narrowest screens: one column of both runs off the bottom of a wide screen.
 constexpr engine::Vector2 ListItem {440.0f, 84.0f};
@@ -147,11 +149,11 @@ void UIEncyclopediaView::BuildEnemies(engine::RectTransform& page)
         }
         const Enemy* enemy = enemies[index];
         const std::size_t cell = index % EnemiesPerPage;
-        const engine::Vector2 position {40.0f + static_cast<float>(cell % 3) * (EnemyCell + 20.0f),
-                                        -30.0f - static_cast<float>(cell / 3) * (EnemyCell + 20.0f)};
+        const engine::Vector2 position {40.0f + static_cast<float>(cell % 3) * (EnemyCell.x + EnemyCellGap),
+                                        -30.0f - static_cast<float>(cell / 3) * (EnemyCell.y + EnemyCellGap)};
         const bool locked = !flags.GetBool(ShowEnemiesPreviews::ShownFlag(*enemy), false);
         UIToggle& toggle = AddItem(*_enemyPages.back()->GetComponent<engine::RectTransform>(), "Enemy_" + enemy->Id(),
-                                   enemy->LocalizedEncyclopediaName(texts), position, {EnemyCell, EnemyCell}, locked, _enemyGroup,
+                                   enemy->LocalizedEncyclopediaName(texts), position, EnemyCell, locked, _enemyGroup,
                                    [this, enemy, &texts] {
                                        ShowDetails(EnemiesPage, enemy->LocalizedEncyclopediaName(texts),
                                                    enemy->LocalizedEncyclopediaDescription(texts) + "\n\n"

@@ -1,10 +1,13 @@
 #include "MenuTestStage.h"
+#include "content/enemies/Enemy.h"
 #include "content/levels/CampaignInfo.h"
+#include "content/levels/Side.h"
 #include "engine/input/ScreenMetrics.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiInspector.h"
 #include "engine/ui/UiText.h"
+#include "game/progress/CampaignStateUtility.h"
 #include "game/ui/UICampaignLevelDetailsPopup.h"
 #include "game/ui/UIEncyclopediaView.h"
 #include "game/ui/UILevelsMenu.h"
@@ -12,6 +15,7 @@
 #include "game/ui/UIPopupManager.h"
 #include "game/ui/UIToggle.h"
 #include "game/ui/UIUpgradeView.h"
+#include "game/waves/ShowEnemiesPreviews.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -160,6 +164,10 @@ TEST_P(MenuLayoutTest, TheLevelsMenusButtonsAreInReachOnEveryScreen)
         // A won level offers its challenges.
         const CampaignLevel& first = *menus.content.Campaign(campaign).Levels().front();
         record.CompleteLevel(first);
+        // Every enemy met, so the encyclopedia shows their names, not the locked cards.
+        for (const Enemy* enemy : menus.Context()->GetSide()->GetEnemies()) {
+            CampaignStateUtility(&record).SetBool(ShowEnemiesPreviews::ShownFlag(*enemy), true);
+        }
         menus.Load(UILevelsMenu::SceneName);
         UILevelsMenu& menu = menus.Find<UILevelsMenu>();
         UICampaignLevelDetailsPopup& details = menu.LevelDetails();
